@@ -1,0 +1,35 @@
+#pragma once
+// Vector and rotation types of the engine, on glm.
+//
+// Frame: +y up, +z forward, +x right. A yaw of +90 degrees turns +z into +x;
+// a positive turn about +x tilts +z downward. Euler angles are in degrees and
+// apply z, then x, then y (q = Ry * Rx * Rz); read back they lie in [0, 360).
+#define GLM_FORCE_XYZW_ONLY
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace pimo::platform {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Quaternion = glm::quat;
+using Matrix4 = glm::mat4;
+
+namespace Axis {
+inline constexpr Vector3 Right{1.0f, 0.0f, 0.0f};
+inline constexpr Vector3 Up{0.0f, 1.0f, 0.0f};
+inline constexpr Vector3 Forward{0.0f, 0.0f, 1.0f};
+}  // namespace Axis
+
+inline const Quaternion kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+
+// Rotation of `degrees` about `axis` (any length but zero).
+Quaternion AngleAxis(float degrees, const Vector3& axis);
+// Rotation from Euler angles in degrees (z, then x, then y).
+Quaternion Euler(const Vector3& degrees);
+inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+// Euler angles in degrees, each in [0, 360).
+Vector3 EulerAngles(const Quaternion& rotation);
+
+}  // namespace pimo::platform
