@@ -1,0 +1,41 @@
+#pragma once
+// The app's data folder and the file helpers used to keep files in it safe.
+// The folder is a process-wide setting: `--data-dir` or a test sets it, otherwise
+// it is $XDG_DATA_HOME/pimo, or ~/.local/share/pimo.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pimo::platform {
+
+class DataFolder {
+public:
+    // The folder in use (absolute).
+    static std::filesystem::path Path();
+    // Uses `folder` from now on; a relative folder is taken from the working directory.
+    static void Set(const std::filesystem::path& folder);
+    // Back to the default folder.
+    static void Reset();
+    // $XDG_DATA_HOME/pimo when that variable holds an absolute path, else ~/.local/share/pimo.
+    static std::filesystem::path DefaultPath();
+
+    static bool Exists();
+    // Creates the folder and its parents; false (logged) when that fails.
+    static bool EnsureExists();
+
+    // Path of the child `name` ("GachaBallCoinData.gbd", "cache/a.bin") in the folder.
+    // Empty, absolute and ".." names are refused (logged) so nothing lands outside it.
+    static std::optional<std::filesystem::path> Join(std::string_view name);
+    // True when `name` is a relative name that stays inside the folder it is joined to.
+    static bool IsSafeChildName(std::string_view name);
+
+    // Create-or-replace `path` with `bytes`: written to a temporary file beside it,
+    // flushed to disk, then renamed over it, so a crash leaves either the old or the
+    // new file, never half of one. False (logged) on failure; the old file is kept.
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // The whole file, or nullopt when it is missing or unreadable (unreadable is logged).
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+};
+
+}  // namespace pimo::platform
