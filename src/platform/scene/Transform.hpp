@@ -1,0 +1,108 @@
+#pragma once
+// Position, rotation and scale of a GameObject, and its place in the tree.
+// Every object has exactly one; it is not a component.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/MathTypes.hpp"
+
+namespace pimo::platform {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : m_owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *m_owner; }
+
+    // --- local pose, relative to the parent ---
+    const Vector3& localPosition() const { return m_localPosition; }
+    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    const Quaternion& localRotation() const { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& q) { m_localRotation = q; }
+    Vector3 localEulerAngles() const { return EulerAngles(m_localRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Euler(degrees); }
+    const Vector3& localScale() const { return m_localScale; }
+    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+
+    // --- world pose, composed through the parents ---
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // Product of the scales up the tree (exact without rotated, skewed parents).
+    Vector3 lossyScale() const;
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+
+    Vector3 forward() const { return rotation() * Axis::Forward; }
+    Vector3 right() const { return rotation() * Axis::Right; }
+    Vector3 up() const { return rotation() * Axis::Up; }
+    // Turns so that +y points along `up` by the shortest turn.
+    void SetUp(const Vector3& up);
+    void SetForward(const Vector3& forward);
+
+    // Local point -> world point (position, rotation and scale).
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    // Local vector -> world vector, with rotation and scale.
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+    // Local direction -> world direction, rotation only.
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    // Moves along the own axes (Self) or the world axes.
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    // Turns by Euler degrees about the own axes (Self) or the world axes.
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+    // Moves the position about `point` and turns the orientation alike.
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Axis::Up);
+
+    // --- hierarchy ---
+    Transform* parent() const { return m_parent; }
+    // Moves under `parent` (nullptr: a scene root), as its last child.
+    // keepWorldPose keeps the place in the world; false keeps the local values.
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+    Transform& root();
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;
+    // A child by name, or a path of names "a/b/c"; nullptr when absent.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    // Last is drawn on top.
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void DetachChildren();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    // The list this transform's object is owned by: the parent's children,
+    // or the scene's roots.
+    std::vector<std::unique_ptr<GameObject>>* OwningList() const;
+
+    GameObject* m_owner;
+    Transform* m_parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> m_children;  // owned, in sibling order
+    Vector3 m_localPosition{0.0f};
+    Quaternion m_localRotation = kIdentity;
+    Vector3 m_localScale{1.0f};
+};
+
+}  // namespace pimo::platform
