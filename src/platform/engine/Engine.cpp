@@ -24,6 +24,9 @@ Engine::Engine() : m_scene(std::make_unique<Scene>("MainScene", 0)) {
 
 Engine::~Engine() {
     m_scene.reset();
+    const std::vector<EngineSystem*> systems = m_systems;
+    m_systems.clear();
+    for (EngineSystem* system : systems) system->OnEngineShutdown();
     RoutineScheduler::Instance().Reset();
     if (g_current == this) g_current = nullptr;
 }

@@ -13,6 +13,7 @@ public:
     virtual void OnSystems() {}      // phase 8: animators, particles, tweens, audio
     virtual void OnRender() {}       // phase 10
     virtual void OnSceneReload() {}  // after the old objects are gone, before the builder
+    virtual void OnEngineShutdown() {}  // the engine is going; drop everything tied to it
 };
 
 }  // namespace pimo::platform
