@@ -1,0 +1,22 @@
+#pragma once
+// The command line of `pimo`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pimo::app {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<double> seconds;       // game time to run, then save and exit
+    std::optional<std::string> dataDir;  // default: $XDG_DATA_HOME/pimo or ~/.local/share/pimo
+    std::optional<std::string> screenshot;
+    std::optional<std::string> link;     // a deep link delivered at start-up
+    bool help = false;
+};
+
+// Parses argv; on a bad argument gives nullopt and sets `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace pimo::app
