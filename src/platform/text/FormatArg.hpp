@@ -33,9 +33,9 @@ public:
 
     Kind GetKind() const { return m_kind; }
 
-    // The argument as text: numbers through `spec` (NumberText rules), bools as
-    // "True" / "False" and texts as they are (both ignore `spec`).
-    std::string ToText(std::string_view spec) const;
+    // The argument as text: numbers through `pattern` (NumberText rules), bools as
+    // "True" / "False" and texts as they are (both ignore `pattern`).
+    std::string ToText(std::string_view pattern) const;
 
 private:
     Kind m_kind;

@@ -316,27 +316,27 @@ const char* NonFiniteText(double value) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-enum class SpecKind { Default, Fixed, Custom };
+enum class PatternKind { Default, Fixed, Custom };
 
-struct Spec {
-    SpecKind kind = SpecKind::Default;
+struct PatternClass {
+    PatternKind kind = PatternKind::Default;
     int decimals = 2;  // for Fixed
 };
 
-// Sorts a spec into default, fixed point or custom pattern.
-Spec ReadSpec(std::string_view spec) {
-    if (spec.empty()) return {};
-    const char letter = spec[0];
+// Sorts a pattern into default, fixed point or custom pattern.
+PatternClass ClassifyPattern(std::string_view pattern) {
+    if (pattern.empty()) return {};
+    const char letter = pattern[0];
     const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-    const bool standard = isLetter && spec.size() <= 3 && std::all_of(spec.begin() + 1, spec.end(), IsDigit);
-    if (!standard) return {SpecKind::Custom, 0};
-    const bool hasDigits = spec.size() > 1;
+    const bool standard = isLetter && pattern.size() <= 3 && std::all_of(pattern.begin() + 1, pattern.end(), IsDigit);
+    if (!standard) return {PatternKind::Custom, 0};
+    const bool hasDigits = pattern.size() > 1;
     switch (letter) {
         case 'F':
         case 'f': {
             int decimals = 2;
-            if (hasDigits) std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
-            return {SpecKind::Fixed, decimals};
+            if (hasDigits) std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), decimals);
+            return {PatternKind::Fixed, decimals};
         }
         case 'G':
         case 'g':
@@ -346,17 +346,17 @@ Spec ReadSpec(std::string_view spec) {
             break;
         default: break;
     }
-    Log::Warning("NumberText: unsupported standard format \"" + std::string(spec) + "\", using the default text");
+    Log::Warning("NumberText: unsupported standard format \"" + std::string(pattern) + "\", using the default text");
     return {};
 }
 
-std::string FormatDecimal(Decimal number, std::string_view spec, const std::string& defaultText) {
+std::string FormatDecimal(Decimal number, std::string_view pattern, const std::string& defaultText) {
     if (number.IsZero()) number.negative = false;  // -0 formats as 0
-    const Spec kind = ReadSpec(spec);
+    const PatternClass kind = ClassifyPattern(pattern);
     switch (kind.kind) {
-        case SpecKind::Default: return defaultText;
-        case SpecKind::Fixed: return FixedText(std::move(number), kind.decimals);
-        case SpecKind::Custom: return CustomText(std::move(number), spec);
+        case PatternKind::Default: return defaultText;
+        case PatternKind::Fixed: return FixedText(std::move(number), kind.decimals);
+        case PatternKind::Custom: return CustomText(std::move(number), pattern);
     }
     return defaultText;
 }
@@ -376,26 +376,26 @@ std::string NumberText::ToString(float value) {
 std::string NumberText::ToSignedString(int64_t value) { return std::to_string(value); }
 std::string NumberText::ToUnsignedString(uint64_t value) { return std::to_string(value); }
 
-std::string NumberText::Format(double value, std::string_view spec) {
+std::string NumberText::Format(double value, std::string_view pattern) {
     if (const char* text = NonFiniteText(value)) return text;
-    if (spec.empty()) return ToString(value);
-    return FormatDecimal(ExactDecimal(value), spec, ToString(value));
+    if (pattern.empty()) return ToString(value);
+    return FormatDecimal(ExactDecimal(value), pattern, ToString(value));
 }
 
-std::string NumberText::Format(float value, std::string_view spec) {
+std::string NumberText::Format(float value, std::string_view pattern) {
     if (const char* text = NonFiniteText(value)) return text;
-    if (spec.empty()) return ToString(value);
-    return FormatDecimal(ExactDecimal(static_cast<double>(value)), spec, ToString(value));
+    if (pattern.empty()) return ToString(value);
+    return FormatDecimal(ExactDecimal(static_cast<double>(value)), pattern, ToString(value));
 }
 
-std::string NumberText::FormatSigned(int64_t value, std::string_view spec) {
-    if (spec.empty()) return ToSignedString(value);
-    return FormatDecimal(SignedDecimal(value), spec, ToSignedString(value));
+std::string NumberText::FormatSigned(int64_t value, std::string_view pattern) {
+    if (pattern.empty()) return ToSignedString(value);
+    return FormatDecimal(SignedDecimal(value), pattern, ToSignedString(value));
 }
 
-std::string NumberText::FormatUnsigned(uint64_t value, std::string_view spec) {
-    if (spec.empty()) return ToUnsignedString(value);
-    return FormatDecimal(IntegerDecimal(value, false), spec, ToUnsignedString(value));
+std::string NumberText::FormatUnsigned(uint64_t value, std::string_view pattern) {
+    if (pattern.empty()) return ToUnsignedString(value);
+    return FormatDecimal(IntegerDecimal(value, false), pattern, ToUnsignedString(value));
 }
 
 }  // namespace pimo::platform

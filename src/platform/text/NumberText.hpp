@@ -6,7 +6,7 @@
 // that reads back to the same value, switching to "1E+15" / "1E-05" notation
 // for very large or small magnitudes; "NaN", "Infinity", "-Infinity".
 //
-// Format specs:
+// Format patterns:
 // - standard "F<n>" / "f<n>": fixed point with n decimals (2 when n is absent);
 //   "G" and "R" without digits give the default text;
 // - anything else is a custom pattern: "0" (digit or zero), "#" (digit if
@@ -18,7 +18,7 @@
 //   means the positive one with "-" in front; a number that rounds to zero
 //   uses the zero section and shows no sign.
 // Rounding is to the nearest, midpoints away from zero, judged on the exact
-// binary value (2.675 is slightly below 2.675 and gives "2.67" with "0.00";
+// binary value (the double nearest 2.675 lies below it, so "0.00" gives "2.67";
 // 0.125 is exact and gives "0.13").
 #include <concepts>
 #include <cstdint>
@@ -46,17 +46,17 @@ public:
         else return ToUnsignedString(value);
     }
 
-    // `spec` as described above; an empty spec gives the default text. An
-    // unknown standard spec (a letter with at most two digits, such as "X4") is
+    // `pattern` as described above; an empty pattern gives the default text. An
+    // unknown standard pattern (a letter with at most two digits, such as "X4") is
     // logged and gives the default text.
-    static std::string Format(double value, std::string_view spec);
-    static std::string Format(float value, std::string_view spec);
-    static std::string FormatSigned(int64_t value, std::string_view spec);
-    static std::string FormatUnsigned(uint64_t value, std::string_view spec);
+    static std::string Format(double value, std::string_view pattern);
+    static std::string Format(float value, std::string_view pattern);
+    static std::string FormatSigned(int64_t value, std::string_view pattern);
+    static std::string FormatUnsigned(uint64_t value, std::string_view pattern);
     template <IntegerNumber T>
-    static std::string Format(T value, std::string_view spec) {
-        if constexpr (std::signed_integral<T>) return FormatSigned(value, spec);
-        else return FormatUnsigned(value, spec);
+    static std::string Format(T value, std::string_view pattern) {
+        if constexpr (std::signed_integral<T>) return FormatSigned(value, pattern);
+        else return FormatUnsigned(value, pattern);
     }
 };
 

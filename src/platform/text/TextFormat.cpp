@@ -13,12 +13,12 @@ constexpr long kMaxWidth = 1'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One "{index[,width][:spec]}" item starting at format[start] == '{'.
+// One "{index[,width][:pattern]}" item starting at format[start] == '{'.
 struct Item {
     size_t end = 0;  // one past the closing brace
     long index = 0;
     long width = 0;
-    std::string_view spec;
+    std::string_view pattern;
 };
 
 bool ReadItem(std::string_view format, size_t start, Item& item) {
@@ -49,12 +49,12 @@ bool ReadItem(std::string_view format, size_t start, Item& item) {
         skipBlanks();
     }
     if (pos < format.size() && format[pos] == ':') {
-        const size_t specStart = ++pos;
+        const size_t patternStart = ++pos;
         while (pos < format.size() && format[pos] != '}') {
             if (format[pos] == '{') return false;
             ++pos;
         }
-        item.spec = format.substr(specStart, pos - specStart);
+        item.pattern = format.substr(patternStart, pos - patternStart);
     }
     if (pos >= format.size() || format[pos] != '}') return false;
     item.end = pos + 1;
@@ -96,7 +96,7 @@ std::string TextFormat::FormatList(std::string_view format, std::span<const Form
                 problem = problem ? problem : "item without an argument";
                 out.append(format.substr(i, item.end - i));
             } else {
-                Pad(out, args[static_cast<size_t>(item.index)].ToText(item.spec), item.width);
+                Pad(out, args[static_cast<size_t>(item.index)].ToText(item.pattern), item.width);
             }
             i = item.end;
         } else if (c == '}') {

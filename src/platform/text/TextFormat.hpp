@@ -1,8 +1,9 @@
 #pragma once
 // Composite formatting in the .NET manner: "{n}" inserts argument n,
-// "{n:spec}" formats it by a number spec (see NumberText), "{n,w}" pads it to
-// w characters (right-aligned; negative w left-aligns), and "{{" / "}}" stand
-// for single braces. Examples: Format("{0:00}:{1:00}", 5, 7) == "05:07",
+// "{n:pattern}" formats it by a number pattern (see NumberText), "{n,w}" pads
+// it to w characters (UTF-16 units; right-aligned, negative w left-aligns), and
+// "{{" / "}}" stand for single braces. Examples:
+// Format("{0:00}:{1:00}", 5, 7) == "05:07",
 // Format("{0}{1:000000}", 1600000000, 7) == "1600000000000007".
 //
 // A malformed item, or an index without an argument, is logged as a warning

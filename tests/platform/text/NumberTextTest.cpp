@@ -15,14 +15,14 @@ namespace {
 
 using Value = std::variant<int64_t, uint64_t, double, float>;
 
-std::string FormatValue(const Value& value, const char* spec) {
-    return std::visit([&](auto v) { return NumberText::Format(v, spec); }, value);
+std::string FormatValue(const Value& value, const char* pattern) {
+    return std::visit([&](auto v) { return NumberText::Format(v, pattern); }, value);
 }
 
 TEST(NumberText, CustomPatternsFollowTheDotNetRules) {
     struct Case {
         Value value;
-        const char* spec;
+        const char* pattern;
         const char* expected;
         const char* why;
     };
@@ -67,14 +67,14 @@ TEST(NumberText, CustomPatternsFollowTheDotNetRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(FormatValue(c.value, c.spec), c.expected);
+        EXPECT_EQ(FormatValue(c.value, c.pattern), c.expected);
     }
 }
 
-TEST(NumberText, FixedPointSpecsRoundLikeCustomPatterns) {
+TEST(NumberText, FixedPointPatternsRoundLikeCustomOnes) {
     struct Case {
         Value value;
-        const char* spec;
+        const char* pattern;
         const char* expected;
         const char* why;
     };
@@ -90,7 +90,7 @@ TEST(NumberText, FixedPointSpecsRoundLikeCustomPatterns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(FormatValue(c.value, c.spec), c.expected);
+        EXPECT_EQ(FormatValue(c.value, c.pattern), c.expected);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(NumberText, DefaultTextIsTheShortestRoundTripForm) {
     }
 }
 
-TEST(NumberText, UnsupportedStandardSpecIsLoggedAndGivesTheDefaultText) {
+TEST(NumberText, UnsupportedStandardPatternIsLoggedAndGivesTheDefaultText) {
     pimo::test::LogCapture log;
     EXPECT_EQ(NumberText::Format(255, "X4"), "255");
     EXPECT_TRUE(log.Contains(pimo::platform::LogLevel::Warning, "X4"));

@@ -89,7 +89,7 @@ TEST(TextFormat, VariadicFormTakesMixedArguments) {
     const std::string name = "Zeph";
     EXPECT_EQ(Format("{0} {1} {2} {3} {4}", name, 2u, int64_t{-3}, true, 'x'), "Zeph 2 -3 True x");
     EXPECT_EQ(Format("{1}{0}{1}", "a", std::string_view("b")), "bab");
-    EXPECT_EQ(Format("{0:00}", "text"), "text");  // texts ignore the spec
+    EXPECT_EQ(Format("{0:00}", "text"), "text");  // texts ignore the pattern
     EXPECT_EQ(Format("no items"), "no items");
 }
 
@@ -111,7 +111,7 @@ TEST(TextFormat, MalformedItemsAreLoggedAndCopiedAsTheyStand) {
         {"{0", "{0", "unterminated item"},
         {"{x}", "{x}", "index not a number"},
         {"a } b {0}", "a } b a", "unpaired closing brace"},
-        {"{0:{}", "{0:{}", "brace inside a spec"},
+        {"{0:{}", "{0:{}", "brace inside a pattern"},
         {"{ 0}", "{ 0}", "blank before the index"},
     };
     for (const Case& c : cases) {
