@@ -77,6 +77,18 @@ struct Achievement {
     PIMO_JSON_FIELDS(Achievement, achievement_id, tiers)
 };
 
+struct PartSyncData {
+    int item_id = 0;
+    int qty = 0;
+    float progress = 0.0f;
+    PIMO_JSON_FIELDS(PartSyncData, item_id, qty, progress)
+};
+
+struct PartSyncDataWrapper {
+    std::vector<PartSyncData> part;
+    PIMO_JSON_FIELDS(PartSyncDataWrapper, part)
+};
+
 // Stored members may be private.
 class Counter {
 public:
@@ -308,4 +320,17 @@ TEST(RecordJson, ATextThatIsNotValidUtf8IsWrittenWithoutFailing) {
     const std::string text = json::ToJson(account);
     EXPECT_NE(text.find("name"), std::string::npos);
     EXPECT_TRUE(json::FromJson<Account>(text).has_value());
+}
+
+TEST(RecordJson, AReplyArrayInItsTextFormReadsThroughAWrapperRecord) {
+    const std::optional<json::Dictionary> reply =
+        json::ParseDictionary(R"({"code":1,"part":[{"item_id":3,"qty":12,"progress":2.0},{"item_id":4,"qty":0}]})");
+    ASSERT_TRUE(reply.has_value());
+    const std::string wrapped = "{\"part\": " + json::ValueText((*reply)["part"]) + "}";
+    const std::optional<PartSyncDataWrapper> read = json::FromJson<PartSyncDataWrapper>(wrapped);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->part.size(), 2u);
+    EXPECT_EQ(read->part[0].qty, 12);
+    EXPECT_EQ(read->part[0].progress, 2.0f);
+    EXPECT_EQ(read->part[1].item_id, 4);
 }
