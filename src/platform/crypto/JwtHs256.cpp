@@ -7,8 +7,7 @@
 #include "platform/crypto/Utf8.hpp"
 #include "platform/log/Log.hpp"
 
-// Built on our own JSON and OpenSSL's HMAC rather than libjwt: libjwt keeps claims in
-// its own order, and the server checks the signature over the claims in insertion order.
+// Our JSON + OpenSSL HMAC, not libjwt: libjwt cannot keep claims in insertion order, which the signature covers.
 
 namespace pimo::platform {
 

@@ -21,7 +21,7 @@ TEST(AesGcmTest, MatchesThePublishedGcmTestCases) {
         const char* tag;
         const char* why;
     };
-    // Test cases 1, 2 and 4 of the GCM specification (McGrew and Viega), AES-128.
+    // Test cases 1, 2 and 4 of McGrew and Viega's GCM paper, AES-128.
     const Case cases[] = {
         {"00000000000000000000000000000000", "000000000000000000000000", "", "", "",
          "58e2fccefa7e3061367f1d57a4e7455a", "empty text"},

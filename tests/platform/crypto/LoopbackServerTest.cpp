@@ -54,21 +54,22 @@ TEST(LoopbackServerTest, HandsAFormBodyOverInOrderWithEscapedCharactersIntact) {
     });
     httplib::Client client = ClientFor(server);
     httplib::Headers headers{{"X-Request-Id", "1700000000000007"}};
-    const httplib::Result result =
-        client.Post("/currency/add", headers, "zeta=1&txt=ab%2B%2Fc%3D%3D.n%20x%26y&alpha=", "application/x-www-form-urlencoded");
+    const std::string body = "zeta=1&txt=ab%2B%2Fc%3D%3D.n%20x%26y&alpha=";
+    const httplib::Result result = client.Post("/currency/add", headers, body, "application/x-www-form-urlencoded");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(seen.method, "POST");
     EXPECT_EQ(seen.form, (TextPairs{{"zeta", "1"}, {"txt", "ab+/c==.n x&y"}, {"alpha", ""}}));
     EXPECT_EQ(seen.Form("txt"), "ab+/c==.n x&y");
     EXPECT_FALSE(seen.Form("missing").has_value());
-    EXPECT_EQ(seen.body, "zeta=1&txt=ab%2B%2Fc%3D%3D.n%20x%26y&alpha=");
+    EXPECT_EQ(seen.body, body);
     EXPECT_EQ(seen.Header("x-request-id"), "1700000000000007") << "header names match in any case";
 }
 
 TEST(LoopbackServerTest, AnswersHeadWithTheGetHandlersLengthAndNoBody) {
     LoopbackServer server;
-    server.On("GET", "/bundle.bin", [](const LoopbackRequest&) { return LoopbackResponse::Text(std::string(1234, 'b')); });
+    server.On("GET", "/bundle.bin",
+              [](const LoopbackRequest&) { return LoopbackResponse::Text(std::string(1234, 'b')); });
     httplib::Client client = ClientFor(server);
     const httplib::Result result = client.Head("/bundle.bin");
     ASSERT_TRUE(result);
