@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 
@@ -79,7 +79,7 @@ std::optional<Bytes> DecodeSymbols(std::string_view symbols, const std::array<st
 
 std::string Base64::Encode(ByteView bytes) { return EncodeWith(bytes, kStandard, true); }
 
-std::string Base64::Encode(std::string_view text) { return Encode(Utf8::View(text)); }
+std::string Base64::Encode(std::string_view text) { return Encode(TextBytes::View(text)); }
 
 std::optional<Bytes> Base64::Decode(std::string_view text) {
     static const auto table = MakeTable(kStandard);
@@ -91,7 +91,7 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
 
 std::string Base64::EncodeUrl(ByteView bytes) { return EncodeWith(bytes, kUrlSafe, false); }
 
-std::string Base64::EncodeUrl(std::string_view text) { return EncodeUrl(Utf8::View(text)); }
+std::string Base64::EncodeUrl(std::string_view text) { return EncodeUrl(TextBytes::View(text)); }
 
 std::optional<Bytes> Base64::DecodeUrl(std::string_view text) {
     static const auto table = MakeTable(kUrlSafe);

@@ -8,7 +8,7 @@
 
 #include "platform/crypto/Hex.hpp"
 #include "platform/crypto/OpenSslError.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 
@@ -35,11 +35,11 @@ struct MacContextDeleter {
 }  // namespace
 
 Bytes Hash::Sha1(ByteView data) { return Digest(data, EVP_sha1(), "SHA-1"); }
-Bytes Hash::Sha1(std::string_view text) { return Sha1(Utf8::View(text)); }
+Bytes Hash::Sha1(std::string_view text) { return Sha1(TextBytes::View(text)); }
 Bytes Hash::Sha256(ByteView data) { return Digest(data, EVP_sha256(), "SHA-256"); }
-Bytes Hash::Sha256(std::string_view text) { return Sha256(Utf8::View(text)); }
+Bytes Hash::Sha256(std::string_view text) { return Sha256(TextBytes::View(text)); }
 Bytes Hash::Md5(ByteView data) { return Digest(data, EVP_md5(), "MD5"); }
-Bytes Hash::Md5(std::string_view text) { return Md5(Utf8::View(text)); }
+Bytes Hash::Md5(std::string_view text) { return Md5(TextBytes::View(text)); }
 
 std::string Hash::Sha1Hex(ByteView data) { return Hex::Encode(Sha1(data)); }
 std::string Hash::Sha1Hex(std::string_view text) { return Hex::Encode(Sha1(text)); }

@@ -4,7 +4,7 @@
 
 #include "platform/crypto/Base64.hpp"
 #include "platform/crypto/Hash.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 #include "platform/log/Log.hpp"
 
 // Our JSON + OpenSSL HMAC, not libjwt: libjwt cannot keep claims in insertion order, which the signature covers.
@@ -61,7 +61,7 @@ std::optional<std::string> JwtHs256::Sign(const nlohmann::ordered_json& claims, 
     std::string token = Base64::EncodeUrl(kHeader);
     token += '.';
     token += Base64::EncodeUrl(claimsText);
-    const Bytes signature = Hash::HmacSha256(Utf8::View(keyText), Utf8::View(token));
+    const Bytes signature = Hash::HmacSha256(TextBytes::View(keyText), TextBytes::View(token));
     if (signature.size() != Hash::kSha256Size) return std::nullopt;  // logged by the HMAC
     token += '.';
     token += Base64::EncodeUrl(signature);
@@ -88,7 +88,7 @@ JwtResult JwtHs256::Verify(std::string_view token, std::string_view keyText) {
 
     const std::optional<Bytes> signature = Base64::DecodeUrl(signaturePart);
     if (!signature) return Fail(JwtStatus::BadEncoding);
-    const Bytes expected = Hash::HmacSha256(Utf8::View(keyText), Utf8::View(token.substr(0, secondDot)));
+    const Bytes expected = Hash::HmacSha256(TextBytes::View(keyText), TextBytes::View(token.substr(0, secondDot)));
     if (expected.size() != Hash::kSha256Size || signature->size() != expected.size() ||
         CRYPTO_memcmp(signature->data(), expected.data(), expected.size()) != 0)
         return Fail(JwtStatus::BadSignature);

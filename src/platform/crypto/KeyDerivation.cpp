@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/crypto/Hash.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 #include "platform/log/Log.hpp"
 
 namespace pimo::platform {
@@ -23,7 +23,7 @@ std::optional<Bytes> KeyDerivation::Sha1(ByteView passphrase, ByteView salt, int
     Bytes key;
     key.reserve(keySize + Hash::kSha1Size);
     for (int counter = 0; key.size() < keySize; ++counter) {
-        Bytes block = counter == 0 ? Bytes{} : Utf8::ToBytes(std::to_string(counter));
+        Bytes block = counter == 0 ? Bytes{} : TextBytes::ToBytes(std::to_string(counter));
         block.insert(block.end(), base.begin(), base.end());
         const Bytes digest = Hash::Sha1(block);
         if (digest.size() != Hash::kSha1Size) return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<Bytes> KeyDerivation::Sha1(ByteView passphrase, ByteView salt, int
 
 std::optional<Bytes> KeyDerivation::Sha1(std::string_view passphrase, std::string_view salt, int iterations,
                                          std::size_t keySize) {
-    return Sha1(Utf8::View(passphrase), Utf8::View(salt), iterations, keySize);
+    return Sha1(TextBytes::View(passphrase), TextBytes::View(salt), iterations, keySize);
 }
 
 }  // namespace pimo::platform

@@ -2,7 +2,7 @@
 
 #include "platform/crypto/AesCbc.hpp"
 #include "platform/crypto/Hex.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 namespace {
@@ -49,7 +49,7 @@ TEST(AesCbcTest, RefusesPaddingThatDoesNotCheckOut) {
     // first block, so changing the IV's last byte sets the last plain byte at will.
     const Bytes key = FromHex(kKey);
     const Bytes iv = FromHex(kIv);
-    const CipherResult sealed = AesCbc::Encrypt(key, iv, Utf8::ToBytes("1200"));
+    const CipherResult sealed = AesCbc::Encrypt(key, iv, TextBytes::ToBytes("1200"));
     ASSERT_TRUE(sealed.Ok());
     struct Case {
         std::uint8_t lastPlainByte;

@@ -4,7 +4,7 @@
 #include "platform/crypto/AesGcm.hpp"
 #include "platform/crypto/Base64.hpp"
 #include "platform/crypto/Hex.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 namespace {
@@ -51,8 +51,8 @@ class AesGcmSealed : public ::testing::Test {
 protected:
     const Bytes key = FromHex("000102030405060708090a0b0c0d0e0f");
     const Bytes nonce = FromHex("cafebabefacedbaddecaf888");
-    const Bytes aad = Utf8::ToBytes("session-42");
-    const Bytes plain = Utf8::ToBytes(R"({"alg":"HS256"} \xED\x95\x9C token text)");
+    const Bytes aad = TextBytes::ToBytes("session-42");
+    const Bytes plain = TextBytes::ToBytes(R"({"alg":"HS256"} \xED\x95\x9C token text)");
     CipherResult sealed = AesGcm::Encrypt(key, nonce, aad, plain);
 };
 
@@ -85,7 +85,7 @@ TEST_F(AesGcmSealed, RefusesToOpenAnythingThatWasChanged) {
         {key, nonce, aad, sealed.bytes, flip(sealed.tag, 0, 0x01), "one bit of the tag"},
         {key, nonce, aad, sealed.bytes, flip(sealed.tag, 15, 0x80), "last bit of the tag"},
         {key, nonce, aad, flip(sealed.bytes, 3, 0x10), sealed.tag, "one bit of the cipher text"},
-        {key, nonce, Utf8::ToBytes("session-43"), sealed.bytes, sealed.tag, "other associated data"},
+        {key, nonce, TextBytes::ToBytes("session-43"), sealed.bytes, sealed.tag, "other associated data"},
         {key, nonce, Bytes{}, sealed.bytes, sealed.tag, "associated data left out"},
         {key, flip(nonce, 11, 0x01), aad, sealed.bytes, sealed.tag, "other nonce"},
         {flip(key, 0, 0x01), nonce, aad, sealed.bytes, sealed.tag, "other key"},

@@ -2,7 +2,8 @@
 
 #include "platform/crypto/Base64.hpp"
 #include "platform/crypto/Hex.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
+#include "platform/text/Utf8.hpp"
 
 namespace pimo::platform {
 namespace {
@@ -26,8 +27,8 @@ TEST(Base64Test, EncodesAndDecodesTheRfc4648Vectors) {
         SCOPED_TRACE(c.plain);
         EXPECT_EQ(Base64::Encode(std::string_view(c.plain)), c.standard);
         EXPECT_EQ(Base64::EncodeUrl(std::string_view(c.plain)), c.url);
-        EXPECT_EQ(Base64::Decode(c.standard), Utf8::ToBytes(c.plain));
-        EXPECT_EQ(Base64::DecodeUrl(c.url), Utf8::ToBytes(c.plain));
+        EXPECT_EQ(Base64::Decode(c.standard), TextBytes::ToBytes(c.plain));
+        EXPECT_EQ(Base64::DecodeUrl(c.url), TextBytes::ToBytes(c.plain));
     }
 }
 
@@ -126,9 +127,9 @@ TEST(Utf8Test, TellsWellFormedTextFromMalformedBytes) {
 
 TEST(Utf8Test, KeepsBytesUnchangedBothWays) {
     const std::string text = "\xED\x95\x9C x";
-    const Bytes bytes = Utf8::ToBytes(text);
+    const Bytes bytes = TextBytes::ToBytes(text);
     EXPECT_EQ(bytes.size(), text.size());
-    EXPECT_EQ(Utf8::ToString(bytes), text);
+    EXPECT_EQ(TextBytes::ToString(bytes), text);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/crypto/Hash.hpp"
 #include "platform/crypto/Hex.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 namespace {
@@ -27,7 +27,7 @@ TEST(HashTest, MatchesThePublishedDigestVectors) {
         EXPECT_EQ(Hash::Sha1Hex(c.input), c.sha1);
         EXPECT_EQ(Hash::Sha256Hex(c.input), c.sha256);
         EXPECT_EQ(Hash::Sha1(c.input).size(), Hash::kSha1Size);
-        EXPECT_EQ(Hash::Sha256(Utf8::ToBytes(c.input)), Hex::Decode(c.sha256));
+        EXPECT_EQ(Hash::Sha256(TextBytes::ToBytes(c.input)), Hex::Decode(c.sha256));
     }
 }
 
@@ -67,13 +67,13 @@ TEST(HashTest, HmacSha256MatchesTheRfc4231Vectors) {
         const char* why;
     };
     const Case cases[] = {
-        {Bytes(20, 0x0b), Utf8::ToBytes("Hi There"),
+        {Bytes(20, 0x0b), TextBytes::ToBytes("Hi There"),
          "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7", "case 1"},
-        {Utf8::ToBytes("Jefe"), Utf8::ToBytes("what do ya want for nothing?"),
+        {TextBytes::ToBytes("Jefe"), TextBytes::ToBytes("what do ya want for nothing?"),
          "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843", "case 2: key shorter than the digest"},
         {Bytes(20, 0xaa), Bytes(50, 0xdd), "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe",
          "case 3: binary data"},
-        {Bytes(131, 0xaa), Utf8::ToBytes("Test Using Larger Than Block-Size Key - Hash Key First"),
+        {Bytes(131, 0xaa), TextBytes::ToBytes("Test Using Larger Than Block-Size Key - Hash Key First"),
          "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54", "case 6: key longer than a block"},
         {Bytes{}, Bytes{}, "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad", "empty key and data"},
     };

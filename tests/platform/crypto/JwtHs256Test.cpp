@@ -4,7 +4,7 @@
 #include "platform/crypto/Base64.hpp"
 #include "platform/crypto/Hash.hpp"
 #include "platform/crypto/JwtHs256.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* kKey = "VGhpcyBpcyBhIHRlc3Qga2V5IGZvciB0b2tlbnMhIQ==";  //
 // Token with the given raw header and claims texts, signed properly.
 std::string Forge(std::string_view header, std::string_view claims, std::string_view key) {
     std::string token = Base64::EncodeUrl(header) + "." + Base64::EncodeUrl(claims);
-    return token + "." + Base64::EncodeUrl(Hash::HmacSha256(Utf8::View(key), Utf8::View(token)));
+    return token + "." + Base64::EncodeUrl(Hash::HmacSha256(TextBytes::View(key), TextBytes::View(token)));
 }
 
 TEST(JwtHs256Test, SignsTheWellKnownExampleTokenExactly) {
@@ -59,8 +59,8 @@ TEST(JwtHs256Test, WritesTheHs256HeaderAndCompactClaims) {
     ASSERT_TRUE(token.has_value());
     const std::size_t first = token->find('.');
     const std::size_t second = token->find('.', first + 1);
-    EXPECT_EQ(Utf8::ToString(*Base64::DecodeUrl(token->substr(0, first))), R"({"alg":"HS256","typ":"JWT"})");
-    EXPECT_EQ(Utf8::ToString(*Base64::DecodeUrl(token->substr(first + 1, second - first - 1))),
+    EXPECT_EQ(TextBytes::ToString(*Base64::DecodeUrl(token->substr(0, first))), R"({"alg":"HS256","typ":"JWT"})");
+    EXPECT_EQ(TextBytes::ToString(*Base64::DecodeUrl(token->substr(first + 1, second - first - 1))),
               R"({"a":1,"b":"two"})");
     EXPECT_EQ(token->find('='), std::string::npos) << "compact form has no padding";
 }

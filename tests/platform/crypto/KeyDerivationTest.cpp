@@ -4,7 +4,7 @@
 #include "platform/crypto/Base64.hpp"
 #include "platform/crypto/Hex.hpp"
 #include "platform/crypto/KeyDerivation.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 namespace {
@@ -72,8 +72,8 @@ TEST(KeyDerivationTest, RefusesParametersOutsideItsRange) {
 TEST(KeyDerivationTest, DerivedKeySealsAFieldToTheSameTextAsAnIndependentImplementation) {
     const std::optional<Bytes> key = KeyDerivation::Sha1("Q2W8E4R6T1Y9U3I7O5P0", "Pepper", 2, AesCbc::kKeySize);
     ASSERT_TRUE(key.has_value());
-    const Bytes iv = Utf8::ToBytes("Ab3dEf6hIj9lMn2*");
-    const CipherResult sealed = AesCbc::Encrypt(*key, iv, Utf8::ToBytes("1200"));
+    const Bytes iv = TextBytes::ToBytes("Ab3dEf6hIj9lMn2*");
+    const CipherResult sealed = AesCbc::Encrypt(*key, iv, TextBytes::ToBytes("1200"));
     ASSERT_TRUE(sealed.Ok());
     const std::string stored = Base64::Encode(sealed.bytes);
     EXPECT_EQ(stored, "cZCgSzl4ed9LP+y/zPVy8g==");
@@ -81,11 +81,11 @@ TEST(KeyDerivationTest, DerivedKeySealsAFieldToTheSameTextAsAnIndependentImpleme
 
     const CipherResult opened = AesCbc::Decrypt(*key, iv, *Base64::Decode(stored));
     ASSERT_TRUE(opened.Ok());
-    EXPECT_EQ(Utf8::ToString(opened.bytes), "1200");
+    EXPECT_EQ(TextBytes::ToString(opened.bytes), "1200");
 
     const std::optional<Bytes> otherKey = KeyDerivation::Sha1("J9HXE2VKP7URN4GDWT1S", "Pepper", 2, AesCbc::kKeySize);
     const CipherResult wrong = AesCbc::Decrypt(*otherKey, iv, sealed.bytes);
-    EXPECT_FALSE(wrong.Ok() && Utf8::ToString(wrong.bytes) == "1200");
+    EXPECT_FALSE(wrong.Ok() && TextBytes::ToString(wrong.bytes) == "1200");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/crypto/Base64.hpp"
 #include "platform/crypto/RsaPrivateKey.hpp"
 #include "platform/crypto/RsaPublicKey.hpp"
-#include "platform/crypto/Utf8.hpp"
+#include "platform/crypto/TextBytes.hpp"
 
 namespace pimo::platform {
 namespace {
@@ -55,11 +55,11 @@ TEST_F(RsaFixedKey, OpensABlockThatAnotherToolMadeWithThePrivateKey) {
     ASSERT_TRUE(pem.has_value());
     const std::optional<Bytes> opened = pem->OpenPkcs1Block(*Base64::Decode(test::kTestPkcs1BlockBase64));
     ASSERT_TRUE(opened.has_value());
-    EXPECT_EQ(Utf8::ToString(*opened), test::kTestPkcs1Message);
+    EXPECT_EQ(TextBytes::ToString(*opened), test::kTestPkcs1Message);
 }
 
 TEST_F(RsaFixedKey, SealsTheSameBlockAsAnotherToolAndOpensItsOwn) {
-    const std::optional<Bytes> sealed = s_private->SealPkcs1Block(Utf8::View(test::kTestPkcs1Message));
+    const std::optional<Bytes> sealed = s_private->SealPkcs1Block(TextBytes::View(test::kTestPkcs1Message));
     ASSERT_TRUE(sealed.has_value());
     EXPECT_EQ(Base64::Encode(*sealed), test::kTestPkcs1BlockBase64) << "type-1 padding is deterministic";
 
@@ -98,11 +98,11 @@ TEST_F(RsaFixedKey, RefusesBlocksThatAreDamagedOrOfTheWrongSize) {
 TEST_F(RsaFixedKey, DecryptsAnOaepBlockThatAnotherToolMade) {
     const std::optional<Bytes> opened = s_private->DecryptOaepSha1(*Base64::Decode(test::kTestOaepBlockBase64));
     ASSERT_TRUE(opened.has_value());
-    EXPECT_EQ(Utf8::ToString(*opened), test::kTestOaepMessage);
+    EXPECT_EQ(TextBytes::ToString(*opened), test::kTestOaepMessage);
 }
 
 TEST_F(RsaFixedKey, OaepSealsUnderTheOneLineKeyOpenWithThePrivateKeyAndDifferEachTime) {
-    const Bytes body = Utf8::ToBytes(R"({"t":1700000000,"u":"device-1","g":1,"a":"0123456789abcdef0123456789abcdef"})");
+    const Bytes body = TextBytes::ToBytes(R"({"t":1700000000,"u":"device-1","g":1,"a":"0123456789abcdef0123456789abcdef"})");
     const std::optional<Bytes> first = spki->EncryptOaepSha1(body);
     const std::optional<Bytes> second = spki->EncryptOaepSha1(body);
     ASSERT_TRUE(first && second);
@@ -161,7 +161,7 @@ TEST(RsaPrivateKeyTest, GeneratesAKeyPairThatWorksThroughItsPemForms) {
     ASSERT_TRUE(publicKey.has_value());
     EXPECT_EQ(publicKey->Bits(), 2048);
     EXPECT_EQ(publicKey->ToSubjectPublicKeyInfoBase64().size(), 392u);
-    const Bytes secret = Utf8::ToBytes("session key wrapped for the server");
+    const Bytes secret = TextBytes::ToBytes("session key wrapped for the server");
     EXPECT_EQ(reread->DecryptOaepSha1(*publicKey->EncryptOaepSha1(secret)), secret);
     EXPECT_EQ(publicKey->OpenPkcs1Block(*reread->SealPkcs1Block(secret)), secret);
 

@@ -7,7 +7,7 @@
 
 namespace pimo::platform {
 
-class Utf8 {
+class TextBytes {
 public:
     // The text's bytes as they stand (the text is taken to be UTF-8 already).
     static Bytes ToBytes(std::string_view text);
@@ -15,9 +15,6 @@ public:
     static ByteView View(std::string_view text);
     // The bytes as text, unchanged; check IsValid when they come from outside.
     static std::string ToString(ByteView bytes);
-    // True for well-formed UTF-8: no stray continuation bytes, overlong forms,
-    // surrogate halves or code points above U+10FFFF.
-    static bool IsValid(std::string_view text);
 };
 
 }  // namespace pimo::platform
