@@ -54,7 +54,8 @@ float AnimationCurve::Evaluate(float t) const {
 
 std::size_t AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::upper_bound(keys_.begin(), keys_.end(), key, EarlierThan);
-    return static_cast<std::size_t>(keys_.insert(at, key) - keys_.begin());
+    const auto inserted = keys_.insert(at, key);  // may reallocate: take begin() after
+    return static_cast<std::size_t>(inserted - keys_.begin());
 }
 
 std::size_t AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }

@@ -8,7 +8,7 @@
 namespace pimo::platform {
 namespace {
 
-// Built-in source and the borrowed override: the documented single instance.
+// The built-in source and the borrowed override: the documented single instance.
 XorShiftRandomSource& BuiltInSource() {
     static XorShiftRandomSource source;
     return source;
@@ -26,7 +26,45 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 // [0, 1): 24 random bits, exact in a float.
 float UnitExclusive(IRandomSource& source) { return static_cast<float>(source.NextUInt32() >> 8) * 0x1p-24f; }
 
+// Redraws allowed before Range(int) settles for a slightly biased word. A real
+// stream needs more than a handful with odds below 2^-64; a stuck fake stops here.
+constexpr int kMaxRedraws = 64;
+
 }  // namespace
+
+float IRandomSource::Value() {
+    // Dividing by 2^32 - 1 reaches both 0 and 1.
+    return static_cast<float>(static_cast<double>(NextUInt32()) / 4294967295.0);
+}
+
+float IRandomSource::Range(float a, float b) {
+    const double t = Value();
+    const double value = static_cast<double>(a) * (1.0 - t) + static_cast<double>(b) * t;
+    return std::clamp(static_cast<float>(value), std::min(a, b), std::max(a, b));
+}
+
+int IRandomSource::Range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);  // 1 .. 2^32 - 1
+    // Split the words into `span` equal runs and redraw the few left over at
+    // the top, so every result is equally likely.
+    const std::uint64_t run = 0x100000000ull / span;
+    const std::uint64_t usable = run * span;
+    std::uint64_t word = NextUInt32();
+    for (int redraw = 0; word >= usable && redraw < kMaxRedraws; ++redraw) word = NextUInt32();
+    const std::uint64_t offset = word < usable ? word / run : span - 1;
+    return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(offset));
+}
+
+Quaternion IRandomSource::RotationUniform() {
+    // Uniform point on the unit 3-sphere from three uniform numbers.
+    const float u1 = UnitExclusive(*this);
+    const float u2 = UnitExclusive(*this) * 2.0f * Mathf::Pi;
+    const float u3 = UnitExclusive(*this) * 2.0f * Mathf::Pi;
+    const float a = std::sqrt(1.0f - u1);
+    const float b = std::sqrt(u1);
+    return glm::normalize(Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
+}
 
 std::uint32_t XorShiftRandomSource::NextUInt32() {
     std::uint32_t t = state_[3];
@@ -48,52 +86,13 @@ void XorShiftRandomSource::Seed(std::uint32_t seed) {
     state_[1] = static_cast<std::uint32_t>(lo >> 32);
     state_[2] = static_cast<std::uint32_t>(hi);
     state_[3] = static_cast<std::uint32_t>(hi >> 32);
-    if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;  // all-zero never leaves zero
+    if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;  // an all-zero state stays zero
 }
 
-float Random::Value() { return Value(Source()); }
-
-float Random::Value(IRandomSource& source) {
-    // Dividing by 2^32 - 1 reaches both 0 and 1.
-    return static_cast<float>(static_cast<double>(source.NextUInt32()) / 4294967295.0);
-}
-
-float Random::Range(float a, float b) { return Range(Source(), a, b); }
-
-float Random::Range(IRandomSource& source, float a, float b) {
-    const double t = Value(source);
-    const double value = static_cast<double>(a) * (1.0 - t) + static_cast<double>(b) * t;
-    const float result = static_cast<float>(value);
-    return std::clamp(result, std::min(a, b), std::max(a, b));
-}
-
-int Random::Range(int lo, int hi) { return Range(Source(), lo, hi); }
-
-int Random::Range(IRandomSource& source, int lo, int hi) {
-    if (hi <= lo) return lo;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);  // 1 .. 2^32 - 1
-    // Multiply-shift maps a word onto [0, span); rejecting the low remainder
-    // band removes the bias.
-    const std::uint64_t threshold = (0x100000000ull - span) % span;
-    std::uint64_t product = 0;
-    do {
-        product = static_cast<std::uint64_t>(source.NextUInt32()) * span;
-    } while ((product & 0xFFFFFFFFull) < threshold);
-    return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(product >> 32));
-}
-
-Quaternion Random::RotationUniform() { return RotationUniform(Source()); }
-
-Quaternion Random::RotationUniform(IRandomSource& source) {
-    // Uniform point on the unit 3-sphere from three uniform numbers.
-    const float u1 = UnitExclusive(source);
-    const float u2 = UnitExclusive(source) * 2.0f * Mathf::Pi;
-    const float u3 = UnitExclusive(source) * 2.0f * Mathf::Pi;
-    const float a = std::sqrt(1.0f - u1);
-    const float b = std::sqrt(u1);
-    return glm::normalize(Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
-}
-
+float Random::Value() { return Source().Value(); }
+float Random::Range(float a, float b) { return Source().Range(a, b); }
+int Random::Range(int lo, int hi) { return hi <= lo ? lo : Source().Range(lo, hi); }
+Quaternion Random::RotationUniform() { return Source().RotationUniform(); }
 void Random::Seed(std::uint32_t seed) { Source().Seed(seed); }
 
 IRandomSource& Random::Source() { return g_borrowed != nullptr ? *g_borrowed : BuiltInSource(); }

@@ -1,20 +1,32 @@
 #pragma once
 // Seedable game randomness (not for keys or nonces: the crypto layer has its
 // own secure source). One process-wide source serves the game; tests inject
-// their own to script or pin the draws.
+// their own to pin the stream or script the draws.
 #include <cstdint>
 
 #include "platform/math/MathTypes.hpp"
 
 namespace pimo::platform {
 
-// A stream of uniform 32-bit words.
+// A stream of uniform 32-bit words and the draws built on it. A fake can
+// override NextUInt32 alone (all-zero words give the low end of every draw),
+// or any draw to script its outcomes directly.
 class IRandomSource {
 public:
     virtual ~IRandomSource() = default;
     virtual std::uint32_t NextUInt32() = 0;
     // Restarts the stream; equal seeds give equal streams.
     virtual void Seed(std::uint32_t seed) = 0;
+
+    // Float in [0, 1], both ends included: word 0 gives 0, the largest word 1.
+    virtual float Value();
+    // Float between a and b, both included (either order).
+    virtual float Range(float a, float b);
+    // Int in [lo, hi), hi excluded; lo when hi <= lo. Unbiased, and
+    // nondecreasing in the word drawn.
+    virtual int Range(int lo, int hi);
+    // Rotation drawn uniformly over all orientations.
+    virtual Quaternion RotationUniform();
 };
 
 // xorshift128 with the seed spread by splitmix64: fast, small, deterministic.
@@ -28,22 +40,14 @@ private:
     std::uint32_t state_[4] = {};
 };
 
-// Draws on the current source. Every draw also has an overload on an explicit
-// source, for systems that keep a stream of their own.
+// Draws on the current source; see IRandomSource for each draw's contract.
 class Random {
 public:
-    // Float in [0, 1], both ends included.
     static float Value();
-    static float Value(IRandomSource& source);
-    // Float between a and b, both included (either order).
     static float Range(float a, float b);
-    static float Range(IRandomSource& source, float a, float b);
-    // Int in [lo, hi), hi excluded; lo when hi <= lo. Unbiased.
+    // lo when hi <= lo, without drawing.
     static int Range(int lo, int hi);
-    static int Range(IRandomSource& source, int lo, int hi);
-    // Rotation drawn uniformly over all orientations.
     static Quaternion RotationUniform();
-    static Quaternion RotationUniform(IRandomSource& source);
 
     // Reseeds the current source.
     static void Seed(std::uint32_t seed);
