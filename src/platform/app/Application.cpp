@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/app/SystemInfo.hpp"
 #include "platform/app/Url.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
@@ -37,6 +38,8 @@ int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) {
     State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
+
+std::string Application::deviceUniqueIdentifier() { return SystemInfo::deviceUniqueIdentifier(); }
 
 void Application::Quit() {
     if (Engine* engine = Engine::TryCurrent())

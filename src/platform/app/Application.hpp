@@ -28,6 +28,9 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    // The device's unique id (SystemInfo::deviceUniqueIdentifier).
+    static std::string deviceUniqueIdentifier();
+
     // Asks the running engine to end its loop (headless: the loop ends).
     static void Quit();
 
