@@ -105,7 +105,7 @@ TEST(WebView, PageMessagesAndScriptAnswersArriveInTheNextFrame) {
         return std::nullopt;
     });
     recorded.view.InjectMessage("clicked");
-    recorded.view.EvaluateJS("Unity.call('url:' + location.href)");
+    recorded.view.EvaluateJS("bridge.post('url:' + location.href)");
     recorded.view.EvaluateJS("document.body.style.zoom = 1");
     EXPECT_TRUE(recorded.events.empty());
     world.Step();
