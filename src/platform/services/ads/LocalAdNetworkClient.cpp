@@ -1,0 +1,81 @@
+#include "platform/services/ads/LocalAdNetworkClient.hpp"
+
+#include "platform/log/Log.hpp"
+
+namespace pimo::platform {
+
+// --- rewarded video ---
+
+void LocalRewardedVideo::Load(const AdRequest&, std::string_view unitId) {
+    m_loads.emplace_back(unitId);
+    m_loaded.store(false);
+    const LocalAdBehaviour behaviour = m_behaviour;
+    m_worker.Run(behaviour.loadSeconds, [this, behaviour] {
+        if (behaviour.outcome == LocalAdOutcome::FailToLoad) {
+            onFailedToLoad.Raise(behaviour.failureMessage);
+            return;
+        }
+        m_loaded.store(true);
+        onLoaded.Raise();
+    });
+}
+
+void LocalRewardedVideo::Show() {
+    // Taking the loaded video is the one step both threads race for.
+    if (!m_loaded.exchange(false)) {
+        Log::Warning("Rewarded video: Show before a video has loaded");
+        return;
+    }
+    ++m_shows;
+    const LocalAdBehaviour behaviour = m_behaviour;
+    m_worker.Run(behaviour.playSeconds, [this, behaviour] {
+        if (behaviour.outcome == LocalAdOutcome::Rewarded) onRewarded.Raise();
+        onClosed.Raise();
+    });
+}
+
+// --- interstitial ---
+
+LocalInterstitialAd::LocalInterstitialAd(std::string unitId, LocalAdBehaviour behaviour)
+    : m_unitId(std::move(unitId)), m_behaviour(std::move(behaviour)) {}
+
+void LocalInterstitialAd::Load(const AdRequest&) {
+    m_loaded.store(false);
+    const LocalAdBehaviour behaviour = m_behaviour;
+    m_worker.Run(behaviour.loadSeconds, [this, behaviour] {
+        if (behaviour.outcome == LocalAdOutcome::FailToLoad) {
+            onFailedToLoad.Raise(behaviour.failureMessage);
+            return;
+        }
+        m_loaded.store(true);
+        onLoaded.Raise();
+    });
+}
+
+void LocalInterstitialAd::Show() {
+    if (!m_loaded.exchange(false)) {
+        Log::Warning("Interstitial " + m_unitId + ": Show before it has loaded");
+        return;
+    }
+    ++m_shows;
+    m_worker.Run(m_behaviour.playSeconds, [this] { onClosed.Raise(); });
+}
+
+// --- client ---
+
+void LocalAdNetworkClient::Initialize(std::string_view appId) {
+    m_appId = appId;
+    m_initialized = true;
+}
+
+std::unique_ptr<IInterstitialAd> LocalAdNetworkClient::CreateInterstitial(std::string_view unitId) {
+    m_interstitials.emplace_back(unitId);
+    return std::make_unique<LocalInterstitialAd>(std::string(unitId), m_behaviour);
+}
+
+void LocalAdNetworkClient::SetBehaviour(const LocalAdBehaviour& behaviour) {
+    m_behaviour = behaviour;
+    m_rewarded.SetBehaviour(behaviour);
+}
+
+}  // namespace pimo::platform

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/TempDataFolder.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/services/analytics/Analytics.hpp"
+#include "platform/services/analytics/AnalyticsFile.hpp"
+#include "platform/services/analytics/AnalyticsInfo.hpp"
+#include "platform/services/analytics/LocalAnalyticsClient.hpp"
+#include "platform/services/analytics/LocalEngineAnalytics.hpp"
+#include "platform/storage/DataFolder.hpp"
+#include "support/HeadlessScene.hpp"
+#include "support/LogCapture.hpp"
+
+using namespace pimo::platform;
+using pimo::test::HeadlessScene;
+using pimo::test::LogCapture;
+using pimo::test::TempDataFolder;
+
+namespace {
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
+TEST(AnalyticsFile, EachEventIsOneJsonObjectWithItsNameAndParamsInOrder) {
+    struct Case {
+        std::string name;
+        AnalyticsParams params;
+        std::string line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"se_BGM", {}, R"({"name":"se_BGM","params":{}})", "no parameters"},
+        {"revive", {{"prev_revive_count", 2}}, R"({"name":"revive","params":{"prev_revive_count":2}})", "an int"},
+        {"pl_stop",
+         {{"pl_stop_map_name", "city"}, {"pl_stop_chunk_name", "c_07"}, {"pl_stop_obstacle_name", "car"}},
+         R"({"name":"pl_stop","params":{"pl_stop_map_name":"city","pl_stop_chunk_name":"c_07","pl_stop_obstacle_name":"car"}})",
+         "insertion order, not sorted"},
+        {"AppFocusLost", {{"play_time_in_seconds", 12.5f}, {"play_count", 3}},
+         R"({"name":"AppFocusLost","params":{"play_time_in_seconds":12.5,"play_count":3}})", "float and int"},
+        {"x", {{"seconds", 2.0}}, R"({"name":"x","params":{"seconds":2.0}})", "a whole double stays a number with a point"},
+        {"x", {{"big", std::int64_t{9007199254740993}}}, R"({"name":"x","params":{"big":9007199254740993}})",
+         "int64 beyond double precision"},
+        {"x", {{"a", 1}, {"a", "again"}}, R"({"name":"x","params":{"a":"again"}})", "a repeated name replaces in place"},
+        {"say \"hi\"", {{"t", "line\nbreak"}}, R"({"name":"say \"hi\"","params":{"t":"line\nbreak"}})", "escapes"},
+        {"x", {{"t", std::string("bad \xff byte")}}, "{\"name\":\"x\",\"params\":{\"t\":\"bad \xef\xbf\xbd byte\"}}",
+         "invalid UTF-8 is replaced, not thrown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(AnalyticsFile::FormatLine(c.name, c.params), c.line);
+    }
+}
+
+TEST(AnalyticsFile, IntegersAreWidenedToInt64) {
+    const AnalyticsParams params{{"short", short{3}}, {"unsigned", 7u}, {"long", 5L}};
+    for (const auto& [name, value] : params) EXPECT_TRUE(std::holds_alternative<std::int64_t>(value.value())) << name;
+}
+
+TEST(Analytics, EngineEventsAndServiceEventsAreAppendedToTheFileInTheDataFolder) {
+    TempDataFolder data;
+    LocalEngineAnalytics engine;
+    LocalAnalyticsClient client;
+    engine.CustomEvent("se_Close");
+    client.SetCurrentScreen("screen_setting");
+    client.SetCurrentScreen("screen_leaderboard", "LeaderboardUI");
+    client.LogSpendVirtualCurrency("revive", "diamond", 30);
+    client.LogPostScore(3, 1042, 98765);
+    client.LogUnlockAchievement("", "revive");
+    client.LogTutorialBegin();
+
+    const std::vector<std::string> lines = Lines(data.Path() / "analytics.jsonl");
+    const std::vector<std::string> expected = {
+        R"({"name":"se_Close","params":{}})",
+        R"({"name":"screen_view","params":{"screen_name":"screen_setting"}})",
+        R"({"name":"screen_view","params":{"screen_name":"screen_leaderboard","screen_class":"LeaderboardUI"}})",
+        R"({"name":"spend_virtual_currency","params":{"item_name":"revive","virtual_currency_name":"diamond","value":30}})",
+        R"({"name":"post_score","params":{"level":3,"character":1042,"score":98765}})",
+        R"({"name":"unlock_achievement","params":{"source":"revive"}})",
+        R"({"name":"tutorial_begin","params":{}})",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(client.events().size(), 6u);
+    EXPECT_EQ(engine.events().size(), 1u);
+}
+
+TEST(Analytics, TheShorthandSendsThroughTheEngineAnalyticsThatServicesHolds) {
+    TempDataFolder data;
+    Services::Reset();
+    Analytics::CustomEvent("revive_with_ads", {{"prev_revive_count", 0}});
+    auto* local = dynamic_cast<LocalEngineAnalytics*>(&Services::engineAnalytics());
+    ASSERT_NE(local, nullptr) << "the local implementation by default";
+    ASSERT_EQ(local->events().size(), 1u);
+    EXPECT_EQ(Lines(data.Path() / "analytics.jsonl"),
+              std::vector<std::string>{R"({"name":"revive_with_ads","params":{"prev_revive_count":0}})"});
+    Services::Reset();
+}
+
+TEST(Analytics, AnUnwritableDataFolderLosesTheEventWithOneErrorNotACrash) {
+    TempDataFolder data;
+    data.folder().Write("blocker", "a file where the folder should be");
+    DataFolder::Set(data.Path() / "blocker" / "inside");
+    LogCapture log;
+    LocalEngineAnalytics engine;
+    engine.CustomEvent("one");
+    engine.CustomEvent("two");
+    int errors = 0;
+    for (const auto& line : log.lines) errors += line.level == LogLevel::Error && line.text.find("Analytics") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(engine.events().size(), 2u) << "still recorded in memory";
+}
+
+TEST(Analytics, TheReadinessCheckRecordsItsResultOffTheMainThreadAndAnswersInTheMailboxPhase) {
+    for (AnalyticsReadiness result : {AnalyticsReadiness::Available, AnalyticsReadiness::Unavailable}) {
+        HeadlessScene world;
+        LocalAnalyticsClient client;
+        client.SetCheckResult(result);
+        EXPECT_EQ(client.readiness(), AnalyticsReadiness::NotChecked);
+        std::optional<AnalyticsReadiness> answered;
+        client.CheckReadiness([&](AnalyticsReadiness r) { answered = r; });
+        ASSERT_TRUE(client.WaitForCheck());
+        EXPECT_EQ(client.readiness(), result) << "the flag is set by the worker";
+        EXPECT_FALSE(answered) << "the continuation waits for the main thread";
+        world.Step();
+        EXPECT_EQ(answered, result);
+    }
+}
+
+TEST(AnalyticsInfo, DeviceAndAppInfoCarryTheirFieldsInOrderWithIntegerNumbers) {
+    const AnalyticsParams device = AnalyticsInfo::DeviceInfo();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : device) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"device_os", "device_model", "device_ram", "device_cpu", "device_cpu_freq",
+                                               "device_cpu_core", "device_gpu", "device_gpu_vendor", "device_gpu_ram",
+                                               "device_gpu_shader"}));
+    for (const char* number : {"device_ram", "device_cpu_freq", "device_cpu_core", "device_gpu_ram", "device_gpu_shader"})
+        EXPECT_TRUE(std::holds_alternative<std::int64_t>(device.Find(number)->value())) << number;
+
+    names.clear();
+    for (const auto& [name, value] : AnalyticsInfo::AppInfo()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"app_installer", "app_install_mode", "app_system_language",
+                                               AnalyticsInfo::kEngineVersionKey, "app_version", "app_platform"}));
+}
