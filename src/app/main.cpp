@@ -10,6 +10,7 @@
 #include "app/CommandLine.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Preferences.hpp"
 
@@ -42,6 +43,8 @@ int Run(const app::CommandLine& line) {
     platform::Engine engine;
     engine.RegisterScene(0, "MainScene", BuildMainScene);
     engine.LoadScene(0);
+    // Kept until the game subscribes, then delivered.
+    if (line.link) platform::DeepLinks::Instance().Activate(*line.link);
 
     const long long frames = line.seconds ? static_cast<long long>(*line.seconds / kFrameSeconds + 0.5) : -1;
     auto next = std::chrono::steady_clock::now();
