@@ -246,8 +246,12 @@ std::optional<double> ExitPoint(const AnimatorTransition& t, const AnimatorState
         }
         return std::nullopt;
     }
+    // Once: at the exit point when the step reaches it; when the point was
+    // passed before this step (a condition came true later), now.
     const double point = exit * length;
-    if (to + kEpsilon >= point) return std::max(point, from);
+    const Window w = MakeWindow(from, to, fresh);
+    if (w.Contains(point)) return point;
+    if (point <= w.lo) return to;
     return std::nullopt;
 }
 
