@@ -1,5 +1,7 @@
 #include "core/PimoDebugger.hpp"
 
+#include "platform/render/DebugDraw.hpp"
+
 
 namespace pimo {
 
@@ -7,9 +9,6 @@ using platform::Vector3;
 
 namespace {
 constexpr float kBloomSeconds = 10.0f;
-
-// Debug lines only ever showed in an editor's views; there is none here.
-void DrawDebugLine(const Vector3&, const Vector3&, const platform::Color&, float) {}
 }  // namespace
 
 void PimoDebugger::Emit(Level level, std::string_view message) {
@@ -46,7 +45,7 @@ void PimoDebugger::DrawBloom(const Vector3& point, const platform::Color& color)
     if (!print) return;
     bool first = true;
     for (const Vector3& direction : BloomDirections()) {
-        DrawDebugLine(point, point + direction, first ? platform::Color::Red : color, kBloomSeconds);
+        platform::DebugDraw::Line(point, point + direction, first ? platform::Color::Red : color, kBloomSeconds);
         first = false;
     }
 }

@@ -2,14 +2,15 @@
 // Debug lines for development views; headless (and in every build today)
 // they draw nothing.
 #include "platform/math/MathTypes.hpp"
+#include "platform/math/Color.hpp"
 
 namespace pimo::platform {
 
 class DebugDraw {
 public:
-    static void Line(const Vector3& /*from*/, const Vector3& /*to*/, const Vector4& /*rgba*/ = Vector4(1.0f),
+    static void Line(const Vector3& /*from*/, const Vector3& /*to*/, const Color& /*rgba*/ = Color::White,
                      float /*seconds*/ = 0.0f) {}
-    static void Ray(const Vector3& /*origin*/, const Vector3& /*direction*/, const Vector4& /*rgba*/ = Vector4(1.0f),
+    static void Ray(const Vector3& /*origin*/, const Vector3& /*direction*/, const Color& /*rgba*/ = Color::White,
                     float /*seconds*/ = 0.0f) {}
 };
 

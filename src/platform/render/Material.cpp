@@ -29,14 +29,14 @@ std::string LastPart(std::string_view path) {
 
 bool IsUnit(double v) { return std::isfinite(v) && v >= 0.0 && v <= 1.0; }
 
-std::optional<Vector4> ReadColor(const nlohmann::json& j) {
+std::optional<Color> ReadColor(const nlohmann::json& j) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return std::nullopt;
-    Vector4 c(1.0f);
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number() || !IsUnit(j[i].get<double>())) return std::nullopt;
-        c[static_cast<int>(i)] = j[i].get<float>();
+        channels[i] = j[i].get<float>();
     }
-    return c;
+    return Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
 MaterialPtr Parse(std::string_view path, const std::string& text) {
@@ -49,7 +49,7 @@ MaterialPtr Parse(std::string_view path, const std::string& text) {
         if (!j.is_object()) return fail("not an object");
         auto material = std::make_shared<Material>(j.value("name", LastPart(path)), j.value("shader", std::string("Standard")));
         if (auto it = j.find("color"); it != j.end()) {
-            const std::optional<Vector4> color = ReadColor(*it);
+            const std::optional<Color> color = ReadColor(*it);
             if (!color) return fail("\"color\" must be 3 or 4 numbers in 0..1");
             material->SetColor(*color);
         }
@@ -74,9 +74,9 @@ MaterialPtr Parse(std::string_view path, const std::string& text) {
 
 Material::Material(std::string name, std::string shaderName) : m_name(std::move(name)), m_shader(std::move(shaderName)) {}
 
-Vector4 Material::color() const {
+Color Material::color() const {
     auto it = m_colors.find(kColor);
-    return it == m_colors.end() ? Vector4(1.0f) : it->second;
+    return it == m_colors.end() ? Color::White : it->second;
 }
 
 void Material::SetFloat(std::string_view property, float value) { m_floats.insert_or_assign(std::string(property), value); }
@@ -90,13 +90,13 @@ void Material::SetInt(std::string_view property, int value) { SetFloat(property,
 
 int Material::GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
 
-void Material::SetColor(std::string_view property, const Vector4& rgba) {
+void Material::SetColor(std::string_view property, const Color& rgba) {
     m_colors.insert_or_assign(std::string(property), rgba);
 }
 
-Vector4 Material::GetColor(std::string_view property) const {
+Color Material::GetColor(std::string_view property) const {
     auto it = m_colors.find(property);
-    return it == m_colors.end() ? Vector4(0.0f) : it->second;
+    return it == m_colors.end() ? Color::Clear : it->second;
 }
 
 void Material::SetTexture(std::string_view property, TexturePtr texture) {

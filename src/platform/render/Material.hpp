@@ -4,6 +4,7 @@
 // (x, y, z, w). Loaded materials are shared resources; copy one to change it
 // alone (renderers do that for their own instance).
 #include <map>
+#include "platform/math/Color.hpp"
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,8 @@ public:
     void SetShaderName(std::string shader) { m_shader = std::move(shader); }
 
     // "_Color"; white until set.
-    Vector4 color() const;
-    void SetColor(const Vector4& rgba) { SetColor(kColor, rgba); }
+    Color color() const;
+    void SetColor(const Color& rgba) { SetColor(kColor, rgba); }
     // "_MainTex"; none until set.
     TexturePtr mainTexture() const { return GetTexture(kMainTexture); }
     void SetMainTexture(TexturePtr texture) { SetTexture(kMainTexture, std::move(texture)); }
@@ -38,8 +39,8 @@ public:
     float GetFloat(std::string_view property) const;
     void SetInt(std::string_view property, int value);
     int GetInt(std::string_view property) const;
-    void SetColor(std::string_view property, const Vector4& rgba);
-    Vector4 GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, const Color& rgba);
+    Color GetColor(std::string_view property) const;
     void SetTexture(std::string_view property, TexturePtr texture);
     TexturePtr GetTexture(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
@@ -58,7 +59,7 @@ private:
     std::string m_name;
     std::string m_shader;
     std::map<std::string, float, std::less<>> m_floats;  // ints are kept as floats
-    std::map<std::string, Vector4, std::less<>> m_colors;
+    std::map<std::string, Color, std::less<>> m_colors;
     std::map<std::string, TexturePtr, std::less<>> m_textures;
 };
 

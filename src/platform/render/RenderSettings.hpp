@@ -2,13 +2,14 @@
 // Scene-wide render settings: the fog. One process-wide set of values that
 // keeps through a scene reload. Colours are RGBA in 0..1.
 #include "platform/math/MathTypes.hpp"
+#include "platform/math/Color.hpp"
 
 namespace pimo::platform {
 
 namespace detail {
 struct RenderSettingsState {
     bool fog = true;
-    Vector4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float fogDensity = 0.01f;  // exponential fog, per world unit
 };
 }  // namespace detail
@@ -17,8 +18,8 @@ class RenderSettings {
 public:
     static bool fog() { return s.fog; }
     static void SetFog(bool on) { s.fog = on; }
-    static const Vector4& fogColor() { return s.fogColor; }
-    static void SetFogColor(const Vector4& rgba) { s.fogColor = rgba; }
+    static const Color& fogColor() { return s.fogColor; }
+    static void SetFogColor(const Color& rgba) { s.fogColor = rgba; }
     static float fogDensity() { return s.fogDensity; }
     static void SetFogDensity(float density) { s.fogDensity = density > 0.0f ? density : 0.0f; }
     // Back to the defaults: fog on, grey, density 0.01.

@@ -9,7 +9,7 @@ namespace {
 
 struct Globals {
     std::map<std::string, float, std::less<>> numbers;
-    std::map<std::string, Vector4, std::less<>> colors;
+    std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, TexturePtr, std::less<>> textures;
 };
 
@@ -36,11 +36,11 @@ void Shader::SetGlobalInt(std::string_view name, int value) { SetGlobalFloat(nam
 
 int Shader::GetGlobalInt(std::string_view name) { return static_cast<int>(GetGlobalFloat(name)); }
 
-void Shader::SetGlobalColor(std::string_view name, const Vector4& rgba) {
+void Shader::SetGlobalColor(std::string_view name, const Color& rgba) {
     TheGlobals().colors.insert_or_assign(std::string(name), rgba);
 }
 
-Vector4 Shader::GetGlobalColor(std::string_view name) { return Read(TheGlobals().colors, name, Vector4(0.0f)); }
+Color Shader::GetGlobalColor(std::string_view name) { return Read(TheGlobals().colors, name, Color::Clear); }
 
 void Shader::SetGlobalTexture(std::string_view name, TexturePtr texture) {
     TheGlobals().textures.insert_or_assign(std::string(name), std::move(texture));

@@ -3,6 +3,7 @@
 // "_Shadow", "_Caustic1" ...). One process-wide table; it keeps its values
 // through a scene reload, like every class-wide setting.
 #include <string_view>
+#include "platform/math/Color.hpp"
 
 #include "platform/math/MathTypes.hpp"
 #include "platform/render/Texture.hpp"
@@ -17,8 +18,8 @@ public:
     static float GetGlobalFloat(std::string_view name);
     static void SetGlobalInt(std::string_view name, int value);
     static int GetGlobalInt(std::string_view name);
-    static void SetGlobalColor(std::string_view name, const Vector4& rgba);
-    static Vector4 GetGlobalColor(std::string_view name);
+    static void SetGlobalColor(std::string_view name, const Color& rgba);
+    static Color GetGlobalColor(std::string_view name);
     static void SetGlobalTexture(std::string_view name, TexturePtr texture);
     static TexturePtr GetGlobalTexture(std::string_view name);
     static bool HasGlobal(std::string_view name);

@@ -26,13 +26,13 @@ TEST(Shader, GlobalValuesReadBackByName) {
     Shader::SetGlobalFloat("_Distance", 12.5f);
     Shader::SetGlobalInt("_Shadow", 1);
     Shader::SetGlobalTexture("_Caustic1", caustic);
-    Shader::SetGlobalColor("_Tint", Vector4(0.1f, 0.2f, 0.3f, 1.0f));
+    Shader::SetGlobalColor("_Tint", Color(0.1f, 0.2f, 0.3f, 1.0f));
 
     EXPECT_EQ(Shader::GetGlobalFloat("_Bending"), -4.0f);
     EXPECT_EQ(Shader::GetGlobalFloat("_Distance"), 12.5f);
     EXPECT_EQ(Shader::GetGlobalInt("_Shadow"), 1);
     EXPECT_EQ(Shader::GetGlobalTexture("_Caustic1"), caustic);
-    EXPECT_EQ(Shader::GetGlobalColor("_Tint"), Vector4(0.1f, 0.2f, 0.3f, 1.0f));
+    EXPECT_EQ(Shader::GetGlobalColor("_Tint"), Color(0.1f, 0.2f, 0.3f, 1.0f));
     EXPECT_EQ(Shader::GetGlobalInt("_Distance"), 12) << "ints and floats share a value";
 
     EXPECT_EQ(Shader::GetGlobalFloat("_Divident"), 0.0f) << "unset reads as 0";
@@ -45,7 +45,7 @@ TEST(Shader, GlobalValuesReadBackByName) {
 
 TEST(RenderSettings, FogColourAndSwitchReadBack) {
     RenderSettings::Reset();
-    const Vector4 cave(64 / 255.0f, 32 / 255.0f, 16 / 255.0f, 1.0f);
+    const Color cave(64 / 255.0f, 32 / 255.0f, 16 / 255.0f, 1.0f);
     RenderSettings::SetFogColor(cave);
     RenderSettings::SetFog(false);
     EXPECT_EQ(RenderSettings::fogColor(), cave);
@@ -117,7 +117,7 @@ TEST_F(MaterialTest, AMaterialLoadsOnceByPathAndBadRecordsGiveNothing) {
     ASSERT_NE(costume, nullptr);
     EXPECT_EQ(costume->name(), "5001");
     EXPECT_EQ(costume->shaderName(), "Toon");
-    EXPECT_EQ(costume->color(), Vector4(1.0f, 0.5f, 0.25f, 1.0f));
+    EXPECT_EQ(costume->color(), Color(1.0f, 0.5f, 0.25f, 1.0f));
     EXPECT_EQ(costume->mainTexture()->name(), "pimo_5001");
     EXPECT_FLOAT_EQ(costume->GetFloat("_Outline"), 0.02f);
     EXPECT_EQ(Material::Load("Character/CharacterSelect/Costume/5001"), costume);
@@ -148,9 +148,9 @@ TEST(Renderer, ARenderersOwnMaterialChangesNoOtherRenderer) {
     head.SetSharedMaterial(shared);
     body.SetSharedMaterial(shared);
 
-    head.material().SetColor(Vector4(0.5f, 0.5f, 0.5f, 1.0f));
-    EXPECT_EQ(head.material().color(), Vector4(0.5f, 0.5f, 0.5f, 1.0f));
-    EXPECT_EQ(shared->color(), Vector4(1.0f)) << "the shared material keeps its colour";
+    head.material().SetColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(head.material().color(), Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(shared->color(), Color::White) << "the shared material keeps its colour";
     EXPECT_EQ(body.sharedMaterial(), shared);
     EXPECT_NE(head.sharedMaterial(), shared);
 
