@@ -48,6 +48,7 @@ private:
     std::uint64_t m_serial = 0;      // order of first registration; 0 = never
     std::uint32_t m_generation = 0;  // +1 at every registration
     std::int64_t m_slot = -1;        // index in the world's registry, -1 when absent
+    bool m_reportedBadPose = false;  // a pose out of range was logged once
 };
 
 }  // namespace pimo::platform

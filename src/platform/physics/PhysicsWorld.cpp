@@ -176,11 +176,23 @@ void PhysicsWorld::FindPairs() {
     const std::size_t n = m_colliders.size();
     m_pairs.clear();
     if (m_moving.empty()) return;
+    // Only colliders within reach of some body can pair: the rest (parked
+    // pools, far track) stay out of the grid after one box test.
+    Vector3 reachMin(std::numeric_limits<float>::max());
+    Vector3 reachMax(std::numeric_limits<float>::lowest());
+    for (std::uint32_t i : m_moving) {
+        if (!IsFinite(m_bounds[i].center) || !IsFinite(m_bounds[i].extents)) continue;  // logged below
+        reachMin = glm::min(reachMin, m_bounds[i].min());
+        reachMax = glm::max(reachMax, m_bounds[i].max());
+    }
+    const Bounds reach = Bounds::FromMinMax(reachMin, reachMax);
     m_grid.Clear(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (!m_grid.Insert(static_cast<std::uint32_t>(i), m_bounds[i])) {
+        if (!reach.Intersects(m_bounds[i]) && m_bodyOf[i] == nullptr) continue;
+        if (!m_grid.Insert(static_cast<std::uint32_t>(i), m_bounds[i]) && !m_colliders[i]->m_reportedBadPose) {
+            m_colliders[i]->m_reportedBadPose = true;
             Log::Warning("Physics: collider on \"" + m_colliders[i]->gameObject().name() +
-                         "\" has a pose that is not finite; left out of contacts");
+                         "\" has a pose that is not finite or out of range; left out of contacts");
         }
     }
     if (m_seen.size() < n) m_seen.resize(n, 0);

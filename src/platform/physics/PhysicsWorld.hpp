@@ -11,7 +11,13 @@
 // it apart all count as separation, and a trigger pair that separates raises
 // OnTriggerExit. Callbacks go to the enabled components of each collider's
 // object, then of its body's object when that is another one, ordered by the
-// colliders' registration order, exits before enters.
+// colliders' registration order, exits before enters. An object that has
+// just become inactive hears no exit, and a collider that was destroyed
+// raises none (there is nothing left to pass). Parking at the hidden
+// position and placing again with no physics step in between is not seen.
+//
+// Dynamic (non-kinematic) bodies only follow velocity and gravity: nothing
+// stops them at a floor.
 #include <cstdint>
 #include <vector>
 

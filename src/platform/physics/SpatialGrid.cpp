@@ -7,7 +7,7 @@ namespace pimo::platform {
 
 namespace {
 // Cell coordinates are kept well inside 32 bits so that spans never overflow.
-constexpr double kCoordinateLimit = 1e9;
+constexpr float kCoordinateLimit = 1e9f;
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize, int maxCells)
@@ -25,15 +25,13 @@ void SpatialGrid::Clear(std::size_t itemCount) {
 }
 
 bool SpatialGrid::ToCells(const Bounds& bounds, CellRange& range) const {
-    const Vector3 lo = bounds.min();
-    const Vector3 hi = bounds.max();
+    const Vector3 lo = bounds.min() * m_inverseCell;
+    const Vector3 hi = bounds.max() * m_inverseCell;
     for (int i = 0; i < 3; ++i) {
-        const double a = std::floor(static_cast<double>(lo[i]) * m_inverseCell);
-        const double b = std::floor(static_cast<double>(hi[i]) * m_inverseCell);
-        if (!std::isfinite(a) || !std::isfinite(b)) return false;
-        range.lo[i] = static_cast<std::int64_t>(std::clamp(a, -kCoordinateLimit, kCoordinateLimit));
-        range.hi[i] = static_cast<std::int64_t>(std::clamp(b, -kCoordinateLimit, kCoordinateLimit));
-        if (range.hi[i] < range.lo[i]) return false;
+        // Also false for NaN, and keeps cell numbers far from overflow.
+        if (!(lo[i] >= -kCoordinateLimit && hi[i] <= kCoordinateLimit && lo[i] <= hi[i])) return false;
+        range.lo[i] = static_cast<std::int64_t>(std::floor(lo[i]));
+        range.hi[i] = static_cast<std::int64_t>(std::floor(hi[i]));
     }
     return true;
 }

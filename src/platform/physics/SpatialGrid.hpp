@@ -18,7 +18,8 @@ public:
 
     // Empties the grid and sizes the table for about `itemCount` items.
     void Clear(std::size_t itemCount);
-    // False (and nothing stored) for bounds that are not finite.
+    // False (and nothing stored) for bounds that are not finite or lie
+    // beyond a billion cells.
     bool Insert(std::uint32_t item, const Bounds& bounds);
 
     template <class Visit>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "support/HeadlessScene.hpp"
+#include "support/LogCapture.hpp"
 
 using namespace pimo::platform;
 using pimo::test::HeadlessScene;
@@ -67,7 +69,7 @@ protected:
     HeadlessScene world{0.0167};  // one physics step per frame
 };
 
-using Log = std::vector<std::string>;
+using Calls = std::vector<std::string>;
 
 TEST_F(ContactTest, BodyRunThroughATriggerAndIntoAWallEntersEachOnce) {
     GameObject& hero = Hero();
@@ -77,7 +79,7 @@ TEST_F(ContactTest, BodyRunThroughATriggerAndIntoAWallEntersEachOnce) {
         hero.transform().SetPosition({0, 0, z});
         world.Step();
     }
-    EXPECT_EQ(Take(), (Log{"Hero:TriggerEnter:Pass", "Pass:TriggerEnter:Hero", "Hero:TriggerExit:Pass",
+    EXPECT_EQ(Take(), (Calls{"Hero:TriggerEnter:Pass", "Pass:TriggerEnter:Hero", "Hero:TriggerExit:Pass",
                            "Pass:TriggerExit:Hero", "Hero:CollisionEnter:Wall", "Wall:CollisionEnter:Hero"}));
 
     const Collision& hit = hero.GetComponent<ContactLog>()->last;
@@ -92,20 +94,20 @@ TEST_F(ContactTest, BodyRunThroughATriggerAndIntoAWallEntersEachOnce) {
     world.Step();
     hero.transform().SetPosition({0, 0, 9.5f});
     world.Step(3);
-    EXPECT_EQ(Take(), (Log{"Hero:CollisionEnter:Wall", "Wall:CollisionEnter:Hero"}));
+    EXPECT_EQ(Take(), (Calls{"Hero:CollisionEnter:Wall", "Wall:CollisionEnter:Hero"}));
 }
 
 struct SeparationCase {
     std::function<void(GameObject& volume)> leave;
     std::function<void(GameObject& volume)> rejoin;
     bool stepWhileApart;
-    Log expected;
+    Calls expected;
     const char* why;
 };
 
 TEST_F(ContactTest, PooledVolumesEnterAgainAfterEveryKindOfSeparation) {
     auto collider = [](GameObject& go) { return go.GetComponent<BoxCollider>(); };
-    const Log bothExitAndEnter{"Hero:TriggerExit:Volume", "Volume:TriggerExit:Hero", "Hero:TriggerEnter:Volume",
+    const Calls bothExitAndEnter{"Hero:TriggerExit:Volume", "Volume:TriggerExit:Hero", "Hero:TriggerEnter:Volume",
                                "Volume:TriggerEnter:Hero"};
     const SeparationCase cases[] = {
         {[](GameObject& v) { v.SetActive(false); }, [](GameObject& v) { v.SetActive(true); }, true,
@@ -122,7 +124,7 @@ TEST_F(ContactTest, PooledVolumesEnterAgainAfterEveryKindOfSeparation) {
     Hero();
     GameObject& volume = Volume("Volume", {0, 1, 0}, {2, 2, 2}, true);
     world.Step(3);
-    ASSERT_EQ(Take(), (Log{"Hero:TriggerEnter:Volume", "Volume:TriggerEnter:Hero"})) << "once while overlapping";
+    ASSERT_EQ(Take(), (Calls{"Hero:TriggerEnter:Volume", "Volume:TriggerEnter:Hero"})) << "once while overlapping";
     for (const SeparationCase& c : cases) {
         SCOPED_TRACE(c.why);
         c.leave(volume);
@@ -144,7 +146,7 @@ TEST_F(ContactTest, CallbacksReachTheColliderObjectAndItsBodyObject) {
     muted.SetEnabled(false);
     Volume("Door", {0, 0, 0}, {1, 1, 1}, true);
     world.Step();
-    EXPECT_EQ(Take(), (Log{"Hitbox:TriggerEnter:Door", "Body:TriggerEnter:Door", "Door:TriggerEnter:Hitbox"}))
+    EXPECT_EQ(Take(), (Calls{"Hitbox:TriggerEnter:Door", "Body:TriggerEnter:Door", "Door:TriggerEnter:Hitbox"}))
         << "the disabled log hears nothing";
 }
 
@@ -163,7 +165,7 @@ TEST_F(ContactTest, OnlyPairsWithABodyAndMeetingLayersRaiseCallbacks) {
     ghost.SetLayer(21);
     Physics::IgnoreLayerCollision(21, Layers::Default);
     world.Step(2);
-    EXPECT_EQ(Take(), (Log{"LaneTrigger:TriggerEnter:Entry", "Entry:TriggerEnter:LaneTrigger"}))
+    EXPECT_EQ(Take(), (Calls{"LaneTrigger:TriggerEnter:Entry", "Entry:TriggerEnter:LaneTrigger"}))
         << "trigger pairs count; static pairs, one body's own shapes and ignored layers do not";
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::Default, 21));
 }
@@ -176,7 +178,7 @@ TEST_F(ContactTest, CapsuleBodyMeetsBoxesAndSpheresByItsShape) {
     Volume("NearCorner", {0.4f, 0.4f, 1.9f}, {0.1f, 0.1f, 0.1f}, false);  // inside the bounds, off the cap
     Volume("AheadOfCap", {0, 0, 2.05f}, {0.2f, 0.2f, 0.2f}, false);
     world.Step();
-    EXPECT_EQ(Take(), (Log{"Capsule:CollisionEnter:AheadOfCap", "AheadOfCap:CollisionEnter:Capsule"}))
+    EXPECT_EQ(Take(), (Calls{"Capsule:CollisionEnter:AheadOfCap", "AheadOfCap:CollisionEnter:Capsule"}))
         << "the box in the corner of the bounds misses the rounded cap";
 }
 
@@ -188,7 +190,7 @@ TEST_F(ContactTest, CallbackThatRemovesTheOtherObjectDoesNotDisturbThePass) {
         if (other.gameObject().name() == "First") world.scene().DestroyImmediate(other.gameObject());
     };
     world.Step();
-    EXPECT_EQ(Take(), (Log{"Hero:TriggerEnter:First", "Hero:TriggerEnter:Second", "Second:TriggerEnter:Hero"}));
+    EXPECT_EQ(Take(), (Calls{"Hero:TriggerEnter:First", "Hero:TriggerEnter:Second", "Second:TriggerEnter:Hero"}));
     world.Step();
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(PhysicsWorld::Instance().contactCount(), 1u);
@@ -200,11 +202,11 @@ TEST_F(ContactTest, HundredsOfParkedVolumesMeetOnlyABodyParkedWithThem) {
     Volume("LongGround", {0, -0.5f, 2500}, {8, 1, 5000}, false);  // spans far more cells than one
     GameObject& hero = Hero({0, -0.2f, 1800});
     world.Step();
-    EXPECT_EQ(Take(), (Log{"LongGround:CollisionEnter:Hero", "Hero:CollisionEnter:LongGround"}))
+    EXPECT_EQ(Take(), (Calls{"LongGround:CollisionEnter:Hero", "Hero:CollisionEnter:LongGround"}))
         << "the side registered first hears first";
     hero.transform().SetPosition(kHidden);
     world.Step();
-    const Log log = Take();
+    const Calls log = Take();
     ASSERT_EQ(log.size(), 600u);
     for (int i = 0; i < 300; ++i) {
         SCOPED_TRACE(i);
@@ -213,7 +215,20 @@ TEST_F(ContactTest, HundredsOfParkedVolumesMeetOnlyABodyParkedWithThem) {
     }
 }
 
-Log RunScriptedScene() {
+TEST_F(ContactTest, BodyWithABrokenPoseIsLoggedOnceAndSparesTheOthers) {
+    pimo::test::LogCapture log;
+    GameObject& broken = Hero({std::nanf(""), 0, 0});
+    broken.SetName("Broken");
+    Hero({0, 0, 20});
+    Volume("Gate", {0, 1, 20}, {2, 2, 2}, true);
+    world.Step(3);
+    EXPECT_EQ(Take(), (Calls{"Hero:TriggerEnter:Gate", "Gate:TriggerEnter:Hero"}));
+    int warnings = 0;
+    for (const auto& line : log.lines) warnings += line.text.find("\"Broken\"") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+Calls RunScriptedScene() {
     HeadlessScene world(0.0167);
     g_log.clear();
     std::vector<GameObject*> bodies;
@@ -243,8 +258,8 @@ Log RunScriptedScene() {
 }
 
 TEST_F(ContactTest, IdenticalRunsGiveTheSameCallbackSequence) {
-    const Log first = RunScriptedScene();
-    const Log second = RunScriptedScene();
+    const Calls first = RunScriptedScene();
+    const Calls second = RunScriptedScene();
     EXPECT_GT(first.size(), 30u);
     EXPECT_EQ(first, second);
 }
