@@ -1,11 +1,13 @@
 #pragma once
 // A headless engine with a fixed frame clock, for stepping a scene in tests.
+// It installs fake wall and calendar clocks that move on by dt each frame.
 #include <functional>
 #include <string>
 #include <typeinfo>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Time.hpp"
+#include "support/FakeClocks.hpp"
 
 namespace pimo::test {
 
@@ -16,6 +18,8 @@ public:
     platform::Engine& engine() { return m_engine; }
     platform::Scene& scene() { return m_engine.scene(); }
     double dt() const { return m_dt; }
+    // The stopwatch and calendar the game reads while this scene lives.
+    FakeClocks& clocks() { return m_clocks.fake; }
 
     platform::GameObject& Create(std::string name = "Object", platform::Transform* parent = nullptr) {
         return scene().CreateObject(std::move(name), parent);
@@ -27,7 +31,10 @@ public:
     }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) m_engine.Tick(m_dt);
+        for (int i = 0; i < frames; ++i) {
+            m_clocks.fake.AdvanceSeconds(m_dt);
+            m_engine.Tick(m_dt);
+        }
     }
     // Steps whole frames until at least `seconds` of frame time have passed.
     void StepSeconds(double seconds) {
@@ -35,10 +42,15 @@ public:
         Step(frames < 1 ? 1 : frames);
     }
     int RunUntil(const std::function<bool()>& done, int maxFrames = 10000) {
-        return m_engine.RunUntil(done, maxFrames, m_dt);
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return frame;
+            Step();
+        }
+        return done() ? maxFrames : -1;
     }
 
 private:
+    FakeClockScope m_clocks;
     platform::Engine m_engine;
     double m_dt;
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/RoutineScheduler.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/time/Clocks.hpp"
 #include "support/HeadlessScene.hpp"
 #include "support/LogCapture.hpp"
 
@@ -295,4 +296,16 @@ TEST(DelayedCall, SurvivesDisablingButNotDestroying) {
     EXPECT_EQ(calls, 1);
 }
 
+}  // namespace
+
+namespace {
+TEST(HeadlessScene, MovesTheInjectedWallAndCalendarClocksWithEachFrame) {
+    HeadlessScene world(0.5);
+    const auto start = pimo::platform::Clocks::UtcNow();
+    const auto ticks = pimo::platform::Clocks::StopwatchTicks();
+    world.Step(4);
+    EXPECT_EQ((pimo::platform::Clocks::UtcNow() - start).TotalSeconds(), 2.0);
+    EXPECT_EQ(pimo::platform::Clocks::StopwatchTicks() - ticks, 20'000'000);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 2.0);
+}
 }  // namespace
