@@ -1,6 +1,9 @@
 #pragma once
 // Kinds of daily-task progress reported through the progress hub. The values
 // are stored in daily-task data, so they never change.
+#include <optional>
+#include <string_view>
+
 namespace pimo {
 
 enum class DailyTaskType : int {
@@ -26,5 +29,8 @@ enum class DailyTaskType : int {
     UnusedItemBattery = 20,     // no longer reported
     ItemShuriken = 21,
 };
+
+// By exact name; nullopt for anything else.
+std::optional<DailyTaskType> ParseDailyTaskType(std::string_view text);
 
 }  // namespace pimo

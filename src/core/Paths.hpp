@@ -1,6 +1,10 @@
 #pragma once
 // Resource paths, screen paths, bundle names and sound keys.
+#include <array>
 #include <string_view>
+#include <utility>
+
+#include "core/RewardType.hpp"
 
 namespace pimo {
 
@@ -124,6 +128,31 @@ public:
     static constexpr std::string_view UIGeneralPack = "Images/Packed/ui_general";
     static constexpr std::string_view ExpressionPack = "Images/Packed/ui_pimo_expressions";
     static constexpr std::string_view DailyTaskIconsPack = "Images/Packed/ui_icon_dailymission";
+
+    // Sprite name of each daily-task reward kind.
+    static constexpr std::array<std::pair<RewardType, std::string_view>, 15> DailyTaskRewardIconPath{{
+        {RewardType::Coins, "ui_icon_coin"},
+        {RewardType::Diamonds, "ui_icon_diamond"},
+        {RewardType::UpgradeParts, "icon_parts_char_pimo"},
+        {RewardType::Tier1Box, "ui_icon_lootbox_free"},
+        {RewardType::Tier2Box, "ui_icon_lootbox"},
+        {RewardType::Tier3Box, "ui_icon_lootbox_rare"},
+        {RewardType::Tier4Box, "ui_icon_lootbox_epic"},
+        {RewardType::Tier5Box, "ui_icon_lootbox_super"},
+        {RewardType::GachaCoins, "ui_icon_coin_gacha"},
+        {RewardType::UpgradePartsPimo, "icon_parts_char_pimo"},
+        {RewardType::UpgradePartsNessa, "icon_parts_char_nessa"},
+        {RewardType::UpgradePartsBrumo, "icon_parts_char_brumo"},
+        {RewardType::UpgradePartsZeph, "icon_parts_char_zeph"},
+        {RewardType::UpgradePartsTansy, "icon_parts_char_tansy"},
+        {RewardType::UpgradePartsLulo, "icon_parts_char_lulo"},
+    }};
+    // The sprite name for `type`; empty for a kind without one.
+    static constexpr std::string_view DailyTaskRewardIcon(RewardType type) {
+        for (const auto& [kind, sprite] : DailyTaskRewardIconPath)
+            if (kind == type) return sprite;
+        return {};
+    }
 
     // Music: full resource paths, the sound service's music keys.
     static constexpr std::string_view BGM_PATH = "Sound/BGM/";
