@@ -106,7 +106,7 @@ public:
     // What went wrong, empty on success: the transport's text for network
     // errors, the status line for HTTP errors.
     const std::string& error() const { return m_error; }
-    // Real seconds from Send to done.
+    // Real seconds from Send to done; at least the time-out when timedOut().
     double elapsedSeconds() const { return m_elapsedSeconds; }
 
     // Headers of the final reply (after redirects), in arrival order.
@@ -115,6 +115,8 @@ public:
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
     const Bytes& bytes() const { return m_body; }
+    // Moves the body out (for large downloads handed on); bytes() is empty after.
+    Bytes TakeBytes() { return std::exchange(m_body, {}); }
     // The body as text (taken to be UTF-8).
     std::string text() const { return std::string(m_body.begin(), m_body.end()); }
     // GetTexture only: the picture, when the reply was a PNG or JPEG.

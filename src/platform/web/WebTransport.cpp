@@ -220,6 +220,10 @@ void WebTransport::Complete(WebRequest& request, int result) {
         if (request.m_bodyTooLarge)
             error = "Reply body larger than " + std::to_string(WebRequest::kMaxBodyBytes) + " bytes";
         request.Finish(WebResult::NetworkError, std::move(error));
+        // libcurl's timer may fire a fraction of a millisecond early; callers that
+        // tell time-outs by the time taken must still see the whole time-out.
+        if (request.m_timedOut)
+            request.m_elapsedSeconds = std::max(request.m_elapsedSeconds, request.m_timeoutSeconds);
     } else if (status >= 400) {
         request.Finish(WebResult::HttpError, request.m_statusLine.empty() ? "HTTP error " + std::to_string(status)
                                                                           : request.m_statusLine);
