@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -24,9 +26,11 @@ struct Affine2 {
     static Affine2 FromMatrix(const Matrix4& m) { return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]}; }
     // The local pose of a transform (rotation seen in the screen plane).
     static Affine2 Local(const Transform& t) {
-        const glm::mat3 r = glm::mat3_cast(t.localRotation());
         const Vector3& s = t.localScale();
         const Vector3& p = t.localPosition();
+        const Quaternion& q = t.localRotation();
+        if (q == kIdentity) return {s.x, 0.0f, 0.0f, s.y, p.x, p.y};
+        const glm::mat3 r = glm::mat3_cast(q);
         return {r[0][0] * s.x, r[0][1] * s.x, r[1][0] * s.y, r[1][1] * s.y, p.x, p.y};
     }
     Affine2 operator*(const Affine2& o) const {
@@ -54,6 +58,29 @@ struct Affine2 {
     }
 };
 
+// What a component is to the hit test, found once per concrete class.
+enum Role : unsigned char { kOther, kGroup, kRect, kGraphic, kMask, kCanvas };
+
+Role RoleOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, Role> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    Role role = kOther;
+    if (dynamic_cast<const CanvasGroup*>(&c))
+        role = kGroup;
+    else if (dynamic_cast<const RectTransform*>(&c))
+        role = kRect;
+    else if (dynamic_cast<const Graphic*>(&c))
+        role = kGraphic;
+    else if (dynamic_cast<const RectMask2D*>(&c))
+        role = kMask;
+    else if (dynamic_cast<const Canvas*>(&c))
+        role = kCanvas;
+    known.emplace(type, role);
+    return role;
+}
+
 // Walks one canvas in reverse draw order and returns the topmost target.
 struct HitTest {
     Vector2 point;
@@ -68,20 +95,31 @@ struct HitTest {
         for (const auto& owned : object.components()) {
             Component* c = owned.get();
             if (c->IsDestroyed()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                if (!group->enabled()) continue;
-                if (!group->blocksRaycasts()) return nullptr;
-                alpha *= group->alpha();
-            } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
-                rect = r;
-            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (!graphic) graphic = g;
-            } else if (dynamic_cast<RectMask2D*>(c)) {
-                masks = masks || c->enabled();
-            } else if (!isRoot) {
-                // A disabled canvas draws nothing; one with its own sorting is visited on its own.
-                if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && (!canvas->enabled() || canvas->overrideSorting()))
-                    return nullptr;
+            switch (RoleOf(*c)) {
+                case kGroup: {
+                    auto* group = static_cast<CanvasGroup*>(c);
+                    if (!group->enabled()) break;
+                    if (!group->blocksRaycasts()) return nullptr;
+                    alpha *= group->alpha();
+                    break;
+                }
+                case kRect:
+                    rect = static_cast<RectTransform*>(c);
+                    break;
+                case kGraphic:
+                    if (!graphic) graphic = static_cast<Graphic*>(c);
+                    break;
+                case kMask:
+                    masks = masks || c->enabled();
+                    break;
+                case kCanvas: {
+                    // A disabled canvas draws nothing; one with its own sorting is visited on its own.
+                    auto* canvas = static_cast<Canvas*>(c);
+                    if (!isRoot && (!canvas->enabled() || canvas->overrideSorting())) return nullptr;
+                    break;
+                }
+                case kOther:
+                    break;
             }
         }
         if (alpha < minimumAlpha) return nullptr;
@@ -121,7 +159,7 @@ void Execute(GameObject* object, F&& call) {
     if (!object) return;
     std::vector<Weak<Component>> handlers;
     for (const auto& c : object->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (detail::IsA<H>(*c) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
     for (const Weak<Component>& handler : handlers)
         if (Component* c = handler.get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
 }

@@ -28,6 +28,7 @@
 #include "platform/math/MathTypes.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Weak.hpp"
+#include "platform/ui/ComponentTypeCache.hpp"
 #include "platform/ui/PointerEventData.hpp"
 #include "platform/ui/PointerHandlers.hpp"
 
@@ -59,7 +60,7 @@ public:
     static GameObject* FindHandler(GameObject* target) {
         for (GameObject* object = target; object;) {
             for (const auto& c : object->components())
-                if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return object;
+                if (detail::IsA<H>(*c) && c->isActiveAndEnabled()) return object;
             Transform* parent = object->transform().parent();
             object = parent ? &parent->gameObject() : nullptr;
         }
