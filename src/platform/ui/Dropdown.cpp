@@ -256,7 +256,7 @@ void Dropdown::SelectItem(int index) {
 }
 
 void Dropdown::RemoveBlocker() {
-    if (GameObject* blocker = m_blocker.get()) {
+    if (GameObject* blocker = m_blocker.get(); blocker && !blocker->IsDestroyed()) {
         blocker->SetActive(false);
         if (Scene* scene = blocker->scene()) scene->Destroy(*blocker);
     }

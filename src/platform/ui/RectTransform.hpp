@@ -65,8 +65,10 @@ public:
     Vector2 size() const;
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     std::array<Vector3, 4> GetWorldCorners() const;
-    // The box around the world corners: screen pixels under an overlay canvas.
+    // The box around the world corners.
     UiRect worldRect() const;
+    // Where it is on screen, in pixels: under an overlay canvas the world rect.
+    UiRect screenRect() const { return worldRect(); }
     // Where a screen point falls in this rectangle's own space; false when
     // the rectangle is seen edge-on.
     bool ScreenPointToLocal(const Vector2& screenPoint, Vector2& local) const;

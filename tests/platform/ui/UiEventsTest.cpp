@@ -91,6 +91,11 @@ TEST(UiEventsTest, ATapReachesTheButtonOnlyWhenNothingStopsIt) {
              s.ui.events().SetMinimumGroupAlpha(0.0f);
          },
          1, false, "the alpha rule is a setting of the dispatch"},
+        {[](ButtonOnPanel& s) {
+             s.group.SetAlpha(0.9f);
+             s.button.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.85f);
+         },
+         0, true, "nested groups multiply: 0.9 x 0.85 is below 0.8"},
         {[](ButtonOnPanel& s) { s.group.SetBlocksRaycasts(false); }, 0, true, "a group that does not block raycasts"},
         {[](ButtonOnPanel& s) { s.group.SetInteractable(false); }, 0, false,
          "a group that is not interactable: the button is hit but does nothing"},

@@ -75,6 +75,27 @@ TEST(ToggleAndSliderTest, ASliderFollowsThePointerAlongItsBar) {
     EXPECT_FLOAT_EQ(slider.value(), 0.75f);
 }
 
+TEST(ToggleAndSliderTest, AControlCopiedFromATemplatePointsIntoTheCopyAndStartsWithoutListeners) {
+    UiTestScene ui;
+    auto templ = GameObject::CreateTemplate("Row");
+    RectTransform::Ensure(*templ).SetSizeDelta({300, 100});
+    Image& background = templ->AddComponent<Image>();
+    Toggle& toggle = templ->AddComponent<Toggle>();
+    toggle.SetTargetGraphic(&background);
+    GameObject& check = templ->AddChild("Check");
+    toggle.SetGraphic(&check.AddComponent<Image>());
+    toggle.onValueChanged().AddListener([](bool) { FAIL() << "the template's listener must not come along"; });
+
+    GameObject& copy = ui.world.scene().Instantiate(*templ, &ui.canvasObject->transform());
+    Toggle& copied = *copy.GetComponent<Toggle>();
+    EXPECT_EQ(copied.targetGraphic(), copy.GetComponent<Image>());
+    EXPECT_EQ(copied.graphic(), copy.transform().Find("Check")->gameObject().GetComponent<Image>());
+    EXPECT_EQ(copied.onValueChanged().listenerCount(), 0u);
+    EXPECT_TRUE(ui.events().Click(copied));
+    EXPECT_TRUE(copied.isOn());
+    EXPECT_FALSE(toggle.isOn());
+}
+
 TEST(DropdownTest, OptionsValueAndCaption) {
     UiTestScene ui;
     Dropdown& dropdown = ui.MakeImage("Country").gameObject().AddComponent<Dropdown>();
