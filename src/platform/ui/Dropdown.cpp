@@ -123,7 +123,7 @@ void Dropdown::Show() {
         Canvas& layer = blocker.AddComponent<Canvas>();
         layer.SetSortingOrder(kListSortingOrder - 1);
         layer.SetOverrideSorting(true);
-        blocker.AddComponent<Image>().SetColor(Vector4(0.0f));
+        blocker.AddComponent<Image>().SetColor(Color::Clear);
         blocker.AddComponent<Button>().onClick().AddListener([self = Weak<Dropdown>(this)] {
             if (Dropdown* dropdown = self.get()) dropdown->Hide();
         });
@@ -228,7 +228,7 @@ GameObject& Dropdown::BuildPlainList() {
         GameObject& item = scene.CreateObject("Item " + std::to_string(i) + ": " + option.text, &content.transform());
         TopRow(item, m_itemHeight, i);
         Image& background = item.AddComponent<Image>();
-        background.SetColor(Vector4(1.0f, 1.0f, 1.0f, 0.0f));
+        background.SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
         Toggle& toggle = item.AddComponent<Toggle>();
         toggle.SetTargetGraphic(&background);
         GameObject& label = scene.CreateObject("Item Label", &item.transform());

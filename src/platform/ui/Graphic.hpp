@@ -3,6 +3,7 @@
 // for touches. Draw order is tree order: later siblings and children are on
 // top of what comes before them.
 #include "platform/math/MathTypes.hpp"
+#include "platform/math/Color.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace pimo::platform {
@@ -16,10 +17,10 @@ public:
         : Component(other), m_color(other.m_color), m_raycastTarget(other.m_raycastTarget) {}
 
     // RGBA, 0..1.
-    const Vector4& color() const { return m_color; }
-    void SetColor(const Vector4& color) { m_color = color; }
+    const Color& color() const { return m_color; }
+    void SetColor(const Color& color) { m_color = color; }
     // Only the alpha of the colour.
-    void SetAlpha(float alpha) { m_color.w = alpha; }
+    void SetAlpha(float alpha) { m_color.a = alpha; }
     // Whether touches can hit it (transparent graphics too: blockers are).
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
@@ -30,7 +31,7 @@ public:
     void Awake() override;
 
 private:
-    Vector4 m_color{1.0f};
+    Color m_color = Color::White;
     bool m_raycastTarget = true;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.hpp"
 
+#include "platform/text/Utf8.hpp"
+
 #include "platform/scene/CloneMap.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -41,26 +43,10 @@ InputField::InputField(const InputField& other)
       m_textComponent(other.m_textComponent),
       m_placeholder(other.m_placeholder) {}
 
-std::size_t InputField::Utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const Step step = NextCharacter(text, i);
-        units += step.units;
-        i += step.bytes;
-    }
-    return units;
-}
+std::size_t InputField::Utf16Length(std::string_view text) { return Utf8::Utf16Length(text); }
 
 std::string_view InputField::Utf16Prefix(std::string_view text, std::size_t limit) {
-    std::size_t units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const Step step = NextCharacter(text, i);
-        if (units + step.units > limit) break;
-        units += step.units;
-        i += step.bytes;
-    }
-    return text.substr(0, i);
+    return Utf8::TruncateToUtf16(text, limit);
 }
 
 bool InputField::Assign(std::string_view text) {
