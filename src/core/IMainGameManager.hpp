@@ -34,31 +34,31 @@ class IMainGameManager {
 public:
     virtual ~IMainGameManager() = default;
 
-    virtual GameplayManager* gameplayManager() const = 0;
+    virtual GameplayManager* gameplayManager() = 0;
     // Downloads the content bundles again behind a loading screen; nothing calls it.
     virtual void BackToDownloadAssetBundle() = 0;
-    virtual IUIManager* uiManager() const = 0;
-    virtual IUI3DManager* ui3DManager() const = 0;
-    virtual AudioSourceSoundManager* soundManager() const = 0;
+    virtual IUIManager* uiManager() = 0;
+    virtual IUI3DManager* ui3DManager() = 0;
+    virtual AudioSourceSoundManager* soundManager() = 0;
     // The run tuning in use (the bundle copy once one was loaded).
     virtual GameplaySetting& gameplaySetting() = 0;
     virtual FeatureSetting& featureSetting() = 0;
     virtual PlayerSession& playerSession() = 0;
     virtual void SaveSession() = 0;
-    virtual GameLanguage& language() = 0;
+    virtual const GameLanguage& language() const = 0;
     // Makes the table of a language code current: the "lang" bundle's copy
     // of `path` when there is one, else the built-in table.
     virtual void SetLanguage(std::string_view id, std::string_view path) = 0;
-    virtual IInventoryItemManager* inventoryItemManager() const = 0;
-    virtual ILeaderboardManager* leaderboardManager() const = 0;
-    virtual IAchievementsManager* achievementManager() const = 0;
-    virtual IDailyTasksManager* dailyTaskManager() const = 0;
-    virtual IFriendshipManager* friendshipManager() const = 0;
-    virtual IShopManager* shopManager() const = 0;
-    virtual ILootBoxManager* lootBoxManager() const = 0;
-    virtual INewsManager* newsManager() const = 0;
-    virtual IMessagesManager* messagesManager() const = 0;
-    virtual PowerUpData* powerUpData() const = 0;
+    virtual IInventoryItemManager* inventoryItemManager() = 0;
+    virtual ILeaderboardManager* leaderboardManager() = 0;
+    virtual IAchievementsManager* achievementManager() = 0;
+    virtual IDailyTasksManager* dailyTaskManager() = 0;
+    virtual IFriendshipManager* friendshipManager() = 0;
+    virtual IShopManager* shopManager() = 0;
+    virtual ILootBoxManager* lootBoxManager() = 0;
+    virtual INewsManager* newsManager() = 0;
+    virtual IMessagesManager* messagesManager() = 0;
+    virtual PowerUpData* powerUpData() = 0;
     virtual PowerUpScriptable& powerUpSetting() = 0;
     virtual IAssetManager* assetManager() = 0;
     // True from the first start-up step until the main menu has been shown.

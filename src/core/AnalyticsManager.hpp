@@ -1,0 +1,43 @@
+#pragma once
+// Reports the device, the application and each period of use to the
+// engine's analytics; a component on the main object.
+#include <cstdint>
+
+#include "platform/events/Event.hpp"
+#include "platform/scene/Component.hpp"
+
+namespace pimo {
+
+class IMainGameManager;
+
+class AnalyticsManager final : public platform::Component {
+public:
+    PIMO_COMPONENT(AnalyticsManager)
+
+    static constexpr const char* kFocusLostEvent = "AppFocusLost";
+
+    AnalyticsManager() = default;
+    AnalyticsManager(const AnalyticsManager& other) : Component(other) {}
+
+    // Real seconds since the application last gained focus, and as minutes.
+    float seconds() const { return m_seconds; }
+    float minutes() const { return m_minutes; }
+    // Runs started since the application last gained focus.
+    int playCount() const { return m_playCount; }
+
+    // "Played >= 30 minutes", "Played >= 10 minutes, but < 30 minutes" or "Played < 10 minutes".
+    static const char* PlayTimeCategory(float minutes);
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    IMainGameManager* m_mainGame = nullptr;  // on the same object
+    float m_seconds = 0;
+    float m_minutes = 0;
+    int m_playCount = 0;
+    platform::Subscription m_onGameStarted;
+};
+
+}  // namespace pimo

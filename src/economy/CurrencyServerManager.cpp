@@ -1,0 +1,88 @@
+#include "economy/CurrencyServerManager.hpp"
+
+#include "core/IMainGameManager.hpp"
+#include "core/PimoDebugger.hpp"
+#include "core/PimoEventCallbacks.hpp"
+#include "core/PlayerSession.hpp"
+#include "core/PlayerSessionStorage.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/GameObject.hpp"
+
+namespace pimo {
+
+CurrencyServerManager* CurrencyServerManager::instance() {
+    if (!s_instance) platform::Log::Error("No CurrencyServerManager exists in the scene");
+    return s_instance;
+}
+
+void CurrencyServerManager::Awake() { s_instance = this; }
+
+void CurrencyServerManager::Start() {
+    if (m_session) return;
+    if (auto* manager = gameObject().GetComponent<IMainGameManager>()) LoadLocalBalances(manager->playerSession());
+}
+
+void CurrencyServerManager::OnDestroy() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void CurrencyServerManager::LoadLocalBalances(PlayerSession& session) {
+    if (m_session) return;
+    m_session = &session;
+    m_coin = session.Coin();
+    m_deltaCoin = session.DeltaCoin();
+    m_diamond = session.Diamond();
+    m_gachaCoin = session.GachaCoin();
+    m_deltaGachaCoin = session.DeltaGachaCoin();
+}
+
+void CurrencyServerManager::Save() {
+    if (m_session) PlayerSessionStorage::SaveSession(*m_session);
+}
+
+void CurrencyServerManager::SetCoin(int value) {
+    const int old = m_coin;
+    m_coin = value;
+    if (m_session) m_session->SetCoin(value);
+    Save();
+    if (value < old)
+        PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::CoinSpent, static_cast<float>(old - value),
+                                                     AchievementProgressionType::Accumulative);
+    CoinChanged.Raise(this);
+}
+
+void CurrencyServerManager::SetDeltaCoin(int value) {
+    m_deltaCoin = value;
+    if (m_session) m_session->SetDeltaCoin(value);
+    Save();
+    CoinChanged.Raise(this);
+}
+
+void CurrencyServerManager::SetDiamond(int value) {
+    m_diamond = value;
+    if (m_session) m_session->SetDiamond(value);
+    Save();
+    DiamondChanged.Raise(this);
+}
+
+void CurrencyServerManager::SetGachaCoin(int value) {
+    m_gachaCoin = value;
+    if (m_session) m_session->SetGachaCoin(value);
+    Save();
+    GachaCoinChanged.Raise(this);
+}
+
+void CurrencyServerManager::SetDeltaGachaCoin(int value) {
+    m_deltaGachaCoin = value;
+    if (m_session) m_session->SetDeltaGachaCoin(value);
+    Save();
+    GachaCoinChanged.Raise(this);
+}
+
+void CurrencyServerManager::Sync() {
+    ++m_syncsAsked;
+    if (m_deltaCoin != 0 || m_deltaGachaCoin != 0)
+        PimoDebugger::Print("Wallet: unsynced deltas stay until the server requests exist");
+}
+
+}  // namespace pimo

@@ -1,0 +1,70 @@
+#pragma once
+// The wallet of coins, diamonds and gacha coins, the scene's single instance
+// on the main object. It reads the session's balances once and then keeps
+// them itself; every setter writes the value back to the session and saves.
+// The server requests ("currency/add" and the like) come with the economy
+// issue; until then run earnings stay as unsynced deltas and a sync sends
+// nothing.
+#include <cstddef>
+
+#include "platform/events/Event.hpp"
+#include "platform/scene/Component.hpp"
+
+namespace pimo {
+
+class PlayerSession;
+
+class CurrencyServerManager final : public platform::Component {
+public:
+    PIMO_COMPONENT(CurrencyServerManager)
+
+    using BalanceEvent = platform::Event<CurrencyServerManager*>;
+    // Raised after a balance changed (class-wide; they survive a reload).
+    static inline BalanceEvent CoinChanged;
+    static inline BalanceEvent DiamondChanged;
+    static inline BalanceEvent GachaCoinChanged;
+
+    // The scene's wallet; nullptr and the error "No CurrencyServerManager
+    // exists in the scene" when there is none.
+    static CurrencyServerManager* instance();
+    static CurrencyServerManager* TryInstance() { return s_instance; }
+
+    // Reads the balances from `session` (once; later calls do nothing).
+    void LoadLocalBalances(PlayerSession& session);
+    bool loaded() const { return m_session != nullptr; }
+
+    int coin() const { return m_coin; }
+    int deltaCoin() const { return m_deltaCoin; }
+    int diamond() const { return m_diamond; }
+    int gachaCoin() const { return m_gachaCoin; }
+    int deltaGachaCoin() const { return m_deltaGachaCoin; }
+    // A confirmed coin balance below the old one reports the difference as coins spent.
+    void SetCoin(int value);
+    void SetDeltaCoin(int value);
+    void SetDiamond(int value);
+    void SetGachaCoin(int value);
+    void SetDeltaGachaCoin(int value);
+
+    // Pushes the unsynced coin and gacha coin deltas to the server.
+    void Sync();
+    std::size_t syncsAsked() const { return m_syncsAsked; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Save();
+
+    static inline CurrencyServerManager* s_instance = nullptr;
+
+    PlayerSession* m_session = nullptr;  // borrowed from the game manager
+    int m_coin = 0;
+    int m_deltaCoin = 0;
+    int m_diamond = 0;
+    int m_gachaCoin = 0;
+    int m_deltaGachaCoin = 0;
+    std::size_t m_syncsAsked = 0;
+};
+
+}  // namespace pimo

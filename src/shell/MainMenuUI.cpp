@@ -1,0 +1,463 @@
+#include "shell/MainMenuUI.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "account/SecuredAccountManager.hpp"
+#include "core/AnalyticsEventsManager.hpp"
+#include "core/EventSyncDataWrapper.hpp"
+#include "core/Formats.hpp"
+#include "core/IMainGameManager.hpp"
+#include "core/LangID.hpp"
+#include "core/Paths.hpp"
+#include "core/PimoDebugger.hpp"
+#include "core/PlayerSession.hpp"
+#include "economy/CurrencyServerManager.hpp"
+#include "hero/ICharacterControl.hpp"
+#include "inbox/IMessagesManager.hpp"
+#include "net/SecuredConnectionManager.hpp"
+#include "net/SecuredConnectionRequest.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/math/Color.hpp"
+#include "platform/math/Mathf.hpp"
+#include "platform/particles/ParticleSystem.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/resources/Prefabs.hpp"
+#include "platform/scene/CloneMap.hpp"
+#include "platform/services/analytics/Analytics.hpp"
+#include "platform/time/Clocks.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "run/GameplayManager.hpp"
+#include "shell/CameraToWorldParticle.hpp"
+#include "shell/IUIManager.hpp"
+#include "shell/ScreenTemplates.hpp"
+#include "social/IAchievementsManager.hpp"
+#include "social/ILeaderboardManager.hpp"
+
+namespace pimo {
+
+using platform::Button;
+using platform::GameObject;
+using platform::Text;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+AnalyticsEventsManager* Service() { return AnalyticsEventsManager::Instance(); }
+
+void SelectContent(std::string_view type, std::string_view item) {
+    if (AnalyticsEventsManager* service = Service()) service->LogEventSelectContent(type, item);
+}
+
+void CurrentScreen(std::string_view name) {
+    if (AnalyticsEventsManager* service = Service()) service->SetCurrentScreen(name);
+}
+
+// Today's date in UTC, as the session keeps the date of the last event request.
+std::string UtcDateText() { return platform::Clocks::UtcNow().Date().ToString(); }
+
+}  // namespace
+
+// --- template ---
+
+void MainMenuUI::BuildTemplate(GameObject& root) {
+    ScreenTemplates::Stretch(root);
+    root.AddComponent<platform::CanvasGroup>();
+    Layout layout;
+    Text* label = nullptr;
+    auto button = [&](const char* name, Vector2 position, Vector2 size, std::string_view text) {
+        Button& b = ScreenTemplates::AddButton(root, name, position, size, label);
+        label->SetText(std::string(text));
+        layout.buttonList.push_back(&b);
+        return &b;
+    };
+    const Vector2 small(220.0f, 160.0f);
+    layout.startButton = button("StartButton", Vector2(0.0f, -620.0f), Vector2(520.0f, 200.0f), "PLAY");
+    layout.playText = label;
+    layout.settingsButton = button("SettingsButton", Vector2(-400.0f, 820.0f), small, "SETTINGS");
+    layout.newsButton = button("NewsButton", Vector2(-400.0f, 620.0f), small, "NEWS");
+    layout.leaderboardButton = button("LeaderboardButton", Vector2(-400.0f, 420.0f), small, "RANK");
+    layout.achievementButton = button("MissionsButton", Vector2(-400.0f, 220.0f), small, "MISSIONS");
+    layout.superCarButton = button("SuperCarButton", Vector2(-400.0f, 20.0f), small, "CAR");
+    layout.velta_Button = button("VeltaButton", Vector2(-400.0f, -180.0f), small, "VELTA+");
+    layout.shopButton = button("ShopButton", Vector2(400.0f, 620.0f), small, "SHOP");
+    layout.lootBoxButton = button("GachaButton", Vector2(400.0f, 420.0f), small, "GACHA");
+    layout.powerupButton = button("FriendsButton", Vector2(400.0f, 220.0f), small, "FRIENDS");
+    layout.characterselectButton = button("CostumeButton", Vector2(400.0f, 20.0f), small, "COSTUME");
+    layout.inventoryButton = button("InventoryButton", Vector2(400.0f, -180.0f), small, "BAG");
+    layout.dioramaButton = button("AlbumButton", Vector2(400.0f, -380.0f), small, "ALBUM");
+    layout.eventMissionButton = button("EventButton", Vector2(-400.0f, -380.0f), small, "EVENT");
+    layout.eventMissionButton->gameObject().SetActive(false);
+
+    GameObject& panel = root.AddChild("HighScorePanel");
+    ScreenTemplates::Place(panel, Vector2(0.0f, 820.0f), Vector2(480.0f, 160.0f));
+    layout.highScoreText = &ScreenTemplates::AddLabel(panel, "HighScore", Vector2(0.0f, -20.0f), Vector2(460.0f, 80.0f), 64.0f);
+    panel.SetActive(false);
+    GameObject& level = root.AddChild("Level");
+    ScreenTemplates::Place(level, Vector2(0.0f, 640.0f), Vector2(300.0f, 160.0f));
+    layout.multiplierText = &ScreenTemplates::AddLabel(level, "Multiplier", Vector2(0.0f, 20.0f), Vector2(280.0f, 110.0f), 100.0f);
+    layout.playerLevelText = &ScreenTemplates::AddLabel(level, "PlayerLevel", Vector2(0.0f, -60.0f), Vector2(280.0f, 50.0f), 40.0f);
+    layout.highScorePanel = &panel;
+
+    layout.trailParticle = platform::Prefabs::Load(kTrailPrefab);
+    layout.explosionParticle = platform::Prefabs::Load(kExplosionPrefab);
+    root.AddComponent<MainMenuUI>().SetLayout(layout);
+}
+
+void MainMenuUI::RegisterCelebrationPrefabs() {
+    auto particle = [](float lifetime, float rate) {
+        return [lifetime, rate](GameObject& root) {
+            auto& system = root.AddComponent<platform::ParticleSystem>();
+            system.main().startLifetime = lifetime;
+            system.main().loop = true;
+            system.emission().rateOverTime = rate;
+        };
+    };
+    platform::Prefabs::Register(kTrailPrefab, particle(0.6f, 60.0f));
+    platform::Prefabs::Register(kExplosionPrefab, particle(1.0f, 0.0f));
+    platform::Prefabs::Register(kFanfarePrefab, [](GameObject& root) {
+        root.AddComponent<Text>().SetText("+");
+    });
+}
+
+void MainMenuUI::RemapReferences(const platform::CloneMap& map) {
+    Layout& l = m_layout;
+    for (Button** b : {&l.startButton, &l.newsButton, &l.leaderboardButton, &l.achievementButton,
+                       &l.characterselectButton, &l.powerupButton, &l.dioramaButton, &l.shopButton, &l.lootBoxButton,
+                       &l.superCarButton, &l.settingsButton, &l.inventoryButton, &l.eventMissionButton, &l.velta_Button})
+        map.RemapInPlace(*b);
+    for (Button*& b : l.buttonList) map.RemapInPlace(b);
+    map.RemapInPlace(l.highScorePanel);
+    for (Text** t : {&l.highScoreText, &l.multiplierText, &l.playerLevelText, &l.playText}) map.RemapInPlace(*t);
+}
+
+// --- creation ---
+
+void MainMenuUI::Awake() {
+    m_mainMenuCanvasGroup = gameObject().GetComponent<platform::CanvasGroup>();
+    m_isActive = false;
+    if (m_layout.startButton) WireButtons();
+    // The album screen is never created: its button would leave the player on an
+    // empty layer with no way back, so it is not offered.
+    if (m_layout.dioramaButton) m_layout.dioramaButton->gameObject().SetActive(false);
+}
+
+void MainMenuUI::OnDestroy() { m_backButtonListeners.clear(); }
+
+void MainMenuUI::WireButtons() {
+    const Layout& l = m_layout;
+    auto wire = [](Button* button, std::vector<std::function<void()>> listeners) {
+        if (!button) return;
+        for (auto& listener : listeners) button->onClick().AddListener(std::move(listener));
+    };
+    auto engineEvent = [](const char* name) { return [name] { platform::Analytics::CustomEvent(name); }; };
+    auto select = [](const char* type, const char* item) { return [type, item] { SelectContent(type, item); }; };
+    auto screen = [](const char* name) { return [name] { CurrentScreen(name); }; };
+
+    wire(l.startButton, {engineEvent("mm_Play"), select("menu", "start"), screen("screen_game"), [this] { StartGame(); }});
+    wire(l.newsButton, {engineEvent("mm_News"), select("menu", "news"), [this] { ShowNews(); }});
+    wire(l.leaderboardButton, {engineEvent("mm_Leaderboard"), select("menu", "leaderboard"), [this] { ShowLeaderboard(); }});
+    wire(l.achievementButton,
+         {engineEvent("mm_Daily Task & Achievement"), select("menu", "mission"), [this] { ShowMissions(); }});
+    wire(l.powerupButton, {engineEvent("mm_PowerUp"), select("menu", "powerup"), [this] { ShowFriendship(); }});
+    wire(l.characterselectButton,
+         {engineEvent("mm_Character"), select("menu", "characters"), [this] { ShowCharacterSelect(); }});
+    wire(l.shopButton, {engineEvent("mm_Shop"), select("menu", "shop"), [this] { ShowShop(); }});
+    wire(l.lootBoxButton, {engineEvent("mm_Loot Box"), select("menu", "gachapool"), screen("screen_gachapool_free"),
+                           [this] { ShowLootBox(); }});
+    wire(l.settingsButton, {engineEvent("mm_Setting"), select("menu", "settings"), [this] { ShowSettings(); }});
+    wire(l.dioramaButton,
+         {engineEvent("mm_Album"), select("menu", "diorama"), screen("screen_diorama"), [this] { ShowDiorama(); }});
+    wire(l.inventoryButton, {engineEvent("mm_Inventory"), select("menu", "inventory"), [] {}, [this] { ShowInventory(); }});
+    wire(l.superCarButton, {engineEvent("mm_SuperCar"), [this] { ShowSuperCar(); }});
+    wire(l.velta_Button, {[this] { VeltaButtonHandler(); }, select("velta_plus", "btn_veltaplus_click")});
+}
+
+void MainMenuUI::SetUIManager(IUIManager* uiManager) {
+    m_uiManager = uiManager;
+    m_mainGameManager = uiManager ? uiManager->GetMainGameManager() : nullptr;
+    m_gameplayManager = m_mainGameManager ? m_mainGameManager->gameplayManager() : nullptr;
+    m_leaderboardManager = m_mainGameManager ? m_mainGameManager->leaderboardManager() : nullptr;
+    CalculateMissionsStatus();
+}
+
+// --- showing and hiding ---
+
+void MainMenuUI::Show() {
+    TrySyncWithServer();
+    if (m_mainGameManager) m_mainGameManager->PlayBGM(Paths::BGM_SCREEN_MAIN_MENU, true, 1.0f);
+    m_isActive = true;
+    gameObject().SetActive(true);
+    UpdateHighScoreText();
+    UpdateMultiplierText();
+    if (m_uiManager) m_uiManager->ShowUI(Paths::UI_CURRENCY);
+    SetLangText();
+    EvaluateNudgeableIcons();
+    if (m_layout.superCarButton && m_mainGameManager)
+        m_layout.superCarButton->gameObject().SetActive(m_mainGameManager->playerSession().TutorialFinished());
+    if (IMessagesManager* messages = m_mainGameManager ? m_mainGameManager->messagesManager() : nullptr)
+        messages->CheckNewMessages();
+}
+
+void MainMenuUI::Hide() {
+    m_isActive = false;
+    if (m_mainMenuCanvasGroup) m_mainMenuCanvasGroup->SetAlpha(1.0f);
+    if (platform::CanvasGroup* currency = m_currencyCanvasGroup.get()) currency->SetAlpha(1.0f);
+    if (m_uiManager) {
+        m_uiManager->SetUIAplha(1.0f);
+        m_uiManager->HideUI(Paths::UI_CURRENCY);
+    }
+    gameObject().SetActive(false);
+    CalculateMissionsStatus();
+    SecuredConnectionManager::StopConnectionByPath("redeem/inbox");
+}
+
+void MainMenuUI::ActivateMenuUI() {
+    m_animationOpeningDone = true;
+    m_isActive = true;
+    if (m_layout.highScorePanel) m_layout.highScorePanel->SetActive(true);
+    if (m_uiManager) {
+        m_uiManager->ShowUI(Paths::UI_CURRENCY);
+        if (GameObject* currency = IChangeUI::ObjectOf(m_uiManager->FindUI(Paths::UI_CURRENCY)))
+            m_currencyCanvasGroup = currency->GetComponent<platform::CanvasGroup>();
+    }
+    CurrentScreen("screen_mainMenu");
+}
+
+// --- server pushes ---
+
+void MainMenuUI::TrySyncWithServer() {
+    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->Sync();
+    if (!m_mainGameManager) return;
+    PlayerSession& session = m_mainGameManager->playerSession();
+    if (SecuredAccountManager* account = SecuredAccountManager::TryInstance()) {
+        if (!session.NicknameSent()) account->SendNicknameToServer();
+        if (!session.CountrySent()) account->SendCountryToServer();
+        if (!session.ProfileSent()) account->SendProfileDataToServer();
+        if (session.PlayerAccount().block == 0 && !session.GroupSent()) account->SendGroupToServer();
+    }
+    if (session.SentHighScore() < session.HighScore() && m_leaderboardManager)
+        m_leaderboardManager->SendHighScoreToServer();
+    if (IAchievementsManager* achievements = m_mainGameManager->achievementManager())
+        achievements->SaveUpdatedAchievementsToServer();
+
+    const bool network =
+        platform::Application::internetReachability() != platform::NetworkReachability::NotReachable;
+    if (network && session.LastDateCheckEvent() != UtcDateText()) {
+        CheckEventToServer();
+        return;
+    }
+    m_mainGameManager->SetDataGet(true);
+}
+
+void MainMenuUI::CheckEventToServer() {
+    m_mainGameManager->playerSession().SetLastDateCheckEvent(UtcDateText());
+    m_mainGameManager->SaveSession();
+    platform::Weak<MainMenuUI> self(this);
+    auto request = SecuredConnectionRequest::Create(kEventPath);
+    request->SetConnectionSuccessHandler([self](const platform::json::JsonValue& payload) {
+                if (MainMenuUI* menu = self.get()) menu->OnEventReply(payload);
+            })
+        .SetConnectionErrorHandler([self](const platform::json::JsonValue&) {
+            if (MainMenuUI* menu = self.get()) menu->OnEventError();
+        })
+        .Build();
+    SecuredConnectionManager::Request(request, true, true);
+}
+
+void MainMenuUI::OnEventReply(const platform::json::JsonValue& payload) {
+    if (!m_mainGameManager) return;
+    m_mainGameManager->SetDataGet(true);
+    // Read the reply whole before touching the stored windows: a missing or
+    // malformed "event" keeps the windows the session already has.
+    const auto event = payload.is_object() ? payload.find("event") : payload.end();
+    const bool readable = event != payload.end() && event->is_array() &&
+                          std::all_of(event->begin(), event->end(), [](const auto& e) { return e.is_object(); });
+    EventSyncDataWrapper wrapper;
+    if (!readable || !platform::json::FromJsonValueOverwrite(platform::json::JsonValue{{"events", *event}}, wrapper)) {
+        platform::Log::Warning("event/get: the reply carries no readable \"event\" list; the event windows stay");
+        return;
+    }
+    std::vector<EventSession>& sessions = m_mainGameManager->playerSession().EventSessionsList();
+    sessions.clear();
+    for (const EventSyncdata& data : wrapper.events)
+        sessions.push_back(EventSession{data.event_type, data.start_date, data.end_date});
+    m_mainGameManager->SaveSession();
+}
+
+void MainMenuUI::OnEventError() {
+    if (m_mainGameManager) m_mainGameManager->SetDataGet(true);
+}
+
+// --- texts ---
+
+void MainMenuUI::UpdateHighScoreText() {
+    if (m_layout.highScoreText && m_mainGameManager)
+        m_layout.highScoreText->SetText(Formats::GetFormattedNumber(m_mainGameManager->playerSession().HighScore(), 3));
+}
+
+void MainMenuUI::UpdateMultiplierText() {
+    const int multiplier = m_gameplayManager ? m_gameplayManager->Multiplier() : 1;
+    const std::string text = Formats::GetFormattedNumber(multiplier, 3);
+    if (m_layout.multiplierText) {
+        m_layout.multiplierText->SetFontSize(multiplier < 100 ? 100.0f : 80.0f);
+        m_layout.multiplierText->SetText(text);
+    }
+    if (m_layout.playerLevelText) m_layout.playerLevelText->SetText("Level " + text);
+}
+
+void MainMenuUI::SetLangText() {
+    if (m_layout.playText && m_mainGameManager)
+        m_layout.playText->SetText(m_mainGameManager->language().GetText(LangID::LABEL_MAIN_MENU_PLAY));
+}
+
+// --- buttons ---
+
+void MainMenuUI::EnableButton() {
+    for (Button* button : m_layout.buttonList)
+        if (button) button->SetInteractable(true);
+}
+
+void MainMenuUI::DisableButton() {
+    for (Button* button : m_layout.buttonList)
+        if (button) button->SetInteractable(false);
+}
+
+void MainMenuUI::Replace(std::string_view screen) {
+    Hide();
+    if (m_uiManager) m_uiManager->ShowUI(screen);
+}
+
+void MainMenuUI::Overlay(std::string_view screen) {
+    DisableButton();
+    if (m_uiManager) m_uiManager->ShowUI(screen);
+}
+
+void MainMenuUI::StartGame() {
+    if (m_mainGameManager) m_mainGameManager->PlayUISound(Paths::SFX_UI_MAINMENU_PLAY);
+    StartRoutine(FadeOut());
+    if (m_gameplayManager) m_gameplayManager->StartGame(kStartStage);
+}
+
+platform::Routine MainMenuUI::FadeOut() {
+    m_isActive = false;
+    platform::CanvasGroup* currency = m_currencyCanvasGroup.get();
+    if (m_mainMenuCanvasGroup) m_mainMenuCanvasGroup->SetBlocksRaycasts(false);
+    if (currency) currency->SetBlocksRaycasts(false);
+    float a = 1.0f;
+    auto apply = [&] {
+        if (m_mainMenuCanvasGroup) m_mainMenuCanvasGroup->SetAlpha(a);
+        if (platform::CanvasGroup* c = m_currencyCanvasGroup.get()) c->SetAlpha(a);
+    };
+    apply();
+    while (a > 0.05f) {
+        a = platform::Mathf::Lerp(a, 0.0f, platform::Time::deltaTime() * 5.0f);
+        apply();
+        co_await platform::NextFrame();
+    }
+    if (m_mainMenuCanvasGroup) m_mainMenuCanvasGroup->SetBlocksRaycasts(true);
+    if (platform::CanvasGroup* c = m_currencyCanvasGroup.get()) c->SetBlocksRaycasts(true);
+    Hide();
+}
+
+void MainMenuUI::ShowNews() {
+    if (m_mainGameManager) m_mainGameManager->PlayUISound(Paths::SFX_UI_GENERAL_POP);
+    Overlay(Paths::UI_MAILBOX);
+}
+
+void MainMenuUI::ShowLeaderboard() {
+    if (m_mainGameManager) m_mainGameManager->PlayUISound(Paths::SFX_UI_GENERAL_POP);
+    Overlay(Paths::UI_LEADERBOARD);
+}
+
+void MainMenuUI::ShowMissions() { Overlay(Paths::UI_MISSIONS); }
+
+void MainMenuUI::ShowFriendship() { Replace(Paths::UI_FRIENDSHIP); }
+
+void MainMenuUI::ShowCharacterSelect() { Replace(Paths::UI_CHARACTER_SELECT); }
+
+void MainMenuUI::ShowShop() {
+    if (m_mainGameManager) m_mainGameManager->PlayUISound(Paths::SFX_UI_GENERAL_POP_MENU);
+    Replace(Paths::UI_SHOP);
+}
+
+void MainMenuUI::ShowLootBox() {
+    if (m_mainGameManager) m_mainGameManager->PlayUISound(Paths::SFX_UI_GENERAL_POP_MENU);
+    Replace(Paths::UI_GACHAPON);
+}
+
+void MainMenuUI::ShowSettings() {
+    if (m_mainGameManager) m_mainGameManager->PlayUISound(Paths::SFX_UI_GENERAL_POP);
+    Overlay(Paths::UI_SETTINGS);
+}
+
+void MainMenuUI::ShowDiorama() {
+    // The album screen is not among the created screens; stay on the menu.
+    platform::Log::Warning("The album screen does not exist; the menu stays");
+}
+
+void MainMenuUI::ShowInventory() { Replace(Paths::UI_INVENTORY); }
+
+void MainMenuUI::ShowSuperCar() { Replace(Paths::UI_SUPER_CAR); }
+
+void MainMenuUI::VeltaButtonHandler() { platform::Application::OpenURL("https://veltaplus.com/games"); }
+
+// --- celebration ---
+
+void MainMenuUI::CalculateMissionsStatus() {
+    if (!m_mainGameManager) return;
+    PlayerSession& session = m_mainGameManager->playerSession();
+    int collectable = 0;
+    for (const AchievementProgressTracker& tracker : session.AchievementProgressTrackers())
+        collectable += std::max(0, tracker.currentTrackedTierIndex - tracker.lastUnrewardedTierIndex);
+    m_collectableAchievements = collectable;
+    m_dailyTaskCompleted = session.CurrentDailyTaskCompleted();
+}
+
+void MainMenuUI::EvaluateNudgeableIcons() {
+    const int previousAchievements = m_collectableAchievements;
+    const bool previousDailyTask = m_dailyTaskCompleted;
+    CalculateMissionsStatus();
+    StartRoutine(Celebrate(previousAchievements, previousDailyTask));
+}
+
+Vector3 MainMenuUI::CelebrationTarget() const {
+    Vector3 hero(0.0f);
+    if (ICharacterControl* control = m_gameplayManager ? m_gameplayManager->characterControl() : nullptr)
+        hero = control->transform().position();
+    return hero + Vector3(0.0f, 2.5f, 0.0f);
+}
+
+platform::Routine MainMenuUI::Celebrate(int previousAchievements, bool previousDailyTask) {
+    if (!m_camParticle) {
+        if (platform::Camera* camera = platform::Camera::main())
+            m_camParticle = camera->gameObject().GetComponent<CameraToWorldParticle>();
+    }
+    if (CameraToWorldParticle* particle = m_camParticle.get()) particle->ClearParticles(0.0f);
+
+    GameObject* leaderboard = m_uiManager ? IChangeUI::ObjectOf(m_uiManager->FindUI(Paths::UI_LEADERBOARD)) : nullptr;
+    platform::Weak<GameObject> board(leaderboard);
+    if (leaderboard && leaderboard->activeSelf())
+        co_await platform::WaitWhile([board] { return board && board->activeSelf(); });
+    else
+        co_await platform::WaitForSeconds(0.8);
+
+    const bool newTiers = m_collectableAchievements > previousAchievements;
+    const bool newDailyTask = m_dailyTaskCompleted && !previousDailyTask;
+    CameraToWorldParticle* particle = m_camParticle.get();
+    if (!gameObject().activeSelf() || !(newTiers || newDailyTask) || !particle || !m_layout.achievementButton) co_return;
+    const platform::UiRect rect =
+        platform::RectTransform::Ensure(m_layout.achievementButton->gameObject()).screenRect();
+    particle->ShowTrailingParticle(m_layout.trailParticle, rect.center(), CelebrationTarget(),
+                                   m_layout.explosionParticle, m_layout.trailDuration, m_layout.trailDeviation,
+                                   m_layout.trailDelay);
+}
+
+}  // namespace pimo
