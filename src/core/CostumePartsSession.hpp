@@ -1,0 +1,19 @@
+#pragma once
+// Owned quantity of one kind of costume part.
+#include <string>
+
+#include "platform/json/JsonRecord.hpp"
+
+namespace pimo {
+
+struct CostumePartsSession {
+    int id = 0;
+    std::string name;
+    std::string description;
+    std::string path;
+    int qty = 0;
+
+    PIMO_JSON_FIELDS(CostumePartsSession, id, name, description, path, qty)
+};
+
+}  // namespace pimo

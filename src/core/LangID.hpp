@@ -1,0 +1,515 @@
+#pragma once
+// The label keys of every shown text, as they stand in the language tables.
+// Each key's text is its own name, except the two noted below.
+#include <array>
+#include <string_view>
+
+namespace pimo {
+
+class LangID {
+public:
+    static constexpr std::string_view LABEL_GENERAL_YES = "LABEL_GENERAL_YES";
+    static constexpr std::string_view LABEL_GENERAL_NO = "LABEL_GENERAL_NO";
+    static constexpr std::string_view LABEL_GENERAL_OK = "LABEL_GENERAL_OK";
+    static constexpr std::string_view LABEL_GENERAL_CANCEL = "LABEL_GENERAL_CANCEL";
+    static constexpr std::string_view LABEL_GENERAL_COLLECT = "LABEL_GENERAL_COLLECT";
+    static constexpr std::string_view LABEL_GENERAL_CRAFT = "LABEL_GENERAL_CRAFT";
+    static constexpr std::string_view LABEL_GENERAL_LEVEL_UP = "LABEL_GENERAL_LEVEL_UP";
+    static constexpr std::string_view LABEL_GENERAL_CHANGE = "LABEL_GENERAL_CHANGE";
+    static constexpr std::string_view LABEL_GENERAL_CONNECTING = "LABEL_GENERAL_CONNECTING";
+    static constexpr std::string_view LABEL_GENERAL_COINS = "LABEL_GENERAL_COINS";
+    static constexpr std::string_view LABEL_GENERAL_DIAMONDS = "LABEL_GENERAL_DIAMONDS";
+    static constexpr std::string_view LABEL_GENERAL_GACHA_COINS = "LABEL_GENERAL_GACHA_COINS";
+    static constexpr std::string_view LABEL_GENERAL_LOADING = "LABEL_GENERAL_LOADING";
+    static constexpr std::string_view LABEL_GENERAL_USE = "LABEL_GENERAL_USE";
+    static constexpr std::string_view LABEL_GENERAL_TRADE = "LABEL_GENERAL_TRADE";
+    static constexpr std::string_view LABEL_GENERAL_ADS_NOT_AVAILABLE = "LABEL_GENERAL_ADS_NOT_AVAILABLE";
+    static constexpr std::string_view LABEL_GENERAL_SWIPE = "LABEL_GENERAL_SWIPE";
+    static constexpr std::string_view LABEL_GENERAL_TAP = "LABEL_GENERAL_TAP";
+    static constexpr std::string_view LABEL_GENERAL_KICK = "LABEL_GENERAL_KICK";
+    static constexpr std::string_view LABEL_GENERAL_PICK = "LABEL_GENERAL_PICK";
+    static constexpr std::string_view LABEL_GENERAL_SELECT = "LABEL_GENERAL_SELECT";
+    static constexpr std::string_view LABEL_GENERAL_SELECTED = "LABEL_GENERAL_SELECTED";
+    static constexpr std::string_view LABEL_GENERAL_CONNECTION_ERROR = "LABEL_GENERAL_CONNECTION_ERROR";
+    static constexpr std::string_view LABEL_GENERAL_CONNECTION_AUTHENTICATING = "LABEL_GENERAL_CONNECTION_AUTHENTICATING";
+    static constexpr std::string_view LABEL_GENERAL_CONNECTION_SYNCHRONIZING = "LABEL_GENERAL_CONNECTION_SYNCHRONIZING";
+    static constexpr std::string_view LABEL_GENERAL_CONNECTION_LOGGING = "LABEL_GENERAL_CONNECTION_LOGGING";
+    static constexpr std::string_view LABEL_UPDATE_TITLE = "LABEL_UPDATE_TITLE";
+    static constexpr std::string_view LABEL_UPDATE_TEXT_APK = "LABEL_UPDATE_TEXT_APK";
+    static constexpr std::string_view LABEL_UPDATE_SKIP_TEXT = "LABEL_UPDATE_SKIP_TEXT";
+    static constexpr std::string_view LABEL_GENERAL_LEVEL = "LABEL_GENERAL_LEVEL";
+    static constexpr std::string_view LABEL_GENERAL_MAX_LEVEL = "LABEL_GENERAL_MAX_LEVEL";
+    static constexpr std::string_view LABEL_GENERAL_DOWNLOADING = "LABEL_GENERAL_DOWNLOADING";
+    static constexpr std::string_view LABEL_GENERAL_CHECK_UPDATE = "LABEL_GENERAL_CHECK_UPDATE";
+    static constexpr std::string_view LABEL_GENERAL_INFO = "LABEL_GENERAL_INFO";
+    static constexpr std::string_view LABEL_SETTINGS = "LABEL_SETTINGS";
+    static constexpr std::string_view LABEL_SETTINGS_PRIVACY = "LABEL_SETTINGS_PRIVACY";
+    static constexpr std::string_view LABEL_SETTINGS_PRIVACY_IOS = "LABEL_SETTINGS_PRIVACY_IOS";
+    static constexpr std::string_view LABEL_SETTINGS_CONTACT_US = "LABEL_SETTINGS_CONTACT_US";
+    static constexpr std::string_view LABEL_SETTING_REDEEM_BUTTON = "LABEL_SETTING_REDEEM_BUTTON";
+    static constexpr std::string_view LABEL_SETTING_REDEEM_TITLE = "LABEL_SETTING_REDEEM_TITLE";
+    static constexpr std::string_view LABEL_SETTING_REDEEM_DESC = "LABEL_SETTING_REDEEM_DESC";
+    static constexpr std::string_view LABEL_SETTING_REDEEM_FAILED = "LABEL_SETTING_REDEEM_FAILED";
+    static constexpr std::string_view LABEL_SETTING_REDEEM_YOU_GOT = "LABEL_SETTING_REDEEM_YOU_GOT";
+    static constexpr std::string_view LABEL_SETTINGS_REDEEM_CODE_EMPTY = "LABEL_SETTINGS_REDEEM_CODE_EMPTY";
+    static constexpr std::string_view LABEL_SETTINGS_REDEEM_AGREEMENT = "LABEL_SETTINGS_REDEEM_AGREEMENT";
+    static constexpr std::string_view LABEL_SETTINGS_LANGUAGE = "LABEL_SETTINGS_LANGUAGE";
+    static constexpr std::string_view LABEL_SETTINGS_BGM = "LABEL_SETTINGS_BGM";
+    static constexpr std::string_view LABEL_SETTINGS_SFX = "LABEL_SETTINGS_SFX";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_HINT = "LABEL_SETTINGS_CHANGE_NAME_HINT";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME = "LABEL_SETTINGS_CHANGE_NAME";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_CONFIRM = "LABEL_SETTINGS_CHANGE_NAME_CONFIRM";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_SUCCESS = "LABEL_SETTINGS_CHANGE_NAME_SUCCESS";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_FAILED = "LABEL_SETTINGS_CHANGE_NAME_FAILED";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_MAX = "LABEL_SETTINGS_CHANGE_NAME_MAX";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_MIN = "LABEL_SETTINGS_CHANGE_NAME_MIN";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_EMPTY = "LABEL_SETTINGS_CHANGE_NAME_EMPTY";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_GROUP = "LABEL_SETTINGS_CHANGE_GROUP";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_NAME_DESC = "LABEL_SETTINGS_CHANGE_NAME_DESC";
+    static constexpr std::string_view LABEL_SETTINGS_CHANGE_GROUP_DESC = "LABEL_SETTINGS_CHANGE_GROUP_DESC";
+    static constexpr std::string_view LABEL_ANALYTICS_NAME_FOOTNOTE = "LABEL_ANALYTICS_NAME_FOOTNOTE";
+    static constexpr std::string_view LABEL_SETTING_NOTIF = "LABEL_SETTING_NOTIF";
+    static constexpr std::string_view LABEL_SETTING_NOTIF_POPUP = "LABEL_SETTING_NOTIF_POPUP";
+    static constexpr std::string_view LABEL_SETTING_PERSONALIZED_ADS = "LABEL_SETTING_PERSONALIZED_ADS";
+    static constexpr std::string_view LABEL_SETTING_ID = "LABEL_SETTING_ID";
+    static constexpr std::string_view LABEL_SETTING_GROUP = "LABEL_SETTING_GROUP";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_INDONESIA = "LABEL_SETTING_COUNTRY_INDONESIA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_SINGAPORE = "LABEL_SETTING_COUNTRY_SINGAPORE";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_UNITED_KINGDOM = "LABEL_SETTING_COUNTRY_UNITED_KINGDOM ";  // the table key ends in one blank
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_USA = "LABEL_SETTING_COUNTRY_USA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_BRAZIL = "LABEL_SETTING_COUNTRY_BRAZIL";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_MALAYSIA = "LABEL_SETTING_COUNTRY_MALAYSIA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_PHILLIPPINES = "LABEL_SETTING_COUNTRY_PHILLIPPINES";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_THAILAND = "LABEL_SETTING_COUNTRY_THAILAND";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_VIETNAM = "LABEL_SETTING_COUNTRY_VIETNAM";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_SOUTH_KOREA = "LABEL_SETTING_COUNTRY_SOUTH_KOREA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_AUSTRALIA = "LABEL_SETTING_COUNTRY_AUSTRALIA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_BAHAMAS = "LABEL_SETTING_COUNTRY_BAHAMAS";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_BAHRAIN = "LABEL_SETTING_COUNTRY_BAHRAIN";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_BANGLADESH = "LABEL_SETTING_COUNTRY_BANGLADESH";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_BRUNEI = "LABEL_SETTING_COUNTRY_BRUNEI";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_CANADA = "LABEL_SETTING_COUNTRY_CANADA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_ETHIOPIA = "LABEL_SETTING_COUNTRY_ETHIOPIA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_GHANA = "LABEL_SETTING_COUNTRY_GHANA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_INDIA = "LABEL_SETTING_COUNTRY_INDIA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_IRELAND = "LABEL_SETTING_COUNTRY_IRELAND";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_ISRAEL = "LABEL_SETTING_COUNTRY_ISRAEL";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_JAMAICA = "LABEL_SETTING_COUNTRY_JAMAICA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_JORDAN = "LABEL_SETTING_COUNTRY_JORDAN";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_KENYA = "LABEL_SETTING_COUNTRY_KENYA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_KUWAIT = "LABEL_SETTING_COUNTRY_KUWAIT";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_LIBERIA = "LABEL_SETTING_COUNTRY_LIBERIA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_MALDIVES = "LABEL_SETTING_COUNTRY_MALDIVES";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_MYANMAR = "LABEL_SETTING_COUNTRY_MYANMAR";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_NEW_ZEALAND = "LABEL_SETTING_COUNTRY_NEW_ZEALAND";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_NIGERIA = "LABEL_SETTING_COUNTRY_NIGERIA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_PAKISTAN = "LABEL_SETTING_COUNTRY_PAKISTAN";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_QATAR = "LABEL_SETTING_COUNTRY_QATAR";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_SIERRA_LEONE = "LABEL_SETTING_COUNTRY_SIERRA_LEONE";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_SOUTH_AFRICA = "LABEL_SETTING_COUNTRY_SOUTH_AFRICA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_SRI_LANKA = "LABEL_SETTING_COUNTRY_SRI_LANKA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_UGANDA = "LABEL_SETTING_COUNTRY_UGANDA";
+    static constexpr std::string_view LABEL_SETTING_COUNTRY_UAE = "LABEL_SETTING_COUNTRY_UAE";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_TITLE = "LABEL_SETTING_GOOGLE_ACCOUNT_TITLE";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_DESC_AOS = "LABEL_SETTING_GOOGLE_ACCOUNT_DESC_AOS";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_CONNECT_IOS = "LABEL_SETTING_GOOGLE_ACCOUNT_CONNECT_IOS";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_DESC_IOS = "LABEL_SETTING_GOOGLE_ACCOUNT_DESC_IOS";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_IN = "LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_IN";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_OUT = "LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_OUT";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_RESET_WARNING = "LABEL_SETTING_GOOGLE_ACCOUNT_RESET_WARNING";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_MAX_DEVICE = "LABEL_SETTING_GOOGLE_ACCOUNT_MAX_DEVICE";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_DETECTED = "LABEL_SETTING_GOOGLE_ACCOUNT_DETECTED";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_IOS_TUTORIAL = "LABEL_SETTING_GOOGLE_ACCOUNT_IOS_TUTORIAL";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_TITLE = "LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_TITLE";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_DEVICE = "LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_DEVICE";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_CLOUD = "LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_CLOUD";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_DEVICE = "LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_DEVICE";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_CLOUD = "LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_CLOUD";
+    static constexpr std::string_view LABEL_SETTING_GOOGLE_ACCOUNT_OUT_OF_SYNC = "LABEL_SETTING_GOOGLE_ACCOUNT_OUT_OF_SYNC";
+    static constexpr std::string_view LABEL_PRIVACY_POLICY = "LABEL_PRIVACY_POLICY";
+    static constexpr std::string_view LABEL_NEWS = "LABEL_NEWS";
+    static constexpr std::string_view LABEL_NEWS_NO_INTERNET = "LABEL_NEWS_NO_INTERNET";
+    static constexpr std::string_view LABEL_LEADERBOARD = "LABEL_LEADERBOARD";
+    static constexpr std::string_view LABEL_LEADERBOARD_NO_INTERNET = "LABEL_LEADERBOARD_NO_INTERNET";
+    static constexpr std::string_view LABEL_LEADERBOARD_GLOBAL = "LABEL_LEADERBOARD_GLOBAL";
+    static constexpr std::string_view LABEL_LEADERBOARD_RESET = "LABEL_LEADERBOARD_RESET";
+    static constexpr std::string_view LABEL_LEADERBOARD_REWARD_BUTTON = "LABEL_LEADERBOARD_REWARD_BUTTON";
+    static constexpr std::string_view LABEL_LEADERBOARD_REWARD_TITLE = "LABEL_LEADERBOARD_REWARD_TITLE";
+    static constexpr std::string_view LABEL_LEADERBOARD_REWARD_MESSAGE = "LABEL_LEADERBOARD_REWARD_MESSAGE";
+    static constexpr std::string_view LABEL_MISSIONS = "LABEL_MISSIONS";
+    static constexpr std::string_view LABEL_MISSIONS_NO_INTERNET = "LABEL_MISSIONS_NO_INTERNET";
+    static constexpr std::string_view LABEL_MISSIONS_DAILY_TASK = "LABEL_MISSIONS_DAILY_TASK";
+    static constexpr std::string_view LABEL_MISSIONS_ACHIEVEMENT = "LABEL_MISSIONS_ACHIEVEMENT";
+    static constexpr std::string_view LABEL_MISSIONS_DAY = "LABEL_MISSIONS_DAY";
+    static constexpr std::string_view LABEL_MISSIONS_REWARD = "LABEL_MISSIONS_REWARD";
+    static constexpr std::string_view LABEL_MISSIONS_COMPLETED = "LABEL_MISSIONS_COMPLETED";
+    static constexpr std::string_view LABEL_FRIENDSHIP = "LABEL_FRIENDSHIP";
+    static constexpr std::string_view LABEL_FRIENDSHIP_CONFIRMATION_DETAILS = "LABEL_FRIENDSHIP_CONFIRMATION_DETAILS";
+    static constexpr std::string_view LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT = "LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT";
+    static constexpr std::string_view LABEL_POWERUP = "LABEL_POWERUP";
+    static constexpr std::string_view LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS = "LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS";
+    static constexpr std::string_view LABEL_CHARACTER = "LABEL_CHARACTER";
+    static constexpr std::string_view LABEL_CHARACTER_REQUIREMENT = "LABEL_CHARACTER_REQUIREMENT";
+    static constexpr std::string_view LABEL_CHARACTER_BUY_NOW = "LABEL_CHARACTER_BUY_NOW";
+    static constexpr std::string_view LABEL_CHARACTER_BUY_COSTUME = "LABEL_CHARACTER_BUY_COSTUME";
+    static constexpr std::string_view LABEL_CHARACTER_MESSAGE_UPGRADE_LEVEL = "LABEL_CHARACTER_MESSAGE_UPGRADE_LEVEL";
+    static constexpr std::string_view LABEL_SHOP = "LABEL_SHOP";
+    static constexpr std::string_view LABEL_SHOP_CONFIRMATION = "LABEL_CONFIRMATION";  // shared with every confirmation
+    static constexpr std::string_view LABEL_SHOP_SUCCESS = "LABEL_SHOP_SUCCESS";
+    static constexpr std::string_view LABEL_SHOP_SORRY = "LABEL_SHOP_SORRY";
+    static constexpr std::string_view LABEL_SHOP_SUCCESS_STATUS = "LABEL_SHOP_SUCCESS_STATUS";
+    static constexpr std::string_view LABEL_SHOP_CONFIRM_BUYING = "LABEL_SHOP_CONFIRM_BUYING";
+    static constexpr std::string_view LABEL_SHOP_MESSAGE_TRANSACTION_FAILED = "LABEL_SHOP_MESSAGE_TRANSACTION_FAILED";
+    static constexpr std::string_view LABEL_SHOP_MESSAGE_FAILED_COIN = "LABEL_SHOP_MESSAGE_FAILED_COIN";
+    static constexpr std::string_view LABEL_SHOP_MESSAGE_FAILED_DIAMOND = "LABEL_SHOP_MESSAGE_FAILED_DIAMOND";
+    static constexpr std::string_view LABEL_SHOP_ENDS_IN = "LABEL_SHOP_ENDS_IN";
+    static constexpr std::string_view LABEL_SHOP_SOLD_OUT = "LABEL_SHOP_SOLD_OUT";
+    static constexpr std::string_view LABEL_SHOP_OFFER = "LABEL_SHOP_OFFER";
+    static constexpr std::string_view LABEL_GACHAPOOL = "LABEL_GACHAPOOL";
+    static constexpr std::string_view LABEL_GACHAPOOL_GACHA_COIN_JAR = "LABEL_GACHAPOOL_GACHA_COIN_JAR";
+    static constexpr std::string_view LABEL_GACHAPOOL_OUT_OF_STOCK = "LABEL_GACHAPOOL_OUT_OF_STOCK";
+    static constexpr std::string_view LABEL_GACHAPOOL_GET_GACHA_COIN = "LABEL_GACHAPOOL_GET_GACHA_COIN";
+    static constexpr std::string_view LABEL_GACHAPOOL_SHAKE = "LABEL_GACHAPOOL_SHAKE";
+    static constexpr std::string_view LABEL_GACHAPOOL_YOU_GOT = "LABEL_GACHAPOOL_YOU_GOT";
+    static constexpr std::string_view LABEL_GACHAPOOL_TAP_ANYWHERE = "LABEL_GACHAPOOL_TAP_ANYWHERE";
+    static constexpr std::string_view LABEL_GACHAPOOL_SPIN = "LABEL_GACHAPOOL_SPIN";
+    static constexpr std::string_view LABEL_GACHAPOOL_HOLD = "LABEL_GACHAPOOL_HOLD";
+    static constexpr std::string_view LABEL_RESULTS = "LABEL_RESULTS";
+    static constexpr std::string_view LABEL_GENERAL_WATCH_VIDEO = "LABEL_GENERAL_WATCH_VIDEO";
+    static constexpr std::string_view LABEL_GENERAL_MESSAGE_GET_TOKEN = "LABEL_GENERAL_MESSAGE_GET_TOKEN";
+    static constexpr std::string_view LABEL_GENERAL_MESSAGE_GET_COIN = "LABEL_GENERAL_MESSAGE_GET_COIN";
+    static constexpr std::string_view LABEL_PAUSED = "LABEL_PAUSED";
+    static constexpr std::string_view LABEL_PAUSED_GIVE_UP = "LABEL_PAUSED_GIVE_UP";
+    static constexpr std::string_view LABEL_REVIVE_CONTINUE = "LABEL_REVIVE_CONTINUE";
+    static constexpr std::string_view LABEL_GENERAL_FREE = "LABEL_GENERAL_FREE";
+    static constexpr std::string_view LABEL_COIN_COLLECTOR_UPGRADE = "LABEL_COIN_COLLECTOR_UPGRADE";
+    static constexpr std::string_view LABEL_COIN_COLLECTOR_UPGRADE_COST = "LABEL_COIN_COLLECTOR_UPGRADE_COST";
+    static constexpr std::string_view LABEL_COIN_COLLECTOR_UPGRADE_UPGRADE = "LABEL_COIN_COLLECTOR_UPGRADE_UPGRADE";
+    static constexpr std::string_view LABEL_MAIN_MENU_PLAY = "LABEL_MAIN_MENU_PLAY";
+    static constexpr std::string_view LABEL_INVENTORY = "LABEL_INVENTORY";
+    static constexpr std::string_view LABEL_INVENTORY_EXCHANGE_INFO_1 = "LABEL_INVENTORY_EXCHANGE_INFO_1";
+    static constexpr std::string_view LABEL_INVENTORY_EXCHANGE_INFO_2 = "LABEL_INVENTORY_EXCHANGE_INFO_2";
+    static constexpr std::string_view LABEL_INVENTORY_EXCHANGE_INFO_3 = "LABEL_INVENTORY_EXCHANGE_INFO_3";
+    static constexpr std::string_view LABEL_INVENTORY_CONFIRM_TRADE = "LABEL_INVENTORY_CONFIRM_TRADE";
+    static constexpr std::string_view LABEL_TOS_AGREE = "LABEL_TOS_AGREE";
+    static constexpr std::string_view LABEL_TUTORIAL_TITLE = "LABEL_TUTORIAL_TITLE";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_1 = "LABEL_TUTORIAL_DIALOG_1";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_2 = "LABEL_TUTORIAL_DIALOG_2";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_3 = "LABEL_TUTORIAL_DIALOG_3";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_4 = "LABEL_TUTORIAL_DIALOG_4";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_5 = "LABEL_TUTORIAL_DIALOG_5";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_6 = "LABEL_TUTORIAL_DIALOG_6";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_7 = "LABEL_TUTORIAL_DIALOG_7";
+    static constexpr std::string_view LABEL_TUTORIAL_DIALOG_8 = "LABEL_TUTORIAL_DIALOG_8";
+    static constexpr std::string_view LABEL_DEVICE_NOT_SUPPORTED = "LABEL_DEVICE_NOT_SUPPORTED";
+    static constexpr std::string_view LABEL_SOCIAL_WARNING_MESSAGE = "LABEL_SOCIAL_WARNING_MESSAGE";
+    static constexpr std::string_view LABEL_ANALYTICS_QUESTION = "LABEL_ANALYTICS_QUESTION";
+    static constexpr std::string_view LABEL_ANALYTICS_NAME = "LABEL_ANALYTICS_NAME";
+    static constexpr std::string_view LABEL_ANALYTICS_BIRTH = "LABEL_ANALYTICS_BIRTH";
+    static constexpr std::string_view LABEL_ANALYTICS_COUNTRY = "LABEL_ANALYTICS_COUNTRY";
+    static constexpr std::string_view LABEL_ANALYTICS_AGE_DISCLAIMER = "LABEL_ANALYTICS_AGE_DISCLAIMER";
+    static constexpr std::string_view LABEL_ANALYTICS_FOOTNOTE = "LABEL_ANALYTICS_FOOTNOTE";
+    static constexpr std::string_view LABEL_ANALYTICS_SUBMIT_BUTTON = "LABEL_ANALYTICS_SUBMIT_BUTTON";
+    static constexpr std::string_view LABEL_EXIT_GAME_TITLE = "LABEL_EXIT_GAME_TITLE";
+    static constexpr std::string_view LABEL_EXIT_GAME_TEXT = "LABEL_EXIT_GAME_TEXT";
+    static constexpr std::string_view LABEL_GAME_CENTER_1 = "LABEL_GAME_CENTER_1";
+    static constexpr std::string_view LABEL_GAME_CENTER_2 = "LABEL_GAME_CENTER_2";
+    static constexpr std::string_view LABEL_GAME_CENTER_3 = "LABEL_GAME_CENTER_3";
+    static constexpr std::string_view LABEL_GAME_CENTER_4 = "LABEL_GAME_CENTER_4";
+    static constexpr std::string_view LABEL_TITLE_UPDATE = "LABEL_TITLE_UPDATE";
+    static constexpr std::string_view LABEL_MESSAGE_UPDATE = "LABEL_MESSAGE_UPDATE";
+    static constexpr std::string_view LABEL_TITLE_OOPS = "LABEL_TITLE_OOPS";
+    static constexpr std::string_view LABEL_MESSAGE_DOWNLOAD_FAIL = "LABEL_MESSAGE_DOWNLOAD_FAIL";
+    static constexpr std::string_view LABEL_MESSAGE_SKIP_UPDATE = "LABEL_MESSAGE_SKIP_UPDATE";
+    static constexpr std::string_view LABEL_MESSAGE_FORCE_UPDATE = "LABEL_MESSAGE_FORCE_UPDATE";
+    static constexpr std::string_view LABEL_SKIP_BUTTON = "LABEL_SKIP_BUTTON";
+    static constexpr std::string_view LABEL_RETRY_BUTTON = "LABEL_RETRY_BUTTON";
+    static constexpr std::string_view LABEL_MESSAGE_CHECK_FAILURE = "LABEL_MESSAGE_CHECK_FAILURE";
+    static constexpr std::string_view LABEL_GIFT_POPUP_LEADERBOARD_TITLE = "LABEL_GIFT_POPUP_LEADERBOARD_TITLE";
+    static constexpr std::string_view LABEL_GIFT_POPUP_LEADERBOARD_TEXT = "LABEL_GIFT_POPUP_LEADERBOARD_TEXT";
+    static constexpr std::string_view LABEL_GIFT_POPUP_COMPENSATION_TEXT = "LABEL_GIFT_POPUP_COMPENSATION_TEXT";
+    static constexpr std::string_view LABEL_GIFT_POPUP_EVENT_TITLE = "LABEL_GIFT_POPUP_EVENT_TITLE";
+    static constexpr std::string_view LABEL_GIFT_POPUP_EVENT_TEXT = "LABEL_GIFT_POPUP_EVENT_TEXT";
+    static constexpr std::string_view LABEL_GIFT_POPUP_DESCRIPTION = "LABEL_GIFT_POPUP_DESCRIPTION";
+    static constexpr std::string_view LABEL_GIFT_POPUP_ERROR = "LABEL_GIFT_POPUP_ERROR";
+    static constexpr std::string_view LABEL_GIFT_POPUP_NO_NEW = "LABEL_GIFT_POPUP_NO_NEW";
+    static constexpr std::string_view LABEL_MESSAGES_BANNED_TITLE = "LABEL_MESSAGES_BANNED_TITLE";
+    static constexpr std::string_view LABEL_MESSAGES_BANNED_TEXT = "LABEL_MESSAGES_BANNED_TEXT";
+    static constexpr std::string_view LABEL_MESSAGES_BANNED_DESCRIPTION = "LABEL_MESSAGES_BANNED_DESCRIPTION";
+    static constexpr std::string_view LABEL_GIFT_MAILBOX_TITLE = "LABEL_GIFT_MAILBOX_TITLE";
+    static constexpr std::string_view LABEL_GIFT_MESSAGES_TABS = "LABEL_GIFT_MESSAGES_TABS";
+    static constexpr std::string_view LABEL_GIFT_BUTTON_READ = "LABEL_GIFT_BUTTON_READ";
+    static constexpr std::string_view LABEL_GIFT_COLLECTED = "LABEL_GIFT_COLLECTED";
+    static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_DAYS = "LABEL_GIFT_EXPIRED_DATE_DAYS";
+    static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_HOURS = "LABEL_GIFT_EXPIRED_DATE_HOURS";
+    static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_MINUTES = "LABEL_GIFT_EXPIRED_DATE_MINUTES";
+    static constexpr std::string_view LABEL_GIFT_BUTTON_COLLECT_ALL = "LABEL_GIFT_BUTTON_COLLECT_ALL";
+    static constexpr std::string_view LABEL_GIFT_FULL = "LABEL_GIFT_FULL";
+    static constexpr std::string_view LABEL_GIFT_EMPTY = "LABEL_GIFT_EMPTY";
+    static constexpr std::string_view LABEL_MESSAGES_BUTTON_INFO = "LABEL_MESSAGES_BUTTON_INFO";
+    static constexpr std::string_view LABEL_MESSAGES_NO_INTERNET = "LABEL_MESSAGES_NO_INTERNET";
+    static constexpr std::string_view LABEL_MESSAGES_LOAD_MORE = "LABEL_MESSAGES_LOAD_MORE";
+    static constexpr std::string_view LABEL_SUPERCAR_TITLE = "LABEL_SUPERCAR_TITLE";
+    static constexpr std::string_view LABEL_SUPERCAR_NO_ASSET_FOOTNOTE = "LABEL_SUPERCAR_NO_ASSET_FOOTNOTE";
+    static constexpr std::string_view LABEL_SUPERCAR_HEADER = "LABEL_SUPERCAR_HEADER";
+    static constexpr std::string_view LABEL_SUPERCAR_LOCKED_BUTTON = "LABEL_SUPERCAR_LOCKED_BUTTON";
+    static constexpr std::string_view LABEL_SUPERCAR_LOCKED_FOOTNOTE = "LABEL_SUPERCAR_LOCKED_FOOTNOTE";
+    static constexpr std::string_view LABEL_SUPERCAR_GO_BUTTON = "LABEL_SUPERCAR_GO_BUTTON";
+    static constexpr std::string_view LABEL_SUPERCAR_GO_FOOTNOTE = "LABEL_SUPERCAR_GO_FOOTNOTE";
+
+    // Every key above, in declaration order.
+    static constexpr std::array<std::string_view, 248> All() {
+        return {
+            LABEL_GENERAL_YES,
+            LABEL_GENERAL_NO,
+            LABEL_GENERAL_OK,
+            LABEL_GENERAL_CANCEL,
+            LABEL_GENERAL_COLLECT,
+            LABEL_GENERAL_CRAFT,
+            LABEL_GENERAL_LEVEL_UP,
+            LABEL_GENERAL_CHANGE,
+            LABEL_GENERAL_CONNECTING,
+            LABEL_GENERAL_COINS,
+            LABEL_GENERAL_DIAMONDS,
+            LABEL_GENERAL_GACHA_COINS,
+            LABEL_GENERAL_LOADING,
+            LABEL_GENERAL_USE,
+            LABEL_GENERAL_TRADE,
+            LABEL_GENERAL_ADS_NOT_AVAILABLE,
+            LABEL_GENERAL_SWIPE,
+            LABEL_GENERAL_TAP,
+            LABEL_GENERAL_KICK,
+            LABEL_GENERAL_PICK,
+            LABEL_GENERAL_SELECT,
+            LABEL_GENERAL_SELECTED,
+            LABEL_GENERAL_CONNECTION_ERROR,
+            LABEL_GENERAL_CONNECTION_AUTHENTICATING,
+            LABEL_GENERAL_CONNECTION_SYNCHRONIZING,
+            LABEL_GENERAL_CONNECTION_LOGGING,
+            LABEL_UPDATE_TITLE,
+            LABEL_UPDATE_TEXT_APK,
+            LABEL_UPDATE_SKIP_TEXT,
+            LABEL_GENERAL_LEVEL,
+            LABEL_GENERAL_MAX_LEVEL,
+            LABEL_GENERAL_DOWNLOADING,
+            LABEL_GENERAL_CHECK_UPDATE,
+            LABEL_GENERAL_INFO,
+            LABEL_SETTINGS,
+            LABEL_SETTINGS_PRIVACY,
+            LABEL_SETTINGS_PRIVACY_IOS,
+            LABEL_SETTINGS_CONTACT_US,
+            LABEL_SETTING_REDEEM_BUTTON,
+            LABEL_SETTING_REDEEM_TITLE,
+            LABEL_SETTING_REDEEM_DESC,
+            LABEL_SETTING_REDEEM_FAILED,
+            LABEL_SETTING_REDEEM_YOU_GOT,
+            LABEL_SETTINGS_REDEEM_CODE_EMPTY,
+            LABEL_SETTINGS_REDEEM_AGREEMENT,
+            LABEL_SETTINGS_LANGUAGE,
+            LABEL_SETTINGS_BGM,
+            LABEL_SETTINGS_SFX,
+            LABEL_SETTINGS_CHANGE_NAME_HINT,
+            LABEL_SETTINGS_CHANGE_NAME,
+            LABEL_SETTINGS_CHANGE_NAME_CONFIRM,
+            LABEL_SETTINGS_CHANGE_NAME_SUCCESS,
+            LABEL_SETTINGS_CHANGE_NAME_FAILED,
+            LABEL_SETTINGS_CHANGE_NAME_MAX,
+            LABEL_SETTINGS_CHANGE_NAME_MIN,
+            LABEL_SETTINGS_CHANGE_NAME_EMPTY,
+            LABEL_SETTINGS_CHANGE_GROUP,
+            LABEL_SETTINGS_CHANGE_NAME_DESC,
+            LABEL_SETTINGS_CHANGE_GROUP_DESC,
+            LABEL_ANALYTICS_NAME_FOOTNOTE,
+            LABEL_SETTING_NOTIF,
+            LABEL_SETTING_NOTIF_POPUP,
+            LABEL_SETTING_PERSONALIZED_ADS,
+            LABEL_SETTING_ID,
+            LABEL_SETTING_GROUP,
+            LABEL_SETTING_COUNTRY_INDONESIA,
+            LABEL_SETTING_COUNTRY_SINGAPORE,
+            LABEL_SETTING_COUNTRY_UNITED_KINGDOM,
+            LABEL_SETTING_COUNTRY_USA,
+            LABEL_SETTING_COUNTRY_BRAZIL,
+            LABEL_SETTING_COUNTRY_MALAYSIA,
+            LABEL_SETTING_COUNTRY_PHILLIPPINES,
+            LABEL_SETTING_COUNTRY_THAILAND,
+            LABEL_SETTING_COUNTRY_VIETNAM,
+            LABEL_SETTING_COUNTRY_SOUTH_KOREA,
+            LABEL_SETTING_COUNTRY_AUSTRALIA,
+            LABEL_SETTING_COUNTRY_BAHAMAS,
+            LABEL_SETTING_COUNTRY_BAHRAIN,
+            LABEL_SETTING_COUNTRY_BANGLADESH,
+            LABEL_SETTING_COUNTRY_BRUNEI,
+            LABEL_SETTING_COUNTRY_CANADA,
+            LABEL_SETTING_COUNTRY_ETHIOPIA,
+            LABEL_SETTING_COUNTRY_GHANA,
+            LABEL_SETTING_COUNTRY_INDIA,
+            LABEL_SETTING_COUNTRY_IRELAND,
+            LABEL_SETTING_COUNTRY_ISRAEL,
+            LABEL_SETTING_COUNTRY_JAMAICA,
+            LABEL_SETTING_COUNTRY_JORDAN,
+            LABEL_SETTING_COUNTRY_KENYA,
+            LABEL_SETTING_COUNTRY_KUWAIT,
+            LABEL_SETTING_COUNTRY_LIBERIA,
+            LABEL_SETTING_COUNTRY_MALDIVES,
+            LABEL_SETTING_COUNTRY_MYANMAR,
+            LABEL_SETTING_COUNTRY_NEW_ZEALAND,
+            LABEL_SETTING_COUNTRY_NIGERIA,
+            LABEL_SETTING_COUNTRY_PAKISTAN,
+            LABEL_SETTING_COUNTRY_QATAR,
+            LABEL_SETTING_COUNTRY_SIERRA_LEONE,
+            LABEL_SETTING_COUNTRY_SOUTH_AFRICA,
+            LABEL_SETTING_COUNTRY_SRI_LANKA,
+            LABEL_SETTING_COUNTRY_UGANDA,
+            LABEL_SETTING_COUNTRY_UAE,
+            LABEL_SETTING_GOOGLE_ACCOUNT_TITLE,
+            LABEL_SETTING_GOOGLE_ACCOUNT_DESC_AOS,
+            LABEL_SETTING_GOOGLE_ACCOUNT_CONNECT_IOS,
+            LABEL_SETTING_GOOGLE_ACCOUNT_DESC_IOS,
+            LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_IN,
+            LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_OUT,
+            LABEL_SETTING_GOOGLE_ACCOUNT_RESET_WARNING,
+            LABEL_SETTING_GOOGLE_ACCOUNT_MAX_DEVICE,
+            LABEL_SETTING_GOOGLE_ACCOUNT_DETECTED,
+            LABEL_SETTING_GOOGLE_ACCOUNT_IOS_TUTORIAL,
+            LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_TITLE,
+            LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_DEVICE,
+            LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_CLOUD,
+            LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_DEVICE,
+            LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_CLOUD,
+            LABEL_SETTING_GOOGLE_ACCOUNT_OUT_OF_SYNC,
+            LABEL_PRIVACY_POLICY,
+            LABEL_NEWS,
+            LABEL_NEWS_NO_INTERNET,
+            LABEL_LEADERBOARD,
+            LABEL_LEADERBOARD_NO_INTERNET,
+            LABEL_LEADERBOARD_GLOBAL,
+            LABEL_LEADERBOARD_RESET,
+            LABEL_LEADERBOARD_REWARD_BUTTON,
+            LABEL_LEADERBOARD_REWARD_TITLE,
+            LABEL_LEADERBOARD_REWARD_MESSAGE,
+            LABEL_MISSIONS,
+            LABEL_MISSIONS_NO_INTERNET,
+            LABEL_MISSIONS_DAILY_TASK,
+            LABEL_MISSIONS_ACHIEVEMENT,
+            LABEL_MISSIONS_DAY,
+            LABEL_MISSIONS_REWARD,
+            LABEL_MISSIONS_COMPLETED,
+            LABEL_FRIENDSHIP,
+            LABEL_FRIENDSHIP_CONFIRMATION_DETAILS,
+            LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT,
+            LABEL_POWERUP,
+            LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS,
+            LABEL_CHARACTER,
+            LABEL_CHARACTER_REQUIREMENT,
+            LABEL_CHARACTER_BUY_NOW,
+            LABEL_CHARACTER_BUY_COSTUME,
+            LABEL_CHARACTER_MESSAGE_UPGRADE_LEVEL,
+            LABEL_SHOP,
+            LABEL_SHOP_CONFIRMATION,
+            LABEL_SHOP_SUCCESS,
+            LABEL_SHOP_SORRY,
+            LABEL_SHOP_SUCCESS_STATUS,
+            LABEL_SHOP_CONFIRM_BUYING,
+            LABEL_SHOP_MESSAGE_TRANSACTION_FAILED,
+            LABEL_SHOP_MESSAGE_FAILED_COIN,
+            LABEL_SHOP_MESSAGE_FAILED_DIAMOND,
+            LABEL_SHOP_ENDS_IN,
+            LABEL_SHOP_SOLD_OUT,
+            LABEL_SHOP_OFFER,
+            LABEL_GACHAPOOL,
+            LABEL_GACHAPOOL_GACHA_COIN_JAR,
+            LABEL_GACHAPOOL_OUT_OF_STOCK,
+            LABEL_GACHAPOOL_GET_GACHA_COIN,
+            LABEL_GACHAPOOL_SHAKE,
+            LABEL_GACHAPOOL_YOU_GOT,
+            LABEL_GACHAPOOL_TAP_ANYWHERE,
+            LABEL_GACHAPOOL_SPIN,
+            LABEL_GACHAPOOL_HOLD,
+            LABEL_RESULTS,
+            LABEL_GENERAL_WATCH_VIDEO,
+            LABEL_GENERAL_MESSAGE_GET_TOKEN,
+            LABEL_GENERAL_MESSAGE_GET_COIN,
+            LABEL_PAUSED,
+            LABEL_PAUSED_GIVE_UP,
+            LABEL_REVIVE_CONTINUE,
+            LABEL_GENERAL_FREE,
+            LABEL_COIN_COLLECTOR_UPGRADE,
+            LABEL_COIN_COLLECTOR_UPGRADE_COST,
+            LABEL_COIN_COLLECTOR_UPGRADE_UPGRADE,
+            LABEL_MAIN_MENU_PLAY,
+            LABEL_INVENTORY,
+            LABEL_INVENTORY_EXCHANGE_INFO_1,
+            LABEL_INVENTORY_EXCHANGE_INFO_2,
+            LABEL_INVENTORY_EXCHANGE_INFO_3,
+            LABEL_INVENTORY_CONFIRM_TRADE,
+            LABEL_TOS_AGREE,
+            LABEL_TUTORIAL_TITLE,
+            LABEL_TUTORIAL_DIALOG_1,
+            LABEL_TUTORIAL_DIALOG_2,
+            LABEL_TUTORIAL_DIALOG_3,
+            LABEL_TUTORIAL_DIALOG_4,
+            LABEL_TUTORIAL_DIALOG_5,
+            LABEL_TUTORIAL_DIALOG_6,
+            LABEL_TUTORIAL_DIALOG_7,
+            LABEL_TUTORIAL_DIALOG_8,
+            LABEL_DEVICE_NOT_SUPPORTED,
+            LABEL_SOCIAL_WARNING_MESSAGE,
+            LABEL_ANALYTICS_QUESTION,
+            LABEL_ANALYTICS_NAME,
+            LABEL_ANALYTICS_BIRTH,
+            LABEL_ANALYTICS_COUNTRY,
+            LABEL_ANALYTICS_AGE_DISCLAIMER,
+            LABEL_ANALYTICS_FOOTNOTE,
+            LABEL_ANALYTICS_SUBMIT_BUTTON,
+            LABEL_EXIT_GAME_TITLE,
+            LABEL_EXIT_GAME_TEXT,
+            LABEL_GAME_CENTER_1,
+            LABEL_GAME_CENTER_2,
+            LABEL_GAME_CENTER_3,
+            LABEL_GAME_CENTER_4,
+            LABEL_TITLE_UPDATE,
+            LABEL_MESSAGE_UPDATE,
+            LABEL_TITLE_OOPS,
+            LABEL_MESSAGE_DOWNLOAD_FAIL,
+            LABEL_MESSAGE_SKIP_UPDATE,
+            LABEL_MESSAGE_FORCE_UPDATE,
+            LABEL_SKIP_BUTTON,
+            LABEL_RETRY_BUTTON,
+            LABEL_MESSAGE_CHECK_FAILURE,
+            LABEL_GIFT_POPUP_LEADERBOARD_TITLE,
+            LABEL_GIFT_POPUP_LEADERBOARD_TEXT,
+            LABEL_GIFT_POPUP_COMPENSATION_TEXT,
+            LABEL_GIFT_POPUP_EVENT_TITLE,
+            LABEL_GIFT_POPUP_EVENT_TEXT,
+            LABEL_GIFT_POPUP_DESCRIPTION,
+            LABEL_GIFT_POPUP_ERROR,
+            LABEL_GIFT_POPUP_NO_NEW,
+            LABEL_MESSAGES_BANNED_TITLE,
+            LABEL_MESSAGES_BANNED_TEXT,
+            LABEL_MESSAGES_BANNED_DESCRIPTION,
+            LABEL_GIFT_MAILBOX_TITLE,
+            LABEL_GIFT_MESSAGES_TABS,
+            LABEL_GIFT_BUTTON_READ,
+            LABEL_GIFT_COLLECTED,
+            LABEL_GIFT_EXPIRED_DATE_DAYS,
+            LABEL_GIFT_EXPIRED_DATE_HOURS,
+            LABEL_GIFT_EXPIRED_DATE_MINUTES,
+            LABEL_GIFT_BUTTON_COLLECT_ALL,
+            LABEL_GIFT_FULL,
+            LABEL_GIFT_EMPTY,
+            LABEL_MESSAGES_BUTTON_INFO,
+            LABEL_MESSAGES_NO_INTERNET,
+            LABEL_MESSAGES_LOAD_MORE,
+            LABEL_SUPERCAR_TITLE,
+            LABEL_SUPERCAR_NO_ASSET_FOOTNOTE,
+            LABEL_SUPERCAR_HEADER,
+            LABEL_SUPERCAR_LOCKED_BUTTON,
+            LABEL_SUPERCAR_LOCKED_FOOTNOTE,
+            LABEL_SUPERCAR_GO_BUTTON,
+            LABEL_SUPERCAR_GO_FOOTNOTE,
+        };
+    }
+};
+
+}  // namespace pimo

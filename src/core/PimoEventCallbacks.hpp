@@ -1,0 +1,27 @@
+#pragma once
+// The progress hub: gameplay and screens report daily-task and achievement
+// progress here without knowing who counts it. It lives for the whole process;
+// a restart does not clear it, so listeners release their subscriptions when
+// their owner is finalised or reset.
+#include "core/AchievementActionType.hpp"
+#include "core/AchievementProgressionType.hpp"
+#include "core/DailyTaskType.hpp"
+#include "platform/events/Event.hpp"
+
+namespace pimo {
+
+class PimoEventCallbacks {
+public:
+    // (kind, value, singleRun: the value is the best of this run rather than an
+    // increment, save: the listener saves after counting).
+    using DailyTaskEventDelegate = platform::Event<DailyTaskType, float, bool, bool>;
+    // (kind, value, how the value changes progress).
+    using AchievementsEventDelegate = platform::Event<AchievementActionType, float, AchievementProgressionType>;
+
+    // Listeners run in the order they subscribed, on the caller's thread,
+    // before Raise returns; with none, raising does nothing.
+    static DailyTaskEventDelegate OnDailyTaskMissionEvent;
+    static AchievementsEventDelegate OnAchievementEvent;
+};
+
+}  // namespace pimo

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DefaultNames.hpp"
+#include "core/FeatureSetting.hpp"
+#include "core/Formats.hpp"
+#include "core/GameConfigs.hpp"
+#include "core/GameplaySetting.hpp"
+#include "core/Identifiers.hpp"
+#include "core/Paths.hpp"
+#include "core/PlayerAccount.hpp"
+#include "core/PowerUpScriptable.hpp"
+#include "platform/json/JsonRecord.hpp"
+#include "platform/text/Utf8.hpp"
+
+namespace pimo {
+namespace {
+
+TEST(Settings, FreshRecordsCarryTheShippedDefaults) {
+    const GameplaySetting run;
+    EXPECT_EQ(run.playerCharacterPrefab, "Prefab/PlayerCharacter");
+    EXPECT_EQ(run.maxSpeed, 47.0f);
+    EXPECT_EQ(run.jumpQueueLandingHeight, 1.13f);
+    EXPECT_EQ(run.buyPowerUpPrice, 500);
+    EXPECT_EQ(run.mode3CoinPreq2, 60);
+    EXPECT_TRUE(run.coinRotationIgnoreTimescale);
+    const FeatureSetting features;
+    EXPECT_EQ(features.maxGachaCoin, 999999);
+    EXPECT_TRUE(features.enableAds);
+    EXPECT_EQ(PowerUpScriptable{}.helmetDuration, 99.0f);
+}
+
+TEST(Settings, AConfigCopyReplacesTheFieldsItNamesAndKeepsTheRest) {
+    const std::optional<GameplaySetting> run =
+        platform::json::FromJson<GameplaySetting>(R"({"speed":1.5,"maxLaneLoaded":6,"coinRotationClockwise":false})");
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->speed, 1.5f);
+    EXPECT_EQ(run->maxLaneLoaded, 6);
+    EXPECT_FALSE(run->coinRotationClockwise);
+    EXPECT_EQ(run->reviveTimer, 3.0f);
+}
+
+TEST(Settings, ValidationRaisesNegativeCoinSpinValuesToZero) {
+    GameplaySetting run;
+    run.coinRotationSpeed = -2;
+    run.coinRotationScrollOffset = -0.5f;
+    run.OnValidate();
+    EXPECT_EQ(run.coinRotationSpeed, 0.0f);
+    EXPECT_EQ(run.coinRotationScrollOffset, 0.0f);
+}
+
+TEST(Formats, NumbersAreGroupedWithBlanks) {
+    struct Case {
+        std::int64_t value;
+        const char* raw;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "0", "0"},
+        {-5, "#0", "-5"},
+        {999, "##0", "999"},
+        {1000, "# ##0", "1 000"},
+        {-1234, "## ##0", "-1 234"},
+        {1234567, "# ### ##0", "1 234 567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Formats::GetRawNumberFormat(c.value, 3), c.raw);
+        EXPECT_EQ(Formats::GetFormattedNumber(c.value, 3), c.shown);
+    }
+    EXPECT_EQ(Formats::GetNumberFormat(1234567, 3), "{0:# ### ##0}");
+    EXPECT_EQ(Formats::GetCurrencyFormat(15000, 3), "{0} {1:## ##0}");
+    EXPECT_EQ(Formats::GetFormattedCurrency(15000, "Rp", 3), "Rp 15 000");
+    EXPECT_EQ(Formats::GetRawNumberFormat(12345, 0), "####0");
+}
+
+TEST(Constants, SharedValuesAsTheGameUsesThem) {
+    EXPECT_EQ(GameConfigs::HIDDEN, platform::Vector3(0, -10000, 0));
+    EXPECT_EQ(GameConfigs::GridLength, 4.0f);
+    EXPECT_EQ(GameConfigs::TabGroupButtonDimmedColor, platform::Color::FromBytes(200, 63, 63));
+    EXPECT_EQ(Identifiers::PowerUpSmokePoolIdentifierHash, platform::StableHash("PowerUpSmoke"));
+    EXPECT_EQ(Paths::DailyTaskRewardIcon(RewardType::Tier3Box), "ui_icon_lootbox_rare");
+    EXPECT_EQ(Paths::UI_POPUP_SIGN_IN_LOAD_DATA, "Popup/PopupSignInLoadData");
+}
+
+TEST(DefaultNames, EveryDefaultNicknameFitsTheNameRules) {
+    const std::optional<DefaultNames> names = DefaultNames::Load();
+    ASSERT_TRUE(names.has_value());
+    ASSERT_FALSE(names->FirstNames().empty());
+    ASSERT_FALSE(names->LastNames().empty());
+    for (const std::string& first : names->FirstNames())
+        for (const std::string& last : names->LastNames()) {
+            const std::size_t length = platform::Utf8::Utf16Length(first + last);
+            EXPECT_GE(length, 3u) << first << last;
+            EXPECT_LE(length, 18u) << first << last;
+        }
+    const std::string drawn = PlayerAccount::GetRandomName();
+    EXPECT_GE(drawn.size(), 3u);
+}
+
+}  // namespace
+}  // namespace pimo
