@@ -110,8 +110,8 @@ float DrawTarget::pixelsPerPoint() const {
 
 void DrawTarget::Present() { SDL_RenderPresent(m_renderer); }
 
-std::optional<Image> DrawTarget::ReadPixels() const {
-    Image image(m_width, m_height);
+std::optional<PixelImage> DrawTarget::ReadPixels() const {
+    PixelImage image(m_width, m_height);
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(), m_width * 4) != 0) {
         Log::Warning(SdlError("Presenter: could not read the frame"));
         return std::nullopt;

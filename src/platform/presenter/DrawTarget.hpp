@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/presenter/Image.hpp"
+#include "platform/presenter/PixelImage.hpp"
 #include "platform/presenter/SdlRuntime.hpp"
 
 struct SDL_Renderer;
@@ -42,7 +42,7 @@ public:
 
     void Present();
     // The pixels drawn so far this frame; nullopt (and a warning) if SDL cannot read them.
-    std::optional<Image> ReadPixels() const;
+    std::optional<PixelImage> ReadPixels() const;
 
 private:
     DrawTarget() = default;

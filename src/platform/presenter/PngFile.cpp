@@ -9,7 +9,7 @@
 
 namespace pimo::platform {
 
-bool PngFile::Write(const std::filesystem::path& path, const Image& image) {
+bool PngFile::Write(const std::filesystem::path& path, const PixelImage& image) {
     if (image.empty()) {
         Log::Error("PNG: nothing to write to " + path.string());
         return false;
@@ -40,7 +40,7 @@ bool PngFile::Write(const std::filesystem::path& path, const Image& image) {
     return true;
 }
 
-std::optional<Image> PngFile::Read(const std::filesystem::path& path) {
+std::optional<PixelImage> PngFile::Read(const std::filesystem::path& path) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -57,7 +57,7 @@ std::optional<Image> PngFile::Read(const std::filesystem::path& path) {
         return std::nullopt;
     }
     png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    PixelImage image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.bytes().data(), 0, nullptr)) {
         Log::Warning("PNG: " + path.string() + " is damaged: " + png.message);
         png_image_free(&png);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/presenter/Image.hpp"
+#include "platform/presenter/PixelImage.hpp"
 
 namespace pimo::platform {
 
@@ -13,10 +13,10 @@ public:
     // Writes an 8-bit RGBA PNG; false (and an error line) when the picture is
     // empty or the file cannot be written. The file is written beside the
     // target and renamed into place, so a failed write leaves no half file.
-    static bool Write(const std::filesystem::path& path, const Image& image);
+    static bool Write(const std::filesystem::path& path, const PixelImage& image);
     // Any PNG, converted to 8-bit RGBA; nullopt (and a warning) when the file
     // is missing or not a readable PNG.
-    static std::optional<Image> Read(const std::filesystem::path& path);
+    static std::optional<PixelImage> Read(const std::filesystem::path& path);
 };
 
 }  // namespace pimo::platform

@@ -45,13 +45,17 @@ std::unique_ptr<Presenter> Presenter::CreateWindow(int width, int height, bool f
 Presenter::Presenter(std::unique_ptr<DrawTarget> target)
     : m_target(std::move(target)),
       m_fonts(std::make_unique<FontLibrary>()),
-      m_text(std::make_unique<TextPainter>(m_target->renderer(), *m_fonts)) {
+      m_text(std::make_unique<TextPainter>(m_target->renderer(), *m_fonts)),
+      m_art(std::make_unique<SpriteArt>(m_target->renderer())),
+      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art)) {
     ApplyScreenSize();
 }
 
 Presenter::~Presenter() {
     Detach();
     // Textures go before the renderer they belong to.
+    m_ui.reset();
+    m_art.reset();
     m_text.reset();
     m_sound.reset();
 }
@@ -85,6 +89,7 @@ void Presenter::DrawFrame(Scene& scene) {
     WorldDrawer::Clear(renderer);
     if (const Camera* camera = ScreenCamera())
         m_world.Draw(renderer, scene, *camera, m_target->width(), m_target->height());
+    m_ui->Draw(scene, m_target->height());
     m_text->EndFrame();
     m_target->Present();
     ++m_framesDrawn;
@@ -93,6 +98,7 @@ void Presenter::DrawFrame(Scene& scene) {
 bool Presenter::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (m_input.Handle(event, m_target->pixelsPerPoint(), m_target->width(), m_target->height())) continue;
         switch (event.type) {
             case SDL_QUIT:
                 m_quit = true;
@@ -101,7 +107,18 @@ bool Presenter::PumpEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_quit = true;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_target->RefreshSize()) ApplyScreenSize();
                 if (m_engine && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->PostFocus(true);
-                if (m_engine && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_engine->PostFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    m_input.ReleaseAll();
+                    if (m_engine) m_engine->PostFocus(false);
+                }
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimized) {
+                    m_minimized = true;
+                    if (m_engine) m_engine->PostPause(true);
+                }
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED && m_minimized) {
+                    m_minimized = false;
+                    if (m_engine) m_engine->PostPause(false);
+                }
                 break;
             default:
                 break;
@@ -110,10 +127,10 @@ bool Presenter::PumpEvents() {
     return !m_quit;
 }
 
-std::optional<Image> Presenter::ReadPixels() const { return m_target->ReadPixels(); }
+std::optional<PixelImage> Presenter::ReadPixels() const { return m_target->ReadPixels(); }
 
 bool Presenter::SaveScreenshot(const std::filesystem::path& file) const {
-    const std::optional<Image> image = ReadPixels();
+    const std::optional<PixelImage> image = ReadPixels();
     if (!image) {
         Log::Error("Presenter: no frame to write to " + file.string());
         return false;

@@ -12,8 +12,11 @@
 #include "platform/engine/EngineSystem.hpp"
 #include "platform/presenter/DrawTarget.hpp"
 #include "platform/presenter/FontLibrary.hpp"
-#include "platform/presenter/Image.hpp"
+#include "platform/presenter/InputFeeder.hpp"
+#include "platform/presenter/PixelImage.hpp"
+#include "platform/presenter/SpriteArt.hpp"
 #include "platform/presenter/TextPainter.hpp"
+#include "platform/presenter/UiDrawer.hpp"
 #include "platform/presenter/WorldDrawer.hpp"
 
 namespace pimo::platform {
@@ -54,12 +57,13 @@ public:
     bool PumpEvents();
 
     // The last frame drawn, as pixels; nullopt if SDL cannot read them.
-    std::optional<Image> ReadPixels() const;
+    std::optional<PixelImage> ReadPixels() const;
     // Writes the last frame drawn as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
     DrawTarget& target() { return *m_target; }
     const WorldDrawer::Stats& worldStats() const { return m_world.lastStats(); }
+    const UiDrawer::Stats& uiStats() const { return m_ui->lastStats(); }
     TextPainter& text() { return *m_text; }
     FontLibrary& fonts() { return *m_fonts; }
     int framesDrawn() const { return m_framesDrawn; }
@@ -74,11 +78,15 @@ private:
     std::unique_ptr<DrawTarget> m_target;
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<TextPainter> m_text;
+    std::unique_ptr<SpriteArt> m_art;
+    std::unique_ptr<UiDrawer> m_ui;
+    InputFeeder m_input;
     std::unique_ptr<SoundOutput> m_sound;  // windows only
     WorldDrawer m_world;
     Engine* m_engine = nullptr;  // borrowed while attached
     bool m_drawing = true;
     bool m_quit = false;
+    bool m_minimized = false;  // the game was told it is paused
     int m_framesDrawn = 0;
 };
 

@@ -150,9 +150,16 @@ void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera&
         }
     }
     m_stats.triangles = static_cast<int>(count);
-    if (!m_sorted.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, m_sorted.data(), static_cast<int>(m_sorted.size()), nullptr, 0);
+    // Runs of opaque triangles skip blending, which the software renderer
+    // would otherwise do for every pixel.
+    std::size_t run = 0;
+    while (run < m_sorted.size()) {
+        const bool opaque = m_sorted[run].color.a == 255;
+        std::size_t end = run + 3;
+        while (end < m_sorted.size() && (m_sorted[end].color.a == 255) == opaque) end += 3;
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, m_sorted.data() + run, static_cast<int>(end - run), nullptr, 0);
+        run = end;
     }
 }
 

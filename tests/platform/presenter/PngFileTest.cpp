@@ -19,7 +19,7 @@ fs::path TempFolder() {
 
 TEST(PngFile, APictureWrittenReadsBackPixelForPixel) {
     const fs::path dir = TempFolder();
-    Image image(3, 2);
+    PixelImage image(3, 2);
     image.Set(0, 0, {255, 0, 0, 255});
     image.Set(2, 1, {1, 2, 3, 128});
     ASSERT_TRUE(PngFile::Write(dir / "a.png", image));
@@ -35,8 +35,8 @@ TEST(PngFile, APictureWrittenReadsBackPixelForPixel) {
 TEST(PngFile, FailuresAreLoggedValuesAndLeaveNoFile) {
     const fs::path dir = TempFolder();
     pimo::test::LogCapture log;
-    EXPECT_FALSE(PngFile::Write(dir / "missing" / "a.png", Image(2, 2))) << "no such folder";
-    EXPECT_FALSE(PngFile::Write(dir / "empty.png", Image())) << "nothing to write";
+    EXPECT_FALSE(PngFile::Write(dir / "missing" / "a.png", PixelImage(2, 2))) << "no such folder";
+    EXPECT_FALSE(PngFile::Write(dir / "empty.png", PixelImage())) << "nothing to write";
     EXPECT_FALSE(fs::exists(dir / "empty.png"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "PNG"));
 

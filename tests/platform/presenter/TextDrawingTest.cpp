@@ -15,7 +15,7 @@ using namespace pimo::platform;
 namespace {
 
 // Pixels brighter than `level` in every channel inside a box.
-int BrightPixels(const Image& image, int x0, int y0, int x1, int y1, int level = 200) {
+int BrightPixels(const PixelImage& image, int x0, int y0, int x1, int y1, int level = 200) {
     int count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
@@ -34,7 +34,7 @@ protected:
         SDL_SetRenderDrawColor(target->renderer(), 0, 0, 0, 255);
         SDL_RenderClear(target->renderer());
     }
-    Image Pixels() { return target->ReadPixels().value_or(Image()); }
+    PixelImage Pixels() { return target->ReadPixels().value_or(PixelImage()); }
 
     std::unique_ptr<DrawTarget> target;
     FontLibrary fonts;
@@ -67,7 +67,7 @@ TEST_F(TextDrawingTest, AlignedTextLandsInItsPartOfTheBox) {
         style.pixelSize = 24;
         style.horizontal = c.align;
         painter->Draw("Hi", {0, 0, 200, 100}, style);
-        const Image image = Pixels();
+        const PixelImage image = Pixels();
         EXPECT_GT(BrightPixels(image, c.x0, 0, c.x1, 40), 20);
         EXPECT_EQ(BrightPixels(image, 0, 0, 200, 100), BrightPixels(image, c.x0, 0, c.x1, 100));
     }
@@ -78,7 +78,7 @@ TEST_F(TextDrawingTest, KoreanTextAndInlineColoursAreDrawn) {
     style.pixelSize = 28;
     painter->Draw("안녕", {0, 0, 200, 50}, style);
     painter->Draw("<#FF0000>red</color> <b>bold</b>", {0, 50, 200, 50}, style);
-    const Image image = Pixels();
+    const PixelImage image = Pixels();
     EXPECT_GT(BrightPixels(image, 0, 0, 200, 50), 30) << "drawn with the Korean face";
     int red = 0;
     for (int y = 50; y < 100; ++y)

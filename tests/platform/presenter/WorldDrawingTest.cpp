@@ -55,14 +55,14 @@ protected:
         renderer.material().SetColor(color);
         return renderer;
     }
-    Image Frame() {
+    PixelImage Frame() {
         world.Step(1);
         auto image = presenter->ReadPixels();
         EXPECT_TRUE(image);
-        return image ? *image : Image();
+        return image ? *image : PixelImage();
     }
     // Mean row of the pixels that pass `test`, or -1 when none does.
-    static double MeanRow(const Image& image, bool (*test)(Rgba8)) {
+    static double MeanRow(const PixelImage& image, bool (*test)(Rgba8)) {
         double sum = 0.0;
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -81,7 +81,7 @@ protected:
 TEST_F(WorldDrawingTest, TheScreenTakesTheTargetSizeAndAnEmptyWorldShowsTheSky) {
     EXPECT_EQ(Screen::width(), kWidth);
     EXPECT_EQ(Screen::height(), kHeight);
-    const Image image = Frame();
+    const PixelImage image = Frame();
     ASSERT_EQ(image.width(), kWidth);
     ASSERT_EQ(image.height(), kHeight);
     const Rgba8 sky{static_cast<std::uint8_t>(WorldDrawer::kSky.r * 255 + 0.5f),
@@ -97,7 +97,7 @@ TEST_F(WorldDrawingTest, TheScreenTakesTheTargetSizeAndAnEmptyWorldShowsTheSky) 
 TEST_F(WorldDrawingTest, ABoxInFrontOfTheCameraIsDrawnInItsColourWhereItProjects) {
     Camera& camera = MakeCamera();
     MakeBox({0, 0, 5}, Color::Red);
-    const Image image = Frame();
+    const PixelImage image = Frame();
     EXPECT_TRUE(IsReddish(image.At(kWidth / 2, kHeight / 2)));
     EXPECT_FALSE(IsReddish(image.At(3, 3)));
     EXPECT_FALSE(IsReddish(image.At(kWidth - 3, kHeight - 3)));
@@ -114,7 +114,7 @@ TEST_F(WorldDrawingTest, NearerShapesCoverFartherOnesWhateverTheSceneOrder) {
     MakeCamera();
     MakeBox({0, 0, 3}, Color::Blue, Vector3(0.5f));       // near, made first
     MakeBox({0, 0, 8}, Color::Red, Vector3(4.0f, 4.0f, 1.0f));  // far and large
-    const Image image = Frame();
+    const PixelImage image = Frame();
     EXPECT_TRUE(IsBluish(image.At(kWidth / 2, kHeight / 2)));
     EXPECT_TRUE(IsReddish(image.At(kWidth / 2, kHeight / 2 + 35)));
 }
@@ -152,7 +152,7 @@ TEST_F(WorldDrawingTest, HiddenRenderersAreNotDrawn) {
 TEST_F(WorldDrawingTest, AGroundReachingBehindTheCameraIsClippedNotDropped) {
     MakeCamera({0, 2, 0}, {10, 0, 0});
     MakeBox({0, -0.5f, 20}, Color::Red, {10.0f, 1.0f, 60.0f});  // from z -10 to 50, under the camera
-    const Image image = Frame();
+    const PixelImage image = Frame();
     EXPECT_TRUE(IsReddish(image.At(kWidth / 2, kHeight - 2))) << "the ground right under the view";
     EXPECT_FALSE(IsReddish(image.At(kWidth / 2, 2))) << "the sky above the horizon";
 }
@@ -180,7 +180,7 @@ TEST_F(WorldDrawingTest, FogBlendsFarShapesIntoTheFogColour) {
     MakeCamera();
     MakeBox({0, 0, 3}, Color::Red, Vector3(0.5f));
     MakeBox({0.8f, 0, 60}, Color::Red, Vector3(20.0f));
-    const Image image = Frame();
+    const PixelImage image = Frame();
     const Rgba8 nearBox = image.At(kWidth / 2, kHeight / 2);
     const Rgba8 farBox = image.At(kWidth - 5, kHeight / 2);
     EXPECT_GT(nearBox.r, 100);

@@ -13,11 +13,11 @@ struct Rgba8 {
     friend constexpr bool operator==(const Rgba8&, const Rgba8&) = default;
 };
 
-class Image {
+class PixelImage {
 public:
-    Image() = default;
+    PixelImage() = default;
     // Transparent black of the given size (negative sizes count as 0).
-    Image(int width, int height);
+    PixelImage(int width, int height);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
