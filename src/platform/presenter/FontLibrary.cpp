@@ -38,6 +38,8 @@ std::optional<fs::path> FontLibrary::Find(const std::vector<fs::path>& folders, 
 FontLibrary::FontLibrary(std::vector<fs::path> folders) {
     m_latin.regular = Find(folders, {"DejaVuSans.ttf"});
     m_latin.bold = Find(folders, {"DejaVuSans-Bold.ttf"});
+    m_latin.italic = Find(folders, {"DejaVuSans-Oblique.ttf"});
+    m_latin.boldItalic = Find(folders, {"DejaVuSans-BoldOblique.ttf"});
     m_korean.regular = Find(folders, {"NanumGothic.ttf", "NanumBarunGothic.ttf"});
     m_korean.bold = Find(folders, {"NanumGothicBold.ttf", "NanumBarunGothicBold.ttf"});
     if (!m_latin.regular) Log::Warning("Fonts: DejaVuSans.ttf not found (package fonts-dejavu-core); Latin texts use the Korean font");
@@ -70,20 +72,29 @@ FontFace FontLibrary::FaceFor(char32_t codePoint) {
     return face;
 }
 
-TTF_Font* FontLibrary::Font(FontFace face, bool bold, int pixelSize) {
+TTF_Font* FontLibrary::Font(FontFace face, bool bold, int pixelSize, bool italic) {
     const FaceFiles& files = face == FontFace::Latin ? m_latin : m_korean;
     if (!files.regular) {
         const FontFace other = face == FontFace::Latin ? FontFace::Korean : FontFace::Latin;
-        return HasFace(other) ? Font(other, bold, pixelSize) : nullptr;
+        return HasFace(other) ? Font(other, bold, pixelSize, italic) : nullptr;
     }
-    const Key key{face, bold && files.bold.has_value(), std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize)};
+    // The closest style the face has: bold italic, else bold, else italic, else regular.
+    const std::optional<fs::path>* file = &files.regular;
+    if (bold && italic && files.boldItalic)
+        file = &files.boldItalic;
+    else if (bold && files.bold)
+        file = &files.bold;
+    else if (italic && files.italic)
+        file = &files.italic;
+    const bool isBold = file == &files.boldItalic || file == &files.bold;
+    const bool isItalic = file == &files.boldItalic || file == &files.italic;
+    const Key key{face, isBold, isItalic, std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize)};
     if (auto it = m_open.find(key); it != m_open.end()) return it->second;
-    const fs::path& file = key.bold ? *files.bold : *files.regular;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), key.size);
+    TTF_Font* font = TTF_OpenFont((*file)->c_str(), key.size);
     if (font)
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     else
-        Log::Warning("Fonts: could not open " + file.string() + ": " + TTF_GetError());
+        Log::Warning("Fonts: could not open " + (*file)->string() + ": " + TTF_GetError());
     m_open.emplace(key, font);  // a failure is kept too, so it is reported once
     return font;
 }

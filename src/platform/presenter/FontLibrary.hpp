@@ -1,7 +1,7 @@
 #pragma once
-// The fonts texts are drawn with: a Latin face (DejaVu Sans) and a Korean
-// face (Nanum Gothic) from the system's font folders, each regular and bold,
-// opened per pixel size on first use. A code point the Latin face lacks is
+// The fonts texts are drawn with: a Latin face (DejaVu Sans, regular, bold
+// and their obliques for italics) and a Korean face (Nanum Gothic, regular
+// and bold) from the system's font folders, opened per pixel size on first use. A code point the Latin face lacks is
 // drawn with the Korean face.
 #include <filesystem>
 #include <map>
@@ -39,17 +39,21 @@ public:
     // is no Korean face.
     FontFace FaceFor(char32_t codePoint);
     // The font of a face at a pixel size (clamped to the supported range);
-    // nullptr when the face is missing.
-    TTF_Font* Font(FontFace face, bool bold, int pixelSize);
+    // nullptr when the face is missing. Styles the face lacks fall back to
+    // its regular font.
+    TTF_Font* Font(FontFace face, bool bold, int pixelSize, bool italic = false);
 
 private:
     struct FaceFiles {
         std::optional<std::filesystem::path> regular;
         std::optional<std::filesystem::path> bold;
+        std::optional<std::filesystem::path> italic;
+        std::optional<std::filesystem::path> boldItalic;
     };
     struct Key {
         FontFace face;
         bool bold;
+        bool italic;
         int size;
         friend auto operator<=>(const Key&, const Key&) = default;
     };

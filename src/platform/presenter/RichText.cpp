@@ -183,6 +183,15 @@ bool ApplyTag(std::string_view tag, State& state, std::vector<RichSpan>& out) {
         state.lineHeights.push_back(m->value / 100.0f);
         return true;
     }
+    if (key == "space" && !closing) {
+        const auto m = ParseMeasure(value);
+        if (!m || m->percent) return false;
+        RichSpan span = state.Span();
+        span.gap = true;
+        (m->em ? span.gapEms : span.gapPixels) = std::max(0.0f, m->value);
+        out.push_back(std::move(span));
+        return true;
+    }
     if (key == "br" && !closing) {
         RichSpan span = state.Span();
         span.lineBreak = true;
@@ -223,7 +232,7 @@ void AppendText(std::string_view text, const State& state, std::vector<RichSpan>
         if (!part.empty()) {
             RichSpan span = state.Span();
             RichSpan* last = out.empty() ? nullptr : &out.back();
-            if (last && !last->lineBreak && !last->sprite && SameStyle(*last, span)) {
+            if (last && !last->lineBreak && !last->sprite && !last->gap && SameStyle(*last, span)) {
                 last->text.append(part);
             } else {
                 span.text = std::string(part);

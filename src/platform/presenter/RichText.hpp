@@ -8,6 +8,7 @@
 //   <line-height=N%> </line-height>                     line spacing
 //   <nobr> </nobr>                                      no line break inside
 //   <sprite=N> <sprite name=x> <sprite name="x">        an inline picture
+//   <space=N> <space=Nem>                               a gap, pixels or font sizes
 //   <br>                                                a line break
 // Anything else in angle brackets is kept as text.
 #include <optional>
@@ -37,6 +38,10 @@ struct RichSpan {
     float indentShare = 0.0f;   // of the box width
     float indentPixels = 0.0f;  // unscaled pixels
     std::optional<float> lineHeightShare;  // 1 = the font's line height
+    // A gap of <space=...>: pixels (unscaled) or font sizes.
+    bool gap = false;
+    float gapPixels = 0.0f;
+    float gapEms = 0.0f;
     // An inline sprite: by name, else by index.
     bool sprite = false;
     std::string spriteName;

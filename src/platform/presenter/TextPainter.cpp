@@ -64,6 +64,7 @@ struct TextPainter::Piece {
     std::string text;
     FontFace face = FontFace::Latin;
     bool bold = false;
+    bool italic = false;
     int size = 16;
     Color color;
     bool underline = false;
@@ -94,11 +95,11 @@ TextPainter::~TextPainter() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, int pixelSize, const std::string& text) {
+TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, int pixelSize, const std::string& text) {
     std::string key;
     key.reserve(text.size() + 12);
     key += face == FontFace::Latin ? 'L' : 'K';
-    key += bold ? 'b' : 'r';
+    key += bold ? (italic ? 'B' : 'b') : (italic ? 'i' : 'r');
     key += std::to_string(pixelSize);
     key += '|';
     key += text;
@@ -106,7 +107,7 @@ TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, int pixelSize,
         it->second.lastUsed = m_frame;
         return &it->second;
     }
-    TTF_Font* font = m_fonts.Font(face, bold, pixelSize);
+    TTF_Font* font = m_fonts.Font(face, bold, pixelSize, italic);
     if (!font) return nullptr;
     Entry entry;
     entry.ascent = TTF_FontAscent(font);
@@ -150,6 +151,7 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
                                     FontLibrary::kMaxPixelSize);
         Piece base;
         base.bold = style.bold || span.bold;
+        base.italic = span.italic;
         base.size = size;
         base.color = span.color.value_or(style.color);
         base.underline = span.underline;
@@ -157,6 +159,17 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
         base.span = &span;
         if (span.lineBreak) {
             breaks.push_back(pieces.size());
+            afterSpace = true;
+            continue;
+        }
+        if (span.gap) {
+            Piece p = base;
+            p.kind = Piece::Kind::Space;
+            p.glued = span.noBreak;
+            p.width = span.gapPixels * style.scale + span.gapEms * static_cast<float>(size);
+            p.lineSkip = baseLineSkip * static_cast<float>(size) / static_cast<float>(baseSize);
+            p.ascent = p.lineSkip * 0.8f;
+            pieces.push_back(std::move(p));
             afterSpace = true;
             continue;
         }
@@ -196,8 +209,8 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
         }
     }
     for (Piece& p : pieces) {
-        if (p.kind == Piece::Kind::Sprite) continue;
-        p.entry = Lookup(p.face, p.bold, p.size, p.text);
+        if (p.kind == Piece::Kind::Sprite || p.span->gap) continue;
+        p.entry = Lookup(p.face, p.bold, p.italic, p.size, p.text);
         if (p.entry) {
             p.width = static_cast<float>(p.entry->width);
             p.ascent = static_cast<float>(p.entry->ascent);

@@ -77,7 +77,7 @@ private:
 
     // Pieces point into `spans`, which must outlive the lines.
     std::vector<Line> Layout(std::string_view text, float width, const TextStyle& style, std::vector<RichSpan>& spans);
-    Entry* Lookup(FontFace face, bool bold, int pixelSize, const std::string& text);
+    Entry* Lookup(FontFace face, bool bold, bool italic, int pixelSize, const std::string& text);
 
     SDL_Renderer* m_renderer;
     FontLibrary& m_fonts;

@@ -46,6 +46,9 @@ TEST_F(TextDrawingTest, TheSystemFontsCoverLatinAndKorean) {
     ASSERT_TRUE(fonts.HasFace(FontFace::Korean)) << "fonts-nanum is installed by scripts/install-deps";
     EXPECT_EQ(fonts.FaceFor(U'A'), FontFace::Latin);
     EXPECT_EQ(fonts.FaceFor(U'한'), FontFace::Korean);
+    EXPECT_NE(fonts.Font(FontFace::Latin, false, 20, true), fonts.Font(FontFace::Latin, false, 20)) << "an oblique";
+    EXPECT_EQ(fonts.Font(FontFace::Korean, false, 20, true), fonts.Font(FontFace::Korean, false, 20))
+        << "no Korean italics: the regular face";
 }
 
 TEST_F(TextDrawingTest, AlignedTextLandsInItsPartOfTheBox) {
@@ -86,6 +89,15 @@ TEST_F(TextDrawingTest, KoreanTextAndInlineColoursAreDrawn) {
             if (const Rgba8 p = image.At(x, y); p.r > 200 && p.g < 60) ++red;
     EXPECT_GT(red, 20);
     EXPECT_GT(BrightPixels(image, 0, 50, 200, 100), 20) << "the bold word stays white";
+}
+
+TEST_F(TextDrawingTest, AGapWidensTheLine) {
+    TextStyle style;
+    style.pixelSize = 20;
+    const float plain = painter->Measure("a b", 500, style).first;
+    EXPECT_NEAR(painter->Measure("a<space=3em>b", 500, style).first - painter->Measure("ab", 500, style).first, 60.0f,
+                1.0f);
+    EXPECT_GT(plain, painter->Measure("ab", 500, style).first);
 }
 
 TEST_F(TextDrawingTest, LongTextWrapsInsideTheBoxWidth) {
@@ -149,6 +161,8 @@ TEST(RichText, LineSettingsAndSizesFollowTheirTags) {
         {"<size=50%>x", "share of the size", [](const RichSpan& s) { return s.sizeScale == 0.5f; }},
         {"<sprite name=diamond>", "unquoted sprite name", [](const RichSpan& s) { return s.spriteName == "diamond"; }},
         {"<color=#00FF0080>x", "colour with alpha", [](const RichSpan& s) { return s.color && s.color->a < 0.6f; }},
+        {"<space=2em>x", "a gap in font sizes", [](const RichSpan& s) { return s.gap && s.gapEms == 2.0f; }},
+        {"<i>x</i>", "italics", [](const RichSpan& s) { return s.italic; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
