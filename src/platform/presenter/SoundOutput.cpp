@@ -153,6 +153,13 @@ void SoundOutput::Sync(const Scene& scene) {
             byName.emplace(source->gameObject().name(), source);
         }
 
+    // Files are read before the audio thread is held up.
+    for (const AudioSource* source : sources)
+        if (source->isPlaying() && source->clip()) SamplesFor(source->clip()->name());
+    const auto& history = AudioSystem::Instance().history();
+    for (auto it = history.rbegin(); it != history.rend() && it->frame >= m_historyFrame; ++it)
+        if (it->kind == AudioPlayKind::PlayOneShot) SamplesFor(it->clip);
+
     std::lock_guard lock(m_mutex);
     // Voices of players that are gone, and finished one-shots.
     std::erase_if(m_voices, [&](const Voice& v) {
@@ -195,7 +202,6 @@ void SoundOutput::Sync(const Scene& scene) {
     m_seen = std::move(seenNow);
 
     // One-shots: the new play records since the last call.
-    const auto& history = AudioSystem::Instance().history();
     if (!history.empty() && history.back().frame < m_historyFrame) {
         m_historyFrame = -1;  // a new engine counts frames from 0 again
         m_historyAtFrame = 0;
