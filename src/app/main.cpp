@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "core/MainSceneBuilder.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"
@@ -24,8 +25,6 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop = true; }
-
-void BuildMainScene(platform::Scene& scene) { (void)scene; }
 
 // Saves what the player has and reports whether it reached the disk.
 bool SaveAll() {
@@ -64,7 +63,7 @@ int Run(const app::CommandLine& line) {
 
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
-    engine.RegisterScene(0, "MainScene", BuildMainScene);
+    engine.RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
     engine.LoadScene(0);
     // Kept until the game subscribes, then delivered.
     if (line.link) platform::DeepLinks::Instance().Activate(*line.link);

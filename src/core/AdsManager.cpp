@@ -6,6 +6,8 @@
 
 namespace pimo {
 
+AdsManager::AdsManager() = default;
+AdsManager::AdsManager(const AdsManager& other) : Component(other) {}
 AdsManager::~AdsManager() = default;
 
 AdsManager* AdsManager::instance() {

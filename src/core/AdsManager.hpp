@@ -17,8 +17,8 @@ class AdsManager final : public platform::Component {
 public:
     PIMO_COMPONENT(AdsManager)
 
-    AdsManager() = default;
-    AdsManager(const AdsManager& other) : Component(other) {}
+    AdsManager();
+    AdsManager(const AdsManager& other);
     ~AdsManager() override;
 
     // The scene's ad service; nullptr (logged) when there is none.

@@ -2,6 +2,9 @@
 // The main game manager as every other subsystem reaches it: the services it
 // owns or takes from the main object, the session and settings, the
 // start-up flags, music and interface sounds, and the restart.
+// MainGameManager implements every member. Each member also has a neutral
+// default (no service, default settings, flags off, nothing played), so a
+// stand-in in a test implements only what the code under test asks of it.
 #include <string>
 #include <string_view>
 
@@ -34,60 +37,60 @@ class IMainGameManager {
 public:
     virtual ~IMainGameManager() = default;
 
-    virtual GameplayManager* gameplayManager() = 0;
+    virtual GameplayManager* gameplayManager();
     // Downloads the content bundles again behind a loading screen; nothing calls it.
-    virtual void BackToDownloadAssetBundle() = 0;
-    virtual IUIManager* uiManager() = 0;
-    virtual IUI3DManager* ui3DManager() = 0;
-    virtual AudioSourceSoundManager* soundManager() = 0;
+    virtual void BackToDownloadAssetBundle();
+    virtual IUIManager* uiManager();
+    virtual IUI3DManager* ui3DManager();
+    virtual AudioSourceSoundManager* soundManager();
     // The run tuning in use (the bundle copy once one was loaded).
-    virtual GameplaySetting& gameplaySetting() = 0;
-    virtual FeatureSetting& featureSetting() = 0;
-    virtual PlayerSession& playerSession() = 0;
-    virtual void SaveSession() = 0;
-    virtual const GameLanguage& language() const = 0;
+    virtual GameplaySetting& gameplaySetting();
+    virtual FeatureSetting& featureSetting();
+    virtual PlayerSession& playerSession();
+    virtual void SaveSession();
+    virtual const GameLanguage& language() const;
     // Makes the table of a language code current: the "lang" bundle's copy
     // of `path` when there is one, else the built-in table.
-    virtual void SetLanguage(std::string_view id, std::string_view path) = 0;
-    virtual IInventoryItemManager* inventoryItemManager() = 0;
-    virtual ILeaderboardManager* leaderboardManager() = 0;
-    virtual IAchievementsManager* achievementManager() = 0;
-    virtual IDailyTasksManager* dailyTaskManager() = 0;
-    virtual IFriendshipManager* friendshipManager() = 0;
-    virtual IShopManager* shopManager() = 0;
-    virtual ILootBoxManager* lootBoxManager() = 0;
-    virtual INewsManager* newsManager() = 0;
-    virtual IMessagesManager* messagesManager() = 0;
-    virtual PowerUpData* powerUpData() = 0;
-    virtual PowerUpScriptable& powerUpSetting() = 0;
-    virtual IAssetManager* assetManager() = 0;
+    virtual void SetLanguage(std::string_view id, std::string_view path);
+    virtual IInventoryItemManager* inventoryItemManager();
+    virtual ILeaderboardManager* leaderboardManager();
+    virtual IAchievementsManager* achievementManager();
+    virtual IDailyTasksManager* dailyTaskManager();
+    virtual IFriendshipManager* friendshipManager();
+    virtual IShopManager* shopManager();
+    virtual ILootBoxManager* lootBoxManager();
+    virtual INewsManager* newsManager();
+    virtual IMessagesManager* messagesManager();
+    virtual PowerUpData* powerUpData();
+    virtual PowerUpScriptable& powerUpSetting();
+    virtual IAssetManager* assetManager();
     // True from the first start-up step until the main menu has been shown.
-    virtual bool isInitializing() const = 0;
+    virtual bool isInitializing() const;
     // The sound service's music switch, never restarting the current track.
-    virtual void PlayBGM(std::string_view name, bool startFromBeginning, float fadeDuration) = 0;
-    virtual void PlayUISound(std::string_view name) = 0;
+    virtual void PlayBGM(std::string_view name, bool startFromBeginning, float fadeDuration);
+    virtual void PlayUISound(std::string_view name);
     // Whether the pre-run power-up offer is open.
-    virtual bool IsPrerunPowerUpActive() const = 0;
+    virtual bool IsPrerunPowerUpActive() const;
 
     // Version-check flags.
-    virtual bool isReadyToCheckVersion() const = 0;
-    virtual void SetIsReadyToCheckVersion(bool value) = 0;
-    virtual bool checkVersion() const = 0;
-    virtual void SetCheckVersion(bool value) = 0;
-    virtual bool confirmCheckVersion() const = 0;
-    virtual void SetConfirmCheckVersion(bool value) = 0;
+    virtual bool isReadyToCheckVersion() const;
+    virtual void SetIsReadyToCheckVersion(bool value);
+    virtual bool checkVersion() const;
+    virtual void SetCheckVersion(bool value);
+    virtual bool confirmCheckVersion() const;
+    virtual void SetConfirmCheckVersion(bool value);
     // Seasonal flags.
-    virtual bool snowOn() const = 0;
-    virtual void SetSnowOn(bool value) = 0;
-    virtual bool xmas_bgm() const = 0;
-    virtual void SetXmasBgm(bool value) = 0;
+    virtual bool snowOn() const;
+    virtual void SetSnowOn(bool value);
+    virtual bool xmas_bgm() const;
+    virtual void SetXmasBgm(bool value);
     // The main menu's daily event request has ended or was not due.
-    virtual bool data_get() const = 0;
-    virtual void SetDataGet(bool value) = 0;
+    virtual bool data_get() const;
+    virtual void SetDataGet(bool value);
 
     // The application version check against the newest version the server reports.
-    virtual platform::Routine CheckApplicationVersion(std::string recentApplicationVersion) = 0;
-    virtual void RestartGame(float highScore) = 0;
+    virtual platform::Routine CheckApplicationVersion(std::string recentApplicationVersion);
+    virtual void RestartGame(float highScore);
 };
 
 }  // namespace pimo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AdsManager.hpp"
+#include "core/AppConfigs.hpp"
 #include "core/AudioSourceSoundManager.hpp"
 #include "core/CSVReader.hpp"
 #include "core/Extensions.hpp"
@@ -105,6 +106,7 @@ MainGameManager::MainGameManager(const MainGameManager& other)
       m_splashScreen(other.m_splashScreen),
       m_waitScreen(other.m_waitScreen) {}
 
+MainGameManager::MainGameManager() = default;
 MainGameManager::~MainGameManager() = default;
 
 void MainGameManager::RemapReferences(const platform::CloneMap& map) {
@@ -451,7 +453,8 @@ Routine MainGameManager::EndInitializationSequence() {
     if (IMainMenuScene* scene = m_gameplayManager ? m_gameplayManager->mainMenuScene() : nullptr)
         scene->PlayOpeningAnimation();
     else
-        platform::Log::Warning("No home scene to open");    StartRoutine(TrackTime());
+        platform::Log::Warning("No home scene to open");
+    StartRoutine(TrackTime());
     m_isInitializing = false;
     PimoDebugger::Print("Ended Initialization Sequence");
     Note("initialized");

@@ -76,7 +76,7 @@ public:
     static void SetAccountSyncStarter(AccountSyncStarter starter);
     static void ResetAccountSyncStarter();
 
-    MainGameManager() = default;
+    MainGameManager();
     // A copy keeps the scene data only.
     MainGameManager(const MainGameManager& other);
     ~MainGameManager() override;

@@ -141,7 +141,7 @@ void MainSceneBuilder::Build(Scene& scene) {
 
     // The main object: its services first, so that the game manager finds them when it is added.
     GameObject& main = scene.CreateObject("MainGameManager");
-    main.SetTag(Identifiers::MainGameManagerTag);
+    main.SetTag(std::string(Identifiers::MainGameManagerTag));
     main.AddComponent<AssetManagerNew>();
     main.AddComponent<AdsManager>();
     main.AddComponent<SecuredAccountManager>();

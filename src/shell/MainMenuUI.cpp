@@ -7,6 +7,7 @@
 #include "core/AnalyticsEventsManager.hpp"
 #include "core/EventSyncDataWrapper.hpp"
 #include "core/Formats.hpp"
+#include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
@@ -260,6 +261,7 @@ void MainMenuUI::TrySyncWithServer() {
 void MainMenuUI::CheckEventToServer() {
     m_mainGameManager->playerSession().SetLastDateCheckEvent(UtcDateText());
     m_mainGameManager->SaveSession();
+    ++m_eventRequestsSent;
     platform::Weak<MainMenuUI> self(this);
     auto request = SecuredConnectionRequest::Create(kEventPath);
     request->SetConnectionSuccessHandler([self](const platform::json::JsonValue& payload) {

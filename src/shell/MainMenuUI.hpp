@@ -102,6 +102,8 @@ public:
     // The counts of the last missions count.
     int collectableAchievements() const { return m_collectableAchievements; }
     bool dailyTaskCompleted() const { return m_dailyTaskCompleted; }
+    // "event/get" requests sent by this menu.
+    int eventRequestsSent() const { return m_eventRequestsSent; }
 
     // The reply of "event/get": the event list is replaced only by a readable "event" array.
     void OnEventReply(const platform::json::JsonValue& payload);
@@ -141,6 +143,7 @@ private:
     bool m_animationOpeningDone = false;
     bool m_dailyTaskCompleted = false;
     int m_collectableAchievements = 0;
+    int m_eventRequestsSent = 0;
     IUIManager* m_uiManager = nullptr;              // borrowed
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     GameplayManager* m_gameplayManager = nullptr;   // borrowed

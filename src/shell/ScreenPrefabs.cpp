@@ -18,9 +18,11 @@
 #include "platform/ui/RectTransform.hpp"
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
+#include "shell/MainMenuUI.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupQuit.hpp"
 #include "shell/PopupSuccess.hpp"
+#include "shell/PrologueAnimation.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
@@ -46,7 +48,6 @@
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MailboxUI.hpp"
-#include "shell/minimal/MainMenuUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/minimal/PauseUI.hpp"
 #include "shell/minimal/PlayScreenBossUI.hpp"
@@ -58,7 +59,6 @@
 #include "shell/minimal/PopupRedeem.hpp"
 #include "shell/minimal/PopupRedeem3D.hpp"
 #include "shell/minimal/PopupSignInLoadData.hpp"
-#include "shell/minimal/PrologueAnimation.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/ReviveUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
@@ -169,7 +169,7 @@ void RegisterOverlays() {
 void RegisterStartUpScreens() {
     Screen2D<TncUI>(Paths::UI_TOS_SCREEN);
     Screen2D<AnalyticalUI>(Paths::UI_ANALYTICAL);
-    Screen2D<PrologueAnimation>(Paths::UI_PROLOGUE_ANIMATION);
+    Prefabs::Register(UIPath(Paths::UI_PROLOGUE_ANIMATION), PrologueAnimation::BuildTemplate);
     Screen2D<LoadingScreen>(Paths::UI_LOADING_SCREEN);
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
@@ -181,7 +181,7 @@ void RegisterStartUpScreens() {
 }
 
 void RegisterMenuScreens() {
-    Screen2D<MainMenuUI>(Paths::UI_MAIN_MENU);
+    Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
     Screen2D<GameOverUI>(Paths::UI_GAME_OVER);
     Screen2D<GachaponUI>(Paths::UI_GACHAPON);
     Screen2D<GameplayUI>(Paths::UI_GAMEPLAY);
