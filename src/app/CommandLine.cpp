@@ -7,11 +7,13 @@ namespace pimo::app {
 
 const char* Usage() {
     return "usage: pimo [--headless] [--seconds S] [--data-dir DIR] [--screenshot FILE] [--link URI]\n"
+           "            [--server URL]\n"
            "  --headless         run without a display, as fast as the machine goes\n"
            "  --seconds S        stop after S seconds of game time (60 frames a second), saving first\n"
            "  --data-dir DIR     keep saved data in DIR\n"
            "  --screenshot FILE  write the last frame to FILE (PNG) before exiting\n"
-           "  --link URI         deliver URI as a deep link after start-up\n";
+           "  --link URI         deliver URI as a deep link after start-up\n"
+           "  --server URL       talk to the game server at URL (https, or http on this machine)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +53,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.link = *v;
+        } else if (arg == "--server") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.server = *v;
         } else {
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;

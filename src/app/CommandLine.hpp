@@ -12,6 +12,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;  // default: $XDG_DATA_HOME/pimo or ~/.local/share/pimo
     std::optional<std::string> screenshot;
     std::optional<std::string> link;     // a deep link delivered at start-up
+    std::optional<std::string> server;   // base address of the game server, replacing the configured ones
     bool help = false;
 };
 

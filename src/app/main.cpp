@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "net/ConnectionSettings.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
@@ -39,6 +40,7 @@ int Run(const app::CommandLine& line) {
     if (line.dataDir) platform::DataFolder::Set(*line.dataDir);
     if (!platform::DataFolder::EnsureExists()) return 1;
     platform::Preferences::Instance().Load();
+    if (line.server && !ConnectionSettings::SetServerOverride(*line.server)) return 2;
 
     platform::Engine engine;
     engine.RegisterScene(0, "MainScene", BuildMainScene);
