@@ -1,9 +1,12 @@
 #pragma once
 // What the connection code uses of the 2D screen manager: the language table,
-// the connecting popup, the device-logout popup and the input blocker. The screen
-// manager implements it (through an adapter until it offers these itself).
+// the connecting popup, the device-logout popup and the input blocker.
+// ConnectionScreens gives it over the real screen manager; tests record it.
 #include <functional>
 #include <string>
+
+#include "shell/PopupDimmerBehavior.hpp"
+#include "shell/PopupExpression.hpp"
 
 namespace pimo {
 
@@ -12,14 +15,10 @@ class PopupCheckConnection;
 
 // What a generic popup is filled with (the arguments of its Initialize).
 struct PopupInitialization {
-    // The popup's character expression and dimmer behaviour, as the popup numbers them.
-    enum class Expression { Ready = 0, Persuasive = 1, Shocked = 2, Thinking = 3 };
-    enum class DimmerBehavior { None = 0, Positive = 1 };
-
     std::string title;    // shown as given
     std::string message;  // shown as given
-    Expression expression = Expression::Ready;
-    DimmerBehavior dimmerBehavior = DimmerBehavior::None;
+    PopupExpression expression = PopupExpression::Ready;
+    PopupDimmerBehavior dimmerBehavior = PopupDimmerBehavior::None;
     bool hidePositiveButton = false;
     bool hideNegativeButton = false;
     std::string positiveButtonText;  // label key

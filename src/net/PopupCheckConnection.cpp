@@ -3,22 +3,68 @@
 #include <algorithm>
 
 #include "account/SecuredAccountManager.hpp"
-#include "core/GameLanguage.hpp"
 #include "core/LangID.hpp"
-#include "net/IConnectionUi.hpp"
+#include "core/Paths.hpp"
+#include "net/SecuredConnectionRequest.hpp"
+#include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "platform/time/Clocks.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/ScreenTemplates.hpp"
 
 namespace pimo {
 
+PopupCheckConnection& PopupCheckConnection::BuildTemplate(platform::GameObject& root) {
+    const Popup::Layout layout = ScreenTemplates::BuildPopupLayout(root);
+    platform::GameObject& indicator = root.AddChild("ConnectingIndicator");
+    ScreenTemplates::Place(indicator, platform::Vector2(0.0f, -520.0f), platform::Vector2(900.0f, 160.0f));
+    platform::Text& text = ScreenTemplates::AddLabel(indicator, "ConnectingText", platform::Vector2(0.0f),
+                                                     platform::Vector2(900.0f, 120.0f), 44.0f);
+    PopupCheckConnection& popup = root.AddComponent<PopupCheckConnection>();
+    popup.SetLayout(layout);
+    Parts parts;
+    if (platform::Transform* dimmer = root.transform().Find("Dimmer")) parts.dimmer = &dimmer->gameObject();
+    if (platform::Transform* window = root.transform().Find("Window")) parts.noConnectionWindow = &window->gameObject();
+    parts.connectingIndicator = &indicator;
+    parts.connectingText = &text;
+    popup.SetParts(parts);
+    // Hidden parts until a request shows them.
+    for (platform::GameObject* part : {parts.dimmer, parts.connectingIndicator, parts.noConnectionWindow})
+        if (part) part->SetActive(false);
+    return popup;
+}
+
+void PopupCheckConnection::RemapReferences(const platform::CloneMap& map) {
+    Popup::RemapReferences(map);
+    map.RemapInPlace(m_parts.dimmer);
+    map.RemapInPlace(m_parts.connectingIndicator);
+    map.RemapInPlace(m_parts.connectingText);
+    map.RemapInPlace(m_parts.noConnectionWindow);
+}
+
 std::string PopupCheckConnection::Text(std::string_view labelKey) const {
-    if (m_uiManager)
-        if (const GameLanguage* language = m_uiManager->GetLanguage()) return language->GetText(labelKey);
-    return std::string(labelKey);
+    return m_uiManager ? LabelText(labelKey) : SecuredConnectionRequest::LanguageText(labelKey);
+}
+
+void PopupCheckConnection::SetDimmer(bool active) {
+    if (m_parts.dimmer) m_parts.dimmer->SetActive(active);
+    if (m_view) m_view->SetDimmerActive(active);
+}
+
+void PopupCheckConnection::SetIndicator(bool active) {
+    if (m_parts.connectingIndicator) m_parts.connectingIndicator->SetActive(active);
+    if (m_view) m_view->SetConnectingIndicatorActive(active);
+}
+
+void PopupCheckConnection::SetWindow(bool active) {
+    if (m_parts.noConnectionWindow) m_parts.noConnectionWindow->SetActive(active);
+    if (m_view) m_view->SetNoConnectionWindowActive(active);
 }
 
 void PopupCheckConnection::ShowNewestText() {
     m_shownText = _indexes.empty() ? Text(LangID::LABEL_GENERAL_CONNECTING) : _connectingMessages[_indexes.front()];
+    if (m_parts.connectingText) m_parts.connectingText->SetText(m_shownText);
     if (m_view) m_view->SetConnectingText(m_shownText);
 }
 
@@ -48,19 +94,28 @@ void PopupCheckConnection::RemovePopup(bool showNoConnectionPopup) {
 
 void PopupCheckConnection::Show() {
     if (_isActive) return;
-    gameObject().SetActive(true);
+    Popup::Show();
     _connectingPanelShown = false;
     _isActive = true;
     _noConnectionPanelShown = false;
 
     const bool accountBusy = SecuredAccountManager::logStatus() != AccountLogStatus::LoggedIn ||
                              SecuredAccountManager::syncStatus() != AccountSyncStatus::Synced;
-    if (m_view) {
-        m_view->SetDimmerActive(accountBusy);
-        m_view->SetConnectingIndicatorActive(accountBusy);
-        m_view->SetNoConnectionWindowActive(false);
-        m_view->SetNoConnectionTexts("OOPS!", Text(LangID::LABEL_GENERAL_CONNECTION_ERROR), Text(LangID::LABEL_GENERAL_OK));
-    }
+    SetDimmer(accountBusy);
+    SetIndicator(accountBusy);
+    SetWindow(false);
+
+    // The no-connection window, ready for RemovePopup(true).
+    const std::string title = "OOPS!";
+    const std::string message = Text(LangID::LABEL_GENERAL_CONNECTION_ERROR);
+    const std::string ok = Text(LangID::LABEL_GENERAL_OK);
+    SetTitleText(title);
+    SetMessageText(message);
+    SetPositiveButtonText(ok);
+    SetPositiveButtonActive(true);
+    SetNegativeButtonActive(false);
+    if (m_view) m_view->SetNoConnectionTexts(title, message, ok);
+
     StartRoutine(DelayRoutine());
 }
 
@@ -69,11 +124,9 @@ platform::Routine PopupCheckConnection::DelayRoutine() {
     if (!_isActive || _noConnectionPanelShown) co_return;
     _connectingPanelShown = true;
     _connectingPanelShownUtc = platform::Clocks::UtcNow();
-    if (m_view) {
-        m_view->SetDimmerActive(true);
-        m_view->SetConnectingIndicatorActive(true);
-        m_view->SetNoConnectionWindowActive(false);
-    }
+    SetDimmer(true);
+    SetIndicator(true);
+    SetWindow(false);
 }
 
 void PopupCheckConnection::Hide() {
@@ -94,18 +147,19 @@ platform::Routine PopupCheckConnection::HideRoutine() {
 
 void PopupCheckConnection::BaseHide() {
     _isActive = false;
-    gameObject().SetActive(false);
+    Popup::Hide();
 }
 
 void PopupCheckConnection::ShowNoConnectionPopup() {
-    if (m_view) {
-        m_view->SetConnectingIndicatorActive(false);
-        m_view->SetNoConnectionWindowActive(true);
-    }
+    SetIndicator(false);
+    SetWindow(true);
     _noConnectionPanelShown = true;
     _connectingPanelShown = false;
 }
 
-void PopupCheckConnection::ClickBtnPositive() { Hide(); }
+void PopupCheckConnection::ClickBtnPositive() {
+    PlayUISound(Paths::SFX_UI_GENERAL_POP);
+    Hide();
+}
 
 }  // namespace pimo

@@ -507,8 +507,8 @@ platform::Routine SecuredConnectionManager::StartShowIDNotMatchPopUp() {
     PopupInitialization content;
     content.title = SecuredConnectionRequest::LanguageText(LangID::LABEL_TITLE_OOPS);
     content.message = SecuredConnectionRequest::LanguageText(LangID::LABEL_SETTING_GOOGLE_ACCOUNT_DETECTED);
-    content.expression = PopupInitialization::Expression::Shocked;
-    content.dimmerBehavior = PopupInitialization::DimmerBehavior::None;
+    content.expression = PopupExpression::Shocked;
+    content.dimmerBehavior = PopupDimmerBehavior::None;
     content.hidePositiveButton = false;
     content.hideNegativeButton = true;
     content.positiveButtonText = LangID::LABEL_GENERAL_OK;

@@ -178,7 +178,6 @@ protected:
         platform::GameObject& popupObject = world.Create("PopupCheckConnection");
         popupObject.SetActive(false);
         popup = &popupObject.AddComponent<PopupCheckConnection>(&view);
-        popup->SetUIManager(&ui);
         ui.popup = popup;
         game.ui = &ui;
         SecuredConnectionRequest::uiManager = &ui;

@@ -8,13 +8,13 @@
 namespace pimo::test {
 namespace {
 
-class PopupTest : public ::testing::Test {
+class ConnectingPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::GameObject& object = world.Create("PopupCheckConnection");
         object.SetActive(false);
         popup = &object.AddComponent<PopupCheckConnection>(&view);
-        popup->SetUIManager(&ui);
+        SecuredConnectionRequest::uiManager = &ui;  // the language of the texts
         popup->_popuplessTimeOutMs = 1000;
         popup->_popupMinLifetimeMs = 500;
     }
@@ -38,7 +38,7 @@ protected:
     PopupCheckConnection* popup = nullptr;
 };
 
-TEST_F(PopupTest, TheNewestTextShowsAndTheLanguageTextWhenNoneIsLeft) {
+TEST_F(ConnectingPopupTest, TheNewestTextShowsAndTheLanguageTextWhenNoneIsLeft) {
     const int a = popup->AddConnectingText("A");
     const int b = popup->AddConnectingText("B");
     const int c = popup->AddConnectingText("C");
@@ -53,7 +53,7 @@ TEST_F(PopupTest, TheNewestTextShowsAndTheLanguageTextWhenNoneIsLeft) {
     EXPECT_EQ(popup->AddConnectingText("D"), 3) << "tickets are never reused";
 }
 
-TEST_F(PopupTest, TheDimmerAppearsOnlyAfterItsDelayAndStaysForItsMinimumTime) {
+TEST_F(ConnectingPopupTest, TheDimmerAppearsOnlyAfterItsDelayAndStaysForItsMinimumTime) {
     const int ticket = Begin("Buying");
     EXPECT_TRUE(shown());
     EXPECT_FALSE(view.dimmer || view.indicator);
@@ -75,7 +75,7 @@ TEST_F(PopupTest, TheDimmerAppearsOnlyAfterItsDelayAndStaysForItsMinimumTime) {
     EXPECT_FALSE(popup->isActive());
 }
 
-TEST_F(PopupTest, TheDelayCountsGameTimeAndTheMinimumTimeTheUtcClock) {
+TEST_F(ConnectingPopupTest, TheDelayCountsGameTimeAndTheMinimumTimeTheUtcClock) {
     const int ticket = Begin("Buying");
     platform::Time::SetTimeScale(0.0f);
     world.Step(30);
@@ -90,7 +90,7 @@ TEST_F(PopupTest, TheDelayCountsGameTimeAndTheMinimumTimeTheUtcClock) {
     EXPECT_FALSE(shown()) << "the minimum time runs on while the game is paused";
 }
 
-TEST_F(PopupTest, AShortRequestShowsNothingAndHidesAtOnce) {
+TEST_F(ConnectingPopupTest, AShortRequestShowsNothingAndHidesAtOnce) {
     const int ticket = Begin("Buying");
     world.Step(5);
     End(ticket);
@@ -98,13 +98,13 @@ TEST_F(PopupTest, AShortRequestShowsNothingAndHidesAtOnce) {
     EXPECT_FALSE(view.dimmer || view.indicator || view.window);
 }
 
-TEST_F(PopupTest, DuringTheLogInOrSyncTheDimmerAppearsAtOnce) {
+TEST_F(ConnectingPopupTest, DuringTheLogInOrSyncTheDimmerAppearsAtOnce) {
     SecuredAccountManager::SetSyncStatus(AccountSyncStatus::AttemptingSync);
     Begin("Synchronizing");
     EXPECT_TRUE(view.dimmer && view.indicator);
 }
 
-TEST_F(PopupTest, TheLastHoldDecidesBetweenTheWindowAndTheHide) {
+TEST_F(ConnectingPopupTest, TheLastHoldDecidesBetweenTheWindowAndTheHide) {
     const int first = Begin("First");
     const int second = Begin("Second");
     End(first, /*noConnectionWindow=*/true);
@@ -122,7 +122,7 @@ TEST_F(PopupTest, TheLastHoldDecidesBetweenTheWindowAndTheHide) {
     EXPECT_FALSE(shown());
 }
 
-TEST_F(PopupTest, ABackgroundRequestAloneNeverShowsThePopup) {
+TEST_F(ConnectingPopupTest, ABackgroundRequestAloneNeverShowsThePopup) {
     const int ticket = Begin("Background", /*background=*/true);
     world.Step(20);
     EXPECT_FALSE(shown());

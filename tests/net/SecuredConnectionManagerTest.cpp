@@ -456,8 +456,8 @@ TEST_F(ConnectionTest, AnAccountInUseElsewhereLogsTheDeviceOutOnceStartUpIsOver)
     const PopupInitialization& shown = ui.logoutPopups.front();
     EXPECT_EQ(shown.title, "Oops!");
     EXPECT_EQ(shown.message, ui.language.GetText("LABEL_SETTING_GOOGLE_ACCOUNT_DETECTED"));
-    EXPECT_EQ(shown.expression, PopupInitialization::Expression::Shocked);
-    EXPECT_EQ(shown.dimmerBehavior, PopupInitialization::DimmerBehavior::None);
+    EXPECT_EQ(shown.expression, PopupExpression::Shocked);
+    EXPECT_EQ(shown.dimmerBehavior, PopupDimmerBehavior::None);
     EXPECT_FALSE(shown.hidePositiveButton);
     EXPECT_TRUE(shown.hideNegativeButton);
     EXPECT_EQ(shown.positiveButtonText, "LABEL_GENERAL_OK");

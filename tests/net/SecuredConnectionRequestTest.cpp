@@ -21,7 +21,7 @@ using platform::json::JsonValue;
 constexpr const char* kSessionKey = "AAECAwQFBgcICQoLDA0ODw==";  // 16 bytes
 constexpr const char* kSessionId = "session-7";
 
-class RequestTest : public ::testing::Test {
+class SecuredRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ConnectionSettings settings;
@@ -56,7 +56,7 @@ protected:
     FakeClockScope clock;  // 2021-01-01 00:00:00 UTC, local = UTC
 };
 
-TEST_F(RequestTest, TheIdIsTheUnixTimeFollowedByTheRequestCountInSixDigits) {
+TEST_F(SecuredRequestTest, TheIdIsTheUnixTimeFollowedByTheRequestCountInSixDigits) {
     SecuredConnectionRequest::TotalRequestCountSinceStartUp = 6;
     SecuredConnectionRequest request("currency/add");
     EXPECT_EQ(request.requestId(), "1609459200000007");
@@ -72,7 +72,7 @@ TEST_F(RequestTest, TheIdIsTheUnixTimeFollowedByTheRequestCountInSixDigits) {
 }
 
 // Signed "x", unsigned "note", signed 5: what each verification type signs and sends.
-TEST_F(RequestTest, EachVerificationTypeSignsAndCarriesItsOwnEntries) {
+TEST_F(SecuredRequestTest, EachVerificationTypeSignsAndCarriesItsOwnEntries) {
     const std::string fullText = std::string("x5currency_add") + kGuestId + "1" + kDeviceId;
     struct Case {
         VerificationType type;
@@ -118,7 +118,7 @@ TEST_F(RequestTest, EachVerificationTypeSignsAndCarriesItsOwnEntries) {
     }
 }
 
-TEST_F(RequestTest, ASealedTokenOpensUnderTheSessionKeyWithTheSessionIdAsAssociatedData) {
+TEST_F(SecuredRequestTest, ASealedTokenOpensUnderTheSessionKeyWithTheSessionIdAsAssociatedData) {
     SecuredConnectionRequest request("shop/buy");
     request.AddSignedPayload("item", 3).Build();
     ASSERT_FALSE(request.Finalize(kSessionKey, kSessionId).has_value());
@@ -150,7 +150,7 @@ TEST_F(RequestTest, ASealedTokenOpensUnderTheSessionKeyWithTheSessionIdAsAssocia
     EXPECT_TRUE(other.postData().empty());
 }
 
-TEST_F(RequestTest, ARepeatedAttemptIsSealedAfreshUnderTheNewSession) {
+TEST_F(SecuredRequestTest, ARepeatedAttemptIsSealedAfreshUnderTheNewSession) {
     SecuredConnectionRequest request("shop/buy");
     request.AddSignedPayload("item", 3).Build();
     ASSERT_FALSE(request.Finalize(kSessionKey, "old-session").has_value());
@@ -166,7 +166,7 @@ TEST_F(RequestTest, ARepeatedAttemptIsSealedAfreshUnderTheNewSession) {
     EXPECT_EQ(Keys(request.payloads()), (std::vector<std::string>{"item", "guest_id", "game_id", "uid", "signature"}));
 }
 
-TEST_F(RequestTest, TheBuilderRefusesBlankAndRepeatedKeysAndBuildsOnce) {
+TEST_F(SecuredRequestTest, TheBuilderRefusesBlankAndRepeatedKeysAndBuildsOnce) {
     SecuredConnectionRequest request("currency/add");
     request.SetVerificationType(VerificationType::Partial, VerificationType::Partial)
         .AddSignedPayload("a", "first")
@@ -202,7 +202,7 @@ TEST_F(RequestTest, TheBuilderRefusesBlankAndRepeatedKeysAndBuildsOnce) {
     EXPECT_EQ(custom.GetSignaturePath(), "wallet_add");
 }
 
-TEST_F(RequestTest, TheUrlCarriesTheGuestIdOnlyForTwoPathsAndTheClockUnlessACachedGet) {
+TEST_F(SecuredRequestTest, TheUrlCarriesTheGuestIdOnlyForTwoPathsAndTheClockUnlessACachedGet) {
     const std::string v = "?p=aos&v=" + platform::Application::version();
     struct Case {
         const char* path;
@@ -236,7 +236,7 @@ TEST_F(RequestTest, TheUrlCarriesTheGuestIdOnlyForTwoPathsAndTheClockUnlessACach
     EXPECT_EQ(local.Url(""), "currency/add" + v + "&t=" + std::to_string(1609459200 + 7 * 3600));
 }
 
-TEST_F(RequestTest, AQueryValueWithBlankAmpersandAndEqualsArrivesAsOneEncodedValue) {
+TEST_F(SecuredRequestTest, AQueryValueWithBlankAmpersandAndEqualsArrivesAsOneEncodedValue) {
     SecuredConnectionRequest request("score/get_group2");
     request.SetVerificationType(VerificationType::None, VerificationType::None)
         .AddParameter("group name", "a b&c=d+/", true)
@@ -247,7 +247,7 @@ TEST_F(RequestTest, AQueryValueWithBlankAmpersandAndEqualsArrivesAsOneEncodedVal
 }
 
 // Replies checked without a server: plain tokens made here.
-class ReplyTest : public RequestTest {
+class SecuredReplyTest : public SecuredRequestTest {
 protected:
     // {"code": 1, "message": "OK", "jwt": <token of `claims`>}
     static JsonValue Reply(const JsonValue& claims, int code = 1) {
@@ -267,7 +267,7 @@ protected:
     static std::string Signature(const std::string& plain) { return EncryptionManager::GetMd5Hash(plain); }
 };
 
-TEST_F(ReplyTest, AReplySignatureMustBeExactly32LowerCaseDigitsOfTheRightText) {
+TEST_F(SecuredReplyTest, AReplySignatureMustBeExactly32LowerCaseDigitsOfTheRightText) {
     const std::string good = Signature("15shop_buy" + std::string(kGuestId) + "1" + kDeviceId);
     std::string upper = good;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -298,7 +298,7 @@ TEST_F(ReplyTest, AReplySignatureMustBeExactly32LowerCaseDigitsOfTheRightText) {
     }
 }
 
-TEST_F(ReplyTest, VerifiedPayloadsGetTheOuterCodeAndMessageWhenTheyLackThem) {
+TEST_F(SecuredReplyTest, VerifiedPayloadsGetTheOuterCodeAndMessageWhenTheyLackThem) {
     auto partial = Request(VerificationType::Partial);
     ASSERT_TRUE(partial->VerifyResponse(Reply({{"signature", Signature("shop_buy")}, {"message", "own"}}), "", "",
                                         StandInGameServer::kTokenKey));
@@ -315,7 +315,7 @@ TEST_F(ReplyTest, VerifiedPayloadsGetTheOuterCodeAndMessageWhenTheyLackThem) {
     EXPECT_EQ(refused->connectionResponseObject, refused->path() + " (#" + refused->requestId() + ") : Corrupt - Data is invalid");
 }
 
-TEST_F(ReplyTest, AnUnreadableTokenIsCorruptDataWithAKindTextAndNoTrace) {
+TEST_F(SecuredReplyTest, AnUnreadableTokenIsCorruptDataWithAKindTextAndNoTrace) {
     struct Case {
         JsonValue reply;
         bool encrypted;
@@ -347,7 +347,7 @@ TEST_F(ReplyTest, AnUnreadableTokenIsCorruptDataWithAKindTextAndNoTrace) {
     }
 }
 
-TEST_F(ReplyTest, HandlersGetTheResultOnceAndAnErrorWithoutTextGetsTheNullText) {
+TEST_F(SecuredReplyTest, HandlersGetTheResultOnceAndAnErrorWithoutTextGetsTheNullText) {
     auto request = Request(VerificationType::None);
     std::vector<std::string> seen;
     request->SetConnectionSuccessHandler([&](const JsonValue& v) { seen.push_back("success " + platform::json::ValueText(v)); })
