@@ -84,7 +84,11 @@ const ConnectionSettings& ConnectionSettings::Active() {
     return *active;
 }
 
-void ConnectionSettings::SetActive(ConnectionSettings settings) { ActiveSlot() = std::move(settings); }
+void ConnectionSettings::SetActive(ConnectionSettings settings) {
+    CheckAddress(settings.serverURL, "serverURL");
+    CheckAddress(settings.devServerURL, "devServerURL");
+    ActiveSlot() = std::move(settings);
+}
 
 void ConnectionSettings::ResetActive() { ActiveSlot().reset(); }
 

@@ -28,7 +28,8 @@ struct ConnectionSettings {
     // The settings in use, read on first use (see above). A base address that is not
     // allowed is logged and left empty, so no request can leave with it.
     static const ConnectionSettings& Active();
-    // Replaces the settings in use as they are (tests, a "config" bundle).
+    // Replaces the settings in use (tests, a "config" bundle); base addresses are checked
+    // as when they are read.
     static void SetActive(ConnectionSettings settings);
     // The next Active() reads the files again.
     static void ResetActive();

@@ -56,6 +56,13 @@ TEST(ConnectionSettingsTest, TheDataFolderFileReplacesTheBuiltInValuesAndARefuse
     env.folder.Write(ConnectionSettings::kDataFileName, "{ not json");
     ConnectionSettings::ResetActive();
     EXPECT_EQ(ConnectionSettings::Active().tokenKey, "") << "an unreadable file is ignored";
+
+    ConnectionSettings given;
+    given.serverURL = "http://game.example.com/";
+    given.devServerURL = "http://127.0.0.1:9000";
+    ConnectionSettings::SetActive(given);
+    EXPECT_EQ(ConnectionSettings::Active().serverURL, "") << "settings given in code are checked too";
+    EXPECT_EQ(ConnectionSettings::Active().devServerURL, "http://127.0.0.1:9000/");
 }
 
 TEST(ConnectionSettingsTest, TheServerOptionReplacesBothBaseAddresses) {

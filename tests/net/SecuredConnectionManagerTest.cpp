@@ -135,6 +135,23 @@ TEST_F(ConnectionTest, TheCoolDownRefusesASecondExchangeWithinTenSeconds) {
     EXPECT_EQ(NetEnvironment::Text(env.Reports().back(), "status"), "rejected_not_authenticated");
 }
 
+TEST_F(ConnectionTest, AnExchangeReplyWithABadTagCountsAsAFailedAttempt) {
+    StandInKnobs tag;
+    tag.badTag = true;
+    server.SetKnobs("auth/login", tag);
+    auto outcome = Send(Coins());
+    ASSERT_TRUE(PumpUntilDone({outcome}));
+    EXPECT_EQ(outcome->errorCalls, 1);
+    EXPECT_EQ(server.Count("auth/login"), 3u);
+    EXPECT_EQ(SecuredConnectionManager::authenticationStatus(), AuthenticationStatus::NotSecured);
+    const auto reports = env.Reports();
+    ASSERT_EQ(reports.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(NetEnvironment::Text(reports[i], "path"), "auth/login");
+        EXPECT_EQ(NetEnvironment::Text(reports[i], "status"), "data_corruption_error");
+    }
+}
+
 TEST_F(ConnectionTest, ASlowReplyPastTheTimeOutIsATimeOutAndAFastFailureANetworkError) {
     OpenSession();
     StandInKnobs slow;
