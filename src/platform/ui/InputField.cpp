@@ -1,0 +1,106 @@
+#include "platform/ui/InputField.hpp"
+
+#include "platform/text/Utf8.hpp"
+
+#include "platform/scene/CloneMap.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace pimo::platform {
+
+namespace {
+// Bytes of the UTF-8 sequence starting at text[i] and its UTF-16 units
+// (1, or 2 for a character beyond the basic plane); a malformed byte is one
+// byte and one unit.
+struct Step {
+    std::size_t bytes;
+    std::size_t units;
+};
+
+Step NextCharacter(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    if (b < 0x80)
+        return {1, 1};
+    else if ((b & 0xE0) == 0xC0)
+        length = 2;
+    else if ((b & 0xF0) == 0xE0)
+        length = 3;
+    else if ((b & 0xF8) == 0xF0)
+        length = 4;
+    else
+        return {1, 1};
+    if (i + length > text.size()) return {1, 1};
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return {1, 1};
+    return {length, length == 4 ? 2u : 1u};
+}
+}  // namespace
+
+InputField::InputField(const InputField& other)
+    : Selectable(other),
+      m_text(other.m_text),
+      m_characterLimit(other.m_characterLimit),
+      m_textComponent(other.m_textComponent),
+      m_placeholder(other.m_placeholder) {}
+
+std::size_t InputField::Utf16Length(std::string_view text) { return Utf8::Utf16Length(text); }
+
+std::string_view InputField::Utf16Prefix(std::string_view text, std::size_t limit) {
+    return Utf8::TruncateToUtf16(text, limit);
+}
+
+bool InputField::Assign(std::string_view text) {
+    if (m_characterLimit > 0) text = Utf16Prefix(text, static_cast<std::size_t>(m_characterLimit));
+    if (text == m_text) return false;
+    m_text = std::string(text);  // `text` may point into m_text
+    ShowText();
+    return true;
+}
+
+void InputField::SetText(std::string_view text) {
+    if (Assign(text)) m_onValueChanged.Invoke(m_text);
+}
+
+void InputField::SetTextWithoutNotify(std::string_view text) { Assign(text); }
+
+void InputField::TypeText(std::string_view typed) {
+    if (!IsInteractable()) return;
+    SetText(m_text + std::string(typed));
+}
+
+void InputField::Backspace() {
+    if (!IsInteractable() || m_text.empty()) return;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < m_text.size(); i += NextCharacter(m_text, i).bytes) last = i;
+    SetText(std::string_view(m_text).substr(0, last));
+}
+
+void InputField::EndEdit() { m_onEndEdit.Invoke(m_text); }
+
+void InputField::SetCharacterLimit(int limit) {
+    m_characterLimit = limit > 0 ? limit : 0;
+    Assign(m_text);
+}
+
+void InputField::SetTextComponent(Text* text) {
+    m_textComponent = text;
+    ShowText();
+}
+
+void InputField::SetPlaceholder(Text* placeholder) {
+    m_placeholder = placeholder;
+    ShowText();
+}
+
+void InputField::ShowText() {
+    if (m_textComponent) m_textComponent->SetText(m_text);
+    if (m_placeholder) m_placeholder->SetEnabled(m_text.empty());
+}
+
+void InputField::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    map.RemapInPlace(m_textComponent);
+    map.RemapInPlace(m_placeholder);
+}
+
+}  // namespace pimo::platform
