@@ -5,8 +5,9 @@
 
 namespace pimo {
 
-// A loaded content bundle (opaque until content bundles are loaded).
-class ContentBundle;
+namespace platform {
+class AssetBundle;
+}
 
 class IAssetRequest {
 public:
@@ -14,8 +15,8 @@ public:
     virtual const std::string& GetAssetName() const = 0;
     virtual void SetAssetName(std::string name) = 0;
     // The bundle found, or nullptr.
-    virtual const ContentBundle* GetResult() const = 0;
-    virtual void SetResult(const ContentBundle* bundle) = 0;
+    virtual const platform::AssetBundle* GetResult() const = 0;
+    virtual void SetResult(const platform::AssetBundle* bundle) = 0;
 };
 
 class AssetRequest final : public IAssetRequest {
@@ -25,11 +26,11 @@ public:
 
     const std::string& GetAssetName() const override { return assetName; }
     void SetAssetName(std::string name) override { assetName = std::move(name); }
-    const ContentBundle* GetResult() const override { return bundle; }
-    void SetResult(const ContentBundle* result) override { bundle = result; }
+    const platform::AssetBundle* GetResult() const override { return bundle; }
+    void SetResult(const platform::AssetBundle* result) override { bundle = result; }
 
     std::string assetName;
-    const ContentBundle* bundle = nullptr;  // borrowed from the asset manager
+    const platform::AssetBundle* bundle = nullptr;  // borrowed from the asset manager
 };
 
 }  // namespace pimo

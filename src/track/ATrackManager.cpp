@@ -52,9 +52,9 @@ ITrackObject* ATrackManager::FindFree(std::string_view key, std::string_view sho
 }
 
 const platform::GameObject* ATrackManager::LoadFromResourcesOrAssetBundle(const AreaData& /*data*/,
-                                                                           const ContentBundle* /*bundle*/,
+                                                                           const platform::AssetBundle* /*bundle*/,
                                                                            std::string_view key) {
-    // Content bundles hold no templates yet: every template is built in.
+    // Templates are built in; content bundles carry data, not templates.
     if (!platform::Prefabs::Has(key)) return nullptr;
     return platform::Prefabs::Load(key);
 }
@@ -73,7 +73,7 @@ Routine ATrackManager::CountPools(const AreaData& data) {
     const PoolList objects = GetObjectsToPool(data);
     AssetRequest request(data.res);
     if (m_assetManager) co_await m_assetManager->GetObjectAsset(request);
-    const ContentBundle* bundle = request.GetResult();
+    const platform::AssetBundle* bundle = request.GetResult();
     for (const auto& [path, count] : objects) {
         const platform::GameObject* prefab = LoadFromResourcesOrAssetBundle(data, bundle, path);
         if (!prefab) continue;
@@ -93,7 +93,7 @@ Routine ATrackManager::PoolTrackObject(const AreaData& data, platform::Transform
     const PoolList objects = GetObjectsToPool(data);
     AssetRequest request(data.res);
     if (m_assetManager) co_await m_assetManager->GetObjectAsset(request);
-    const ContentBundle* bundle = request.GetResult();
+    const platform::AssetBundle* bundle = request.GetResult();
 
     std::int64_t sliceStart = platform::Clocks::StopwatchTicks();
     for (const auto& [path, count] : objects) {

@@ -12,11 +12,11 @@
 
 namespace pimo {
 
-class ContentBundle;
 class GameplayManager;
 class IAssetManager;
 
 namespace platform {
+class AssetBundle;
 class GameObject;
 }
 
@@ -65,7 +65,7 @@ public:
     // The template at `key`: from the area's content bundle when it holds
     // it, else the built-in prefab; nullptr when neither exists.
     virtual const platform::GameObject* LoadFromResourcesOrAssetBundle(const AreaData& data,
-                                                                        const ContentBundle* bundle,
+                                                                        const platform::AssetBundle* bundle,
                                                                         std::string_view key);
 
     // The generic placement in a chunk (no manager uses it).

@@ -2,6 +2,7 @@
 
 #include "hero/BezierCurve.hpp"
 #include "platform/scene/CloneMap.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "track/ChunkObject.hpp"
 
@@ -17,12 +18,14 @@ void ChunkLeftRightObject::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(pathCurve);
 }
 
-void ChunkLeftRightObject::SetCollidersEnabled(bool /*enabled*/) {}
+void ChunkLeftRightObject::SetCollidersEnabled(bool enabled) {
+    for (platform::Collider* collider : m_colls) collider->SetEnabled(enabled);
+}
 
 void ChunkLeftRightObject::SetTrackManager(ITrackManager* manager) {
     ATrackObject::SetTrackManager(manager);
     if (alternatePath) alternatePath->SetTrackManager(manager);
-    m_colls.clear();
+    m_colls = gameObject().GetComponentsInChildren<platform::Collider>(true);
     SetCollidersEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "hero/BezierCurve.hpp"
 #include "platform/scene/CloneMap.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/GameObject.hpp"
 
 namespace pimo {
@@ -14,11 +15,11 @@ void ChunkObject::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(pathCurve);
 }
 
-void ChunkObject::CollectColliders() {
-    m_colls.clear();
-}
+void ChunkObject::CollectColliders() { m_colls = gameObject().GetComponentsInChildren<platform::Collider>(true); }
 
-void ChunkObject::SetCollidersEnabled(bool /*enabled*/) {}
+void ChunkObject::SetCollidersEnabled(bool enabled) {
+    for (platform::Collider* collider : m_colls) collider->SetEnabled(enabled);
+}
 
 void ChunkObject::SetTrackManager(ITrackManager* manager) {
     ATrackObject::SetTrackManager(manager);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "hero/BezierCurve.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Layers.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "track/ChunkAlternateObject.hpp"
@@ -23,17 +25,17 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kLaneLayer = 11;        // ground the hero runs on
-constexpr int kEntryPointLayer = 13;  // chunk entry triggers
+constexpr int kLaneLayer = platform::Layers::Lane;
+constexpr int kEntryPointLayer = platform::Layers::EntryPoint;
 constexpr float kHalfRoad = TrackPrefabs::RoadWidth / 2.0f;
 
-// A box piece of the chunk: a child placed at `center`; its size is the
-// piece's extent (the collider takes it).
-GameObject& AddBox(GameObject& parent, std::string name, const Vector3& center, const Vector3& /*size*/,
-                   int layer) {
+// A box piece of the chunk: a child at `center` with a box collider of
+// `size`; a trigger on the entry-point layer, solid otherwise.
+GameObject& AddBox(GameObject& parent, std::string name, const Vector3& center, const Vector3& size, int layer) {
     GameObject& piece = parent.AddChild(std::move(name));
     piece.SetLayer(layer);
     piece.transform().SetLocalPosition(center);
+    piece.AddComponent<platform::BoxCollider>(size).SetIsTrigger(layer == kEntryPointLayer);
     return piece;
 }
 
@@ -132,9 +134,14 @@ void BuildJunction(GameObject& root) {
     junction.exitPoint = junction.normalPath->exitPoint;
 }
 
+// An obstacle or prop standing on the ground: its component and a solid box.
 template <class Kind>
-void RegisterPiece(const std::string& path, const Vector3& /*size*/) {
-    platform::Prefabs::Register(path, [](GameObject& root) { root.AddComponent<Kind>(); });
+void RegisterPiece(const std::string& path, const Vector3& size, const char* tag) {
+    platform::Prefabs::Register(path, [size, tag](GameObject& root) {
+        root.AddComponent<Kind>();
+        root.SetTag(tag);
+        root.AddComponent<platform::BoxCollider>(size, Vector3(0.0f, size.y / 2.0f, 0.0f));
+    });
 }
 
 }  // namespace
@@ -152,10 +159,10 @@ void TrackPrefabs::Register() {
         BuildStraight<ChunkBossObject>(root).bossName = "BossAmbrel";
     });
 
-    RegisterPiece<ObstacleObject>("Prefab/AmbrelTown/Obstacle/Barrier", Vector3(2.5f, 1.5f, 0.5f));
-    RegisterPiece<ObstacleObject>("Prefab/AmbrelTown/Obstacle/Car", Vector3(2.2f, 1.8f, 4.5f));
-    RegisterPiece<PropsObject>("Prefab/AmbrelTown/Props/Tree", Vector3(1.0f, 4.0f, 1.0f));
-    RegisterPiece<PropsObject>("Prefab/AmbrelTown/Props/Lamp", Vector3(0.3f, 3.5f, 0.3f));
+    RegisterPiece<ObstacleObject>("Prefab/AmbrelTown/Obstacle/Barrier", Vector3(2.5f, 1.5f, 0.5f), "Obstacle");
+    RegisterPiece<ObstacleObject>("Prefab/AmbrelTown/Obstacle/Car", Vector3(2.2f, 1.8f, 4.5f), "Obstacle");
+    RegisterPiece<PropsObject>("Prefab/AmbrelTown/Props/Tree", Vector3(1.0f, 4.0f, 1.0f), "Untagged");
+    RegisterPiece<PropsObject>("Prefab/AmbrelTown/Props/Lamp", Vector3(0.3f, 3.5f, 0.3f), "Untagged");
 }
 
 }  // namespace pimo

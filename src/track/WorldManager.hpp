@@ -121,6 +121,8 @@ public:
     std::size_t areaCacheSize() const { return m_areaDataCache.size(); }
     // Chunk entries waiting to be served.
     std::size_t pendingEntries() const { return m_pendingEntries.size(); }
+    // A chunk entry is being served.
+    bool isEnteringChunk() const { return m_entryServer.IsRunning(); }
 
     // Counters of the next-chunk modes (coins; seconds of running).
     int mode2Coin = 0;
