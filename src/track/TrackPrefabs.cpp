@@ -134,14 +134,18 @@ void BuildJunction(GameObject& root) {
     junction.exitPoint = junction.normalPath->exitPoint;
 }
 
-// An obstacle or prop standing on the ground: its component and a solid box.
-template <class Kind>
-void RegisterPiece(const std::string& path, const Vector3& size, const char* tag) {
-    platform::Prefabs::Register(path, [size, tag](GameObject& root) {
-        root.AddComponent<Kind>();
-        root.SetTag(tag);
+// An obstacle standing on the ground: its component and a solid box tagged "Obstacle".
+void RegisterObstacle(const std::string& path, const Vector3& size) {
+    platform::Prefabs::Register(path, [size](GameObject& root) {
+        root.AddComponent<ObstacleObject>();
+        root.SetTag("Obstacle");
         root.AddComponent<platform::BoxCollider>(size, Vector3(0.0f, size.y / 2.0f, 0.0f));
     });
+}
+
+// A decoration prop: nothing to touch.
+void RegisterProp(const std::string& path) {
+    platform::Prefabs::Register(path, [](GameObject& root) { root.AddComponent<PropsObject>(); });
 }
 
 }  // namespace
@@ -159,10 +163,10 @@ void TrackPrefabs::Register() {
         BuildStraight<ChunkBossObject>(root).bossName = "BossAmbrel";
     });
 
-    RegisterPiece<ObstacleObject>("Prefab/AmbrelTown/Obstacle/Barrier", Vector3(2.5f, 1.5f, 0.5f), "Obstacle");
-    RegisterPiece<ObstacleObject>("Prefab/AmbrelTown/Obstacle/Car", Vector3(2.2f, 1.8f, 4.5f), "Obstacle");
-    RegisterPiece<PropsObject>("Prefab/AmbrelTown/Props/Tree", Vector3(1.0f, 4.0f, 1.0f), "Untagged");
-    RegisterPiece<PropsObject>("Prefab/AmbrelTown/Props/Lamp", Vector3(0.3f, 3.5f, 0.3f), "Untagged");
+    RegisterObstacle("Prefab/AmbrelTown/Obstacle/Barrier", Vector3(2.5f, 1.5f, 0.5f));
+    RegisterObstacle("Prefab/AmbrelTown/Obstacle/Car", Vector3(2.2f, 1.8f, 4.5f));
+    RegisterProp("Prefab/AmbrelTown/Props/Tree");
+    RegisterProp("Prefab/AmbrelTown/Props/Lamp");
 }
 
 }  // namespace pimo

@@ -52,14 +52,14 @@ TEST(WorldManager, SetUpCountsAndFillsEveryPoolAndLaysNothing) {
     track.SetUp();
     WorldManager& director = *track.director;
     EXPECT_TRUE(director.poolCounted());
-    // AmbrelTown: chunks 8+7+7+3+2, obstacles 16+16, props 40+30; pickups' fixed list 400+1+8x3.
-    EXPECT_EQ(director.chunkManager()->PoolSize(), 27);
+    // AmbrelTown: chunks 8+7+7+4+2, obstacles 16+16, props 40+30; pickups' fixed list 400+1+8x3.
+    EXPECT_EQ(director.chunkManager()->PoolSize(), 28);
     EXPECT_EQ(director.trackManagers()[0]->PoolSize(), 70);
     EXPECT_EQ(director.trackManagers()[1]->PoolSize(), 32);
     EXPECT_EQ(director.trackManagers()[2]->PoolSize(), 425);
-    EXPECT_EQ(director.totalPoolSize(), 554);
-    EXPECT_EQ(director.totalPooled(), 554);
-    EXPECT_GT(track.world.scene().objectCount(), before + 554);
+    EXPECT_EQ(director.totalPoolSize(), 555);
+    EXPECT_EQ(director.totalPooled(), 555);
+    EXPECT_GT(track.world.scene().objectCount(), before + 555);
     EXPECT_TRUE(director.chunkManager()->activeObjects().empty());
     const auto* pool = director.chunkManager()->Pool("AmbrelTownChunkForward");
     ASSERT_NE(pool, nullptr);
@@ -81,7 +81,7 @@ TEST(WorldManager, TheRunControllerBuildsTheLaneManagerAndSetsItUp) {
     ASSERT_GE(track.world.RunUntil([&] { return !build.IsRunning(); }), 0);
     EXPECT_FALSE(track.gameplay->isInitializingWorld);
     ASSERT_NE(track.gameplay->treadmillManager(), nullptr);
-    EXPECT_EQ(track.gameplay->treadmillManager()->totalPooled(), 554);
+    EXPECT_EQ(track.gameplay->treadmillManager()->totalPooled(), 555);
     EXPECT_EQ(track.gameplay->treadmillManager()->CurrentAreaData()->name, "AmbrelTown");
 }
 
