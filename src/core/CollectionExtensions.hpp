@@ -40,7 +40,7 @@ public:
         for (const auto& v : values) {
             std::string text;
             if constexpr (std::is_same_v<Format, std::nullptr_t>)
-                text = Text(v);
+                text = pimo::Extensions::TextOf(v);
             else
                 text = customFormat(v);
             if (!first) out += ", ";
@@ -75,17 +75,6 @@ public:
             if (v == value) return false;
         list.push_back(value);
         return true;
-    }
-
-private:
-    template <class V>
-    static std::string Text(const V& value) {
-        if constexpr (std::is_same_v<V, bool>)
-            return value ? "True" : "False";
-        else if constexpr (std::is_arithmetic_v<V>)
-            return platform::NumberText::ToString(value);
-        else
-            return std::string(value);
     }
 };
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "core/PimoDebugger.hpp"
-#include "platform/text/NumberText.hpp"
+#include "core/Extensions.hpp"
 
 namespace pimo {
 
@@ -26,14 +26,10 @@ private:
     template <class T>
     static void Append(std::string& text, const T& value) {
         std::string part;
-        if constexpr (std::is_same_v<T, bool>)
-            part = value ? "True" : "False";
-        else if constexpr (std::is_arithmetic_v<T>)
-            part = platform::NumberText::ToString(value);
-        else if constexpr (std::is_pointer_v<T>)
+        if constexpr (std::is_pointer_v<T>)
             part = value ? std::string(value) : std::string();
         else
-            part = std::string(std::string_view(value));
+            part = Extensions::TextOf(value);
         text += ", ";
         text += part.empty() ? NullString : part;
     }

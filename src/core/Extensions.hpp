@@ -128,13 +128,7 @@ public:
     // of the sound service); -1 when the search closes without a match.
     static float GetProgress(const platform::AnimationCurve& curve, float value);
 
-protected:
-    static void LogError(const std::string& message) { PimoDebugger::PrintError(message); }
-
-    template <class K>
-    static std::string KeyText(const K& key) {
-        return TextOf(key);
-    }
+    // A value's default text: numbers shortest, booleans "True"/"False".
     template <class V>
     static std::string TextOf(const V& value) {
         if constexpr (std::is_same_v<V, bool>)
@@ -143,6 +137,14 @@ protected:
             return platform::NumberText::ToString(value);
         else
             return std::string(value);
+    }
+
+protected:
+    static void LogError(const std::string& message) { PimoDebugger::PrintError(message); }
+
+    template <class K>
+    static std::string KeyText(const K& key) {
+        return TextOf(key);
     }
 };
 

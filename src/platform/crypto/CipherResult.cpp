@@ -1,5 +1,10 @@
 #include "platform/crypto/CipherResult.hpp"
 
+#include <string>
+
+#include "platform/crypto/OpenSslError.hpp"
+#include "platform/log/Log.hpp"
+
 namespace pimo::platform {
 
 std::string_view ToString(CipherStatus status) {
@@ -14,6 +19,16 @@ std::string_view ToString(CipherStatus status) {
         case CipherStatus::Failed: return "cipher failure";
     }
     return "cipher failure";
+}
+
+CipherResult CipherResult::Refused(CipherStatus status, std::string_view what) {
+    Log::Warning(std::string(what) + " refused: " + std::string(ToString(status)));
+    return CipherResult{status, {}, {}};
+}
+
+CipherResult CipherResult::LibraryFailure(std::string_view what) {
+    OpenSslError::Report(what);
+    return CipherResult{CipherStatus::Failed, {}, {}};
 }
 
 }  // namespace pimo::platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <climits>
+#include <string_view>
 // Outcome of a symmetric cipher call: a status and, on success, the bytes.
 #include <string_view>
 
@@ -26,6 +28,14 @@ struct CipherResult {
     Bytes tag;    // GCM sealing only: the authentication tag, kept apart from the cipher text
 
     bool Ok() const { return status == CipherStatus::Ok; }
+
+    // A refusal of bad input, logged with its reason (never the data).
+    static CipherResult Refused(CipherStatus status, std::string_view what);
+    // OpenSSL itself failed; its error queue is logged and cleared.
+    static CipherResult LibraryFailure(std::string_view what);
 };
+
+// Inputs longer than this are refused: OpenSSL counts lengths in int.
+inline constexpr std::size_t kMaxCipherInput = INT_MAX - 32;
 
 }  // namespace pimo::platform

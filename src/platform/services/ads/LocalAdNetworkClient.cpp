@@ -4,20 +4,31 @@
 
 namespace pimo::platform {
 
-// --- rewarded video ---
-
-void LocalRewardedVideo::Load(const AdRequest&, std::string_view unitId) {
-    m_loads.emplace_back(unitId);
-    m_loaded.store(false);
-    const LocalAdBehaviour behaviour = m_behaviour;
-    m_worker.Run(behaviour.loadSeconds, [this, behaviour] {
+namespace {
+// Both ad kinds load alike: after the configured time, on the worker thread,
+// either fail with the configured message or mark the ad loaded.
+// The members belong to the ad, which outlives its worker's jobs.
+template <class Loaded, class Failed>
+void StartLoad(ServiceWorker& worker, const LocalAdBehaviour& settings, std::atomic<bool>& loaded,
+               Loaded& onLoaded, Failed& onFailedToLoad) {
+    loaded.store(false);
+    const LocalAdBehaviour behaviour = settings;
+    worker.Run(behaviour.loadSeconds, [&loaded, &onLoaded, &onFailedToLoad, behaviour] {
         if (behaviour.outcome == LocalAdOutcome::FailToLoad) {
             onFailedToLoad.Raise(behaviour.failureMessage);
             return;
         }
-        m_loaded.store(true);
+        loaded.store(true);
         onLoaded.Raise();
     });
+}
+}  // namespace
+
+// --- rewarded video ---
+
+void LocalRewardedVideo::Load(const AdRequest&, std::string_view unitId) {
+    m_loads.emplace_back(unitId);
+    StartLoad(m_worker, m_behaviour, m_loaded, onLoaded, onFailedToLoad);
 }
 
 void LocalRewardedVideo::Show() {
@@ -40,16 +51,7 @@ LocalInterstitialAd::LocalInterstitialAd(std::string unitId, LocalAdBehaviour be
     : m_unitId(std::move(unitId)), m_behaviour(std::move(behaviour)) {}
 
 void LocalInterstitialAd::Load(const AdRequest&) {
-    m_loaded.store(false);
-    const LocalAdBehaviour behaviour = m_behaviour;
-    m_worker.Run(behaviour.loadSeconds, [this, behaviour] {
-        if (behaviour.outcome == LocalAdOutcome::FailToLoad) {
-            onFailedToLoad.Raise(behaviour.failureMessage);
-            return;
-        }
-        m_loaded.store(true);
-        onLoaded.Raise();
-    });
+    StartLoad(m_worker, m_behaviour, m_loaded, onLoaded, onFailedToLoad);
 }
 
 void LocalInterstitialAd::Show() {
