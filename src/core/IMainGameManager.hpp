@@ -3,11 +3,12 @@
 // that the track reads so far are declared here.
 #include <string_view>
 
-#include "track/PendingCoreConfigs.hpp"
 
 namespace pimo {
 
 class IAssetManager;
+class PlayerSession;
+struct GameplaySetting;
 
 class IMainGameManager {
 public:

@@ -7,7 +7,7 @@
 #include "platform/engine/Routine.hpp"
 #include "platform/scene/Component.hpp"
 #include "run/IBossSystem.hpp"
-#include "track/PendingCoreConfigs.hpp"
+#include "core/GameplaySetting.hpp"
 
 namespace pimo {
 

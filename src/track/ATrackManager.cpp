@@ -4,6 +4,7 @@
 
 #include "core/IAssetManager.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/PlayerSession.hpp"
 #include "core/PimoDebugger.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/Scene.hpp"
@@ -13,7 +14,7 @@
 #include "track/AreaData.hpp"
 #include "track/ITrackObject.hpp"
 #include "track/ITreadmillManager.hpp"
-#include "track/PendingCoreConfigs.hpp"
+#include "core/GameConfigs.hpp"
 
 namespace pimo {
 

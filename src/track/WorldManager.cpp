@@ -4,6 +4,7 @@
 
 #include "core/IAssetManager.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/PlayerSession.hpp"
 #include "core/PimoDebugger.hpp"
 #include "hero/ICharacterControl.hpp"
 #include "hero/PowerUpManager.hpp"

@@ -22,7 +22,9 @@
 #include "track/AreaData.hpp"
 #include "track/ForceWorldLevel.hpp"
 #include "track/ITreadmillManager.hpp"
-#include "track/PendingCoreConfigs.hpp"
+#include "core/AppConfigs.hpp"
+#include "core/GameConfigs.hpp"
+#include "core/GameplaySetting.hpp"
 
 namespace pimo {
 

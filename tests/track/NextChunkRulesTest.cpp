@@ -163,7 +163,7 @@ TEST_F(NextChunkRules, PlayTimesEqualToTheModifierUseTheFirstThresholdsAndOneMor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        track.mgm.session.playTimes = c.playTimes;
+        track.mgm.session.SetPlayTimes(c.playTimes);
         director->mode2Coin = director->mode3Coin = director->mode4Coin = c.coins;
         director->mode2Session = director->mode3Session = director->mode4Session = c.seconds;
         const bool got = c.mode == 2   ? director->IsMode2Fulfiled()
@@ -176,7 +176,7 @@ TEST_F(NextChunkRules, PlayTimesEqualToTheModifierUseTheFirstThresholdsAndOneMor
 TEST_F(NextChunkRules, AStageChangeRuleWithoutAStageIsNeverChosen) {
     for (int playTimes : {0, 100}) {
         SCOPED_TRACE(playTimes);
-        track.mgm.session.playTimes = playTimes;
+        track.mgm.session.SetPlayTimes(playTimes);
         FillCounters();
         EXPECT_FALSE(director->IsMode3Fulfiled(Course("emptyM3")));
         EXPECT_EQ(Next("emptyM3"), "A");

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/IAssetManager.hpp"
+#include "core/GameplaySetting.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/PlayerSession.hpp"
 #include "hero/APickableTrackObject.hpp"
 #include "hero/PowerUpManager.hpp"
 #include "platform/math/Random.hpp"
@@ -114,7 +116,7 @@ public:
         WorldManager::tutorialChunkInitialized = false;
         TrackPrefabs::Register();
         RegisterTestPickups();
-        mgm.session.tf = true;
+        mgm.session.SetTutorialFinished(true);
         gameplay = &world.Create("GameplayManager").AddComponent<GameplayManager>();
         gameplay->SetMainGameManager(&mgm);
     }

@@ -125,7 +125,7 @@ TEST(WorldManager, TheStartDefinitionFollowsTheTutorialAndThePreRunPowerUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         test::TrackWorld track;
-        track.mgm.session.tf = c.tutorialFinished;
+        track.mgm.session.SetTutorialFinished(c.tutorialFinished);
         track.mgm.prerunActive = c.prerun;
         track.SetUp();
         track.Restart();
