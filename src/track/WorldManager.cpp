@@ -6,6 +6,7 @@
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "core/PimoDebugger.hpp"
+#include "core/PimoEventCallbacks.hpp"
 #include "hero/ICharacterControl.hpp"
 #include "hero/PowerUpManager.hpp"
 #include "platform/engine/Time.hpp"
@@ -566,6 +567,10 @@ void WorldManager::ChooseAlternateRoute() {
     m_alternateChunk = nullptr;
     m_areaNextData = nullptr;
     ++m_alternateRouteChosen;
+    PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::PortalUsedInOneRun,
+                                                 static_cast<float>(m_alternateRouteChosen),
+                                                 AchievementProgressionType::SingleRun);
+    PimoEventCallbacks::OnDailyTaskMissionEvent.Raise(DailyTaskType::PortalUsed, 1.0f, false, true);
 }
 
 void WorldManager::RemoveAlternateRoute() {

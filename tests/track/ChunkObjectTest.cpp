@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/PimoEventCallbacks.hpp"
 #include "hero/BezierCurve.hpp"
 #include "hero/CharacterControl.hpp"
 #include "platform/math/VectorMath.hpp"
@@ -136,7 +137,18 @@ TEST(ChunkObjects, TakingTheAlternatePathSwitchesToTheNewAreaAndItsCompass) {
     track.Enter(junction);
     EXPECT_EQ(track.director->GetCurrentIndex(), 7) << "entering the junction lays nothing";
 
+    std::vector<float> portalRuns, portalDays;
+    auto achievements = PimoEventCallbacks::OnAchievementEvent.Subscribe(
+        [&](AchievementActionType kind, float value, AchievementProgressionType how) {
+            if (kind == AchievementActionType::PortalUsedInOneRun && how == AchievementProgressionType::SingleRun)
+                portalRuns.push_back(value);
+        });
+    auto tasks = PimoEventCallbacks::OnDailyTaskMissionEvent.Subscribe([&](DailyTaskType kind, float value, bool, bool save) {
+        if (kind == DailyTaskType::PortalUsed && save) portalDays.push_back(value);
+    });
     track.Enter(junction->alternatePath);
+    EXPECT_EQ(portalRuns, (std::vector<float>{1.0f})) << "the first portal of the run";
+    EXPECT_EQ(portalDays, (std::vector<float>{1.0f}));
     EXPECT_EQ(track.director->CurrentAreaData(), cave);
     EXPECT_EQ(track.director->alternateRouteChosen(), 1);
     EXPECT_EQ(track.director->areaNextData(), nullptr);
