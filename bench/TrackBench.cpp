@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/AssetManagerNew.hpp"
-#include "core/GameplaySetting.hpp"
+#include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "hero/APickableTrackObject.hpp"
@@ -36,7 +36,11 @@ public:
 class BenchGameManager final : public IMainGameManager {
 public:
     explicit BenchGameManager(IAssetManager& assets) : m_assets(assets) { m_session.SetTutorialFinished(true); }
-    GameplaySetting& gameplaySetting() override { return m_setting; }
+    GameplayManager* gameplayManager() override { return nullptr; }
+    IUIManager* uiManager() override { return nullptr; }
+    IUI3DManager* ui3DManager() override { return nullptr; }
+    const GameLanguage& language() const override { return m_language; }
+    void PlayUISound(std::string_view) override {}
     PlayerSession& playerSession() override { return m_session; }
     IAssetManager* assetManager() override { return &m_assets; }
     bool IsPrerunPowerUpActive() const override { return false; }
@@ -45,8 +49,8 @@ public:
 
 private:
     IAssetManager& m_assets;
-    GameplaySetting m_setting;
     PlayerSession m_session;
+    GameLanguage m_language = GameLanguage::CreateDebug("EN");
 };
 
 // A set-up and restarted AmbrelTown track.

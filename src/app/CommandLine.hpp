@@ -2,6 +2,7 @@
 // The command line of `pimo`.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pimo::app {
@@ -10,7 +11,8 @@ struct CommandLine {
     bool headless = false;
     std::optional<double> seconds;       // game time to run, then save and exit
     std::optional<std::string> dataDir;  // default: $XDG_DATA_HOME/pimo or ~/.local/share/pimo
-    std::optional<std::string> screenshot;
+    std::optional<std::string> screenshot;  // PNG file of the last frame, drawn off-screen
+    std::optional<std::pair<int, int>> size;  // --size WxH: screenshot pixels, or the window's size
     std::optional<std::string> link;     // a deep link delivered at start-up
     bool help = false;
 };

@@ -1,15 +1,16 @@
 // pimo: builds the engine and the main scene, then runs the frame loop.
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/CommandLine.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/presenter/Presenter.hpp"
+#include "platform/presenter/PresenterLoop.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Preferences.hpp"
@@ -35,31 +36,53 @@ bool SaveAll() {
     return true;
 }
 
+// Without a display: steps 1/60 s frames as fast as the machine goes.
+void RunHeadless(platform::Engine& engine, const app::CommandLine& line) {
+    const long long frames = line.seconds ? static_cast<long long>(*line.seconds / kFrameSeconds + 0.5) : -1;
+    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (g_stop || engine.quitRequested()) break;
+        engine.Tick(kFrameSeconds);
+    }
+}
+
 int Run(const app::CommandLine& line) {
     if (line.dataDir) platform::DataFolder::Set(*line.dataDir);
     if (!platform::DataFolder::EnsureExists()) return 1;
     platform::Preferences::Instance().Load();
 
+    // The presenter comes first so that the scene is built for its screen size.
+    std::unique_ptr<platform::Presenter> presenter;
+    const int width = line.size ? line.size->first : platform::Presenter::kDefaultWidth;
+    const int height = line.size ? line.size->second : platform::Presenter::kDefaultHeight;
+    if (line.screenshot) {
+        presenter = platform::Presenter::CreateOffscreen(width, height);
+        if (!presenter) return 1;
+    } else if (!line.headless) {
+        presenter = platform::Presenter::CreateWindow(width, height, !line.size);
+        if (!presenter) return 1;
+    }
+
     platform::Engine engine;
+    if (presenter) presenter->Attach(engine);
     engine.RegisterScene(0, "MainScene", BuildMainScene);
     engine.LoadScene(0);
     // Kept until the game subscribes, then delivered.
     if (line.link) platform::DeepLinks::Instance().Activate(*line.link);
 
-    const long long frames = line.seconds ? static_cast<long long>(*line.seconds / kFrameSeconds + 0.5) : -1;
-    auto next = std::chrono::steady_clock::now();
-    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (g_stop || engine.quitRequested()) break;
-        engine.Tick(kFrameSeconds);
-        if (!line.headless) {
-            // Real time: hold 60 frames a second.
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(kFrameSeconds));
-            std::this_thread::sleep_until(next);
-        }
+    const auto interrupted = [] { return g_stop.load(); };
+    bool ok = true;
+    if (line.screenshot) {
+        ok = platform::PresenterLoop::RunScreenshot(engine, *presenter, line.seconds.value_or(0.0), *line.screenshot,
+                                                    interrupted);
+    } else if (presenter) {
+        platform::PresenterLoop::RunWindow(engine, *presenter, line.seconds, interrupted);
+    } else {
+        RunHeadless(engine, line);
     }
-    if (line.screenshot) Log::Warning("--screenshot needs the presenter, which this build does not have yet");
-    return SaveAll() ? 0 : 1;
+    // The window is closed (or the run is over): keep what the player has.
+    const bool saved = SaveAll();
+    if (presenter) presenter->Detach();
+    return ok && saved ? 0 : 1;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/IAssetManager.hpp"
+#include "core/GameLanguage.hpp"
 #include "core/GameplaySetting.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
@@ -55,14 +56,19 @@ public:
 
 class FakeMainGameManager final : public IMainGameManager {
 public:
-    GameplaySetting& gameplaySetting() override { return setting; }
+    GameplayManager* gameplayManager() override { return nullptr; }
+    IUIManager* uiManager() override { return nullptr; }
+    IUI3DManager* ui3DManager() override { return nullptr; }
+    const GameLanguage& language() const override { return languageTable; }
+    void PlayUISound(std::string_view) override {}
     PlayerSession& playerSession() override { return session; }
     IAssetManager* assetManager() override { return &assets; }
     bool IsPrerunPowerUpActive() const override { return prerunActive; }
     void PlayBGM(std::string_view name, bool, float) override { music.emplace_back(name); }
     bool xmas_bgm() const override { return xmas; }
 
-    GameplaySetting setting;
+    GameLanguage languageTable = GameLanguage::CreateDebug("EN");
+    GameplaySetting setting;  // handed to the run controller by TrackWorld::SetUp
     PlayerSession session;
     FakeAssetManager assets;
     bool prerunActive = false;

@@ -1,0 +1,141 @@
+#include "platform/presenter/Presenter.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/engine/Engine.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/presenter/PngFile.hpp"
+#include "platform/presenter/SoundOutput.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/scene/GameObject.hpp"
+
+namespace pimo::platform {
+
+namespace {
+
+// The camera that draws the screen: the main camera unless it renders into
+// a texture, else the lowest enabled camera that draws to the screen.
+const Camera* ScreenCamera() {
+    if (const Camera* main = Camera::main(); main && !main->targetTexture()) return main;
+    const Camera* best = nullptr;
+    for (const Camera* camera : Camera::allCameras())
+        if (!camera->targetTexture() && (!best || camera->depth() < best->depth())) best = camera;
+    return best;
+}
+
+}  // namespace
+
+std::unique_ptr<Presenter> Presenter::CreateOffscreen(int width, int height) {
+    auto target = DrawTarget::CreateOffscreen(width, height);
+    if (!target) return nullptr;
+    return std::unique_ptr<Presenter>(new Presenter(std::move(target)));
+}
+
+std::unique_ptr<Presenter> Presenter::CreateWindow(int width, int height, bool fitToDisplay) {
+    auto target = DrawTarget::CreateWindow(kWindowTitle, width, height, fitToDisplay);
+    if (!target) return nullptr;
+    std::unique_ptr<Presenter> presenter(new Presenter(std::move(target)));
+    presenter->m_sound = std::make_unique<SoundOutput>();
+    return presenter;
+}
+
+Presenter::Presenter(std::unique_ptr<DrawTarget> target)
+    : m_target(std::move(target)),
+      m_fonts(std::make_unique<FontLibrary>()),
+      m_text(std::make_unique<TextPainter>(m_target->renderer(), *m_fonts)),
+      m_art(std::make_unique<SpriteArt>(m_target->renderer())),
+      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art)) {
+    ApplyScreenSize();
+}
+
+Presenter::~Presenter() {
+    Detach();
+    // Textures go before the renderer they belong to.
+    m_ui.reset();
+    m_art.reset();
+    m_text.reset();
+    m_sound.reset();
+}
+
+void Presenter::Attach(Engine& engine) {
+    if (m_engine == &engine) return;
+    Detach();
+    m_engine = &engine;
+    engine.AddSystem(*this);
+    ApplyScreenSize();
+}
+
+void Presenter::Detach() {
+    if (m_engine) m_engine->RemoveSystem(*this);
+    m_engine = nullptr;
+}
+
+void Presenter::OnEngineShutdown() { m_engine = nullptr; }
+
+void Presenter::ApplyScreenSize() { Screen::SetSize(m_target->width(), m_target->height()); }
+
+void Presenter::OnRender() {
+    if (m_sound && m_engine) m_sound->Sync(m_engine->scene());
+    if (m_drawing && m_engine) DrawFrame(m_engine->scene());
+}
+
+void Presenter::DrawFrame(Scene& scene) {
+    SDL_Renderer* renderer = m_target->renderer();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    WorldDrawer::Clear(renderer);
+    if (const Camera* camera = ScreenCamera())
+        m_world.Draw(renderer, scene, *camera, m_target->width(), m_target->height());
+    m_ui->Draw(scene, m_target->height());
+    m_text->EndFrame();
+    m_target->Present();
+    ++m_framesDrawn;
+}
+
+bool Presenter::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (m_input.Handle(event, m_target->pixelsPerPoint(), m_target->width(), m_target->height())) continue;
+        switch (event.type) {
+            case SDL_QUIT:
+                m_quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_quit = true;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_target->RefreshSize()) ApplyScreenSize();
+                if (m_engine && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->PostFocus(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    m_input.ReleaseAll();
+                    if (m_engine) m_engine->PostFocus(false);
+                }
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimized) {
+                    m_minimized = true;
+                    if (m_engine) m_engine->PostPause(true);
+                }
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED && m_minimized) {
+                    m_minimized = false;
+                    if (m_engine) m_engine->PostPause(false);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return !m_quit;
+}
+
+std::optional<PixelImage> Presenter::ReadPixels() const { return m_target->ReadPixels(); }
+
+bool Presenter::SaveScreenshot(const std::filesystem::path& file) const {
+    const std::optional<PixelImage> image = ReadPixels();
+    if (!image) {
+        Log::Error("Presenter: no frame to write to " + file.string());
+        return false;
+    }
+    return PngFile::Write(file, *image);
+}
+
+}  // namespace pimo::platform

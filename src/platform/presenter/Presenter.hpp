@@ -1,0 +1,93 @@
+#pragma once
+// Shows the running engine: draws the 3D view of the main camera and the UI
+// above it onto a window or an off-screen picture in the render phase of
+// each frame, feeds the window's events to the input layer and plays the
+// sounds that have files. Attach it to an engine with Attach(); it leaves
+// the engine when either goes.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/EngineSystem.hpp"
+#include "platform/presenter/DrawTarget.hpp"
+#include "platform/presenter/FontLibrary.hpp"
+#include "platform/presenter/InputFeeder.hpp"
+#include "platform/presenter/PixelImage.hpp"
+#include "platform/presenter/SpriteArt.hpp"
+#include "platform/presenter/TextPainter.hpp"
+#include "platform/presenter/UiDrawer.hpp"
+#include "platform/presenter/WorldDrawer.hpp"
+
+namespace pimo::platform {
+
+class Engine;
+class Scene;
+class SoundOutput;
+
+class Presenter final : public EngineSystem {
+public:
+    static constexpr int kDefaultWidth = 720;
+    static constexpr int kDefaultHeight = 1280;
+    static constexpr const char* kWindowTitle = "Pimo";
+
+    // Draws into a width x height picture in memory; no display needed.
+    // nullptr (and an error line) when SDL cannot make it.
+    static std::unique_ptr<Presenter> CreateOffscreen(int width = kDefaultWidth, int height = kDefaultHeight);
+    // Opens a window of width x height points, shrunk to fit the desktop
+    // when `fitToDisplay`; nullptr (and an error line) without a display.
+    static std::unique_ptr<Presenter> CreateWindow(int width, int height, bool fitToDisplay);
+    ~Presenter() override;
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // Joins `engine` as a system; the screen size becomes the target's.
+    void Attach(Engine& engine);
+    void Detach();
+
+    // Whether the render phase draws (on by default). Off-screen runs draw
+    // only the frame they keep.
+    bool drawing() const { return m_drawing; }
+    void SetDrawing(bool drawing) { m_drawing = drawing; }
+
+    // Draws the scene now: clear, 3D view, UI, then shows it in the window.
+    void DrawFrame(Scene& scene);
+    // Handles the window's events (input, resizes); false once the window
+    // was closed or the desktop asked the game to quit.
+    bool PumpEvents();
+
+    // The last frame drawn, as pixels; nullopt if SDL cannot read them.
+    std::optional<PixelImage> ReadPixels() const;
+    // Writes the last frame drawn as a PNG file.
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    DrawTarget& target() { return *m_target; }
+    const WorldDrawer::Stats& worldStats() const { return m_world.lastStats(); }
+    const UiDrawer::Stats& uiStats() const { return m_ui->lastStats(); }
+    TextPainter& text() { return *m_text; }
+    FontLibrary& fonts() { return *m_fonts; }
+    int framesDrawn() const { return m_framesDrawn; }
+
+    void OnRender() override;
+    void OnEngineShutdown() override;
+
+private:
+    explicit Presenter(std::unique_ptr<DrawTarget> target);
+    void ApplyScreenSize();
+
+    std::unique_ptr<DrawTarget> m_target;
+    std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<TextPainter> m_text;
+    std::unique_ptr<SpriteArt> m_art;
+    std::unique_ptr<UiDrawer> m_ui;
+    InputFeeder m_input;
+    std::unique_ptr<SoundOutput> m_sound;  // windows only
+    WorldDrawer m_world;
+    Engine* m_engine = nullptr;  // borrowed while attached
+    bool m_drawing = true;
+    bool m_quit = false;
+    bool m_minimized = false;  // the game was told it is paused
+    int m_framesDrawn = 0;
+};
+
+}  // namespace pimo::platform

@@ -1,0 +1,33 @@
+#pragma once
+// The frame loops that drive an engine through a presenter: the window loop
+// (60 frames a second, the engine stepped with the wall clock) and the
+// off-screen screenshot run (fixed 1/60 s steps, the last frame kept).
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace pimo::platform {
+
+class Engine;
+class Presenter;
+
+class PresenterLoop {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    enum class StopReason { WindowClosed, GameQuit, TimeUp, Interrupted };
+
+    // Steps `engine` with the real time between frames (the engine caps a
+    // long frame), holding 60 frames a second, until the window closes, the
+    // game quits, `seconds` of game time have passed, or `interrupted` holds.
+    static StopReason RunWindow(Engine& engine, Presenter& presenter, std::optional<double> seconds,
+                                const std::function<bool()>& interrupted = {});
+
+    // Runs `seconds` of game time in fixed frames (at least one), draws the
+    // last one and writes it to `file` as PNG; false if the file could not
+    // be written or the run was interrupted.
+    static bool RunScreenshot(Engine& engine, Presenter& presenter, double seconds, const std::filesystem::path& file,
+                              const std::function<bool()>& interrupted = {});
+};
+
+}  // namespace pimo::platform

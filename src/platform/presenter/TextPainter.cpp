@@ -1,0 +1,357 @@
+#include "platform/presenter/TextPainter.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pimo::platform {
+
+namespace {
+
+// The next code point of `text` from `i` (moved on); U+FFFD for a bad sequence.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size()) {
+        i = text.size();
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char next = byte(i + static_cast<std::size_t>(k));
+        if ((next & 0xC0) != 0x80) {
+            i += static_cast<std::size_t>(k);
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+
+SDL_Color Bytes(const Color& c, float alpha) {
+    const auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
+}
+
+}  // namespace
+
+struct TextPainter::Piece {
+    enum class Kind { Word, Space, Sprite };
+    Kind kind = Kind::Word;
+    std::string text;
+    FontFace face = FontFace::Latin;
+    bool bold = false;
+    bool italic = false;
+    int size = 16;
+    Color color;
+    bool underline = false;
+    bool strike = false;
+    bool glued = false;  // no line break before it
+    const RichSpan* span = nullptr;
+    float width = 0.0f;
+    float ascent = 0.0f;
+    float lineSkip = 0.0f;
+    Entry* entry = nullptr;
+};
+
+struct TextPainter::Line {
+    std::vector<Piece> pieces;
+    float width = 0.0f;  // without trailing spaces
+    float height = 0.0f;
+    float ascent = 0.0f;
+    bool started = false;
+    std::optional<TextAlignment> align;
+    float indent = 0.0f;
+    float lineHeightShare = 1.0f;
+};
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : m_renderer(renderer), m_fonts(fonts) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, entry] : m_cache)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, int pixelSize, const std::string& text) {
+    std::string key;
+    key.reserve(text.size() + 12);
+    key += face == FontFace::Latin ? 'L' : 'K';
+    key += bold ? (italic ? 'B' : 'b') : (italic ? 'i' : 'r');
+    key += std::to_string(pixelSize);
+    key += '|';
+    key += text;
+    if (auto it = m_cache.find(key); it != m_cache.end()) {
+        it->second.lastUsed = m_frame;
+        return &it->second;
+    }
+    TTF_Font* font = m_fonts.Font(face, bold, pixelSize, italic);
+    if (!font) return nullptr;
+    Entry entry;
+    entry.ascent = TTF_FontAscent(font);
+    entry.lineSkip = TTF_FontLineSkip(font);
+    entry.height = TTF_FontHeight(font);
+    entry.lastUsed = m_frame;
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) entry.width = w;
+    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+    if (!blank && entry.width > 0) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return &m_cache.emplace(std::move(key), entry).first->second;
+}
+
+std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float width, const TextStyle& style,
+                                                   std::vector<RichSpan>& spans) {
+    spans = style.richText ? RichText::Parse(text) : RichText::Plain(text);
+
+    const float avail = style.wrap && width > 0.0f ? width : std::numeric_limits<float>::infinity();
+    const int baseSize = std::clamp(static_cast<int>(std::lround(style.pixelSize)), FontLibrary::kMinPixelSize,
+                                    FontLibrary::kMaxPixelSize);
+    float baseLineSkip = static_cast<float>(baseSize) * 1.17f;
+    if (TTF_Font* f = m_fonts.Font(FontFace::Latin, style.bold, baseSize))
+        baseLineSkip = static_cast<float>(TTF_FontLineSkip(f));
+
+    // Pieces: words of one font, runs of spaces, sprites, line breaks.
+    std::vector<Piece> pieces;
+    std::vector<std::size_t> breaks;  // piece indices that start a new line
+    bool afterSpace = true;
+    for (const RichSpan& span : spans) {
+        const float sizeF = span.sizePixels ? *span.sizePixels * style.scale : style.pixelSize * span.sizeScale;
+        const int size = std::clamp(static_cast<int>(std::lround(sizeF)), FontLibrary::kMinPixelSize,
+                                    FontLibrary::kMaxPixelSize);
+        Piece base;
+        base.bold = style.bold || span.bold;
+        base.italic = span.italic;
+        base.size = size;
+        base.color = span.color.value_or(style.color);
+        base.underline = span.underline;
+        base.strike = span.strike;
+        base.span = &span;
+        if (span.lineBreak) {
+            breaks.push_back(pieces.size());
+            afterSpace = true;
+            continue;
+        }
+        if (span.gap) {
+            Piece p = base;
+            p.kind = Piece::Kind::Space;
+            p.glued = span.noBreak;
+            p.width = span.gapPixels * style.scale + span.gapEms * static_cast<float>(size);
+            p.lineSkip = baseLineSkip * static_cast<float>(size) / static_cast<float>(baseSize);
+            p.ascent = p.lineSkip * 0.8f;
+            pieces.push_back(std::move(p));
+            afterSpace = true;
+            continue;
+        }
+        if (span.sprite) {
+            Piece p = base;
+            p.kind = Piece::Kind::Sprite;
+            p.glued = !afterSpace;
+            p.width = static_cast<float>(size);
+            p.ascent = static_cast<float>(size) * 0.9f;
+            p.lineSkip = baseLineSkip * static_cast<float>(size) / static_cast<float>(baseSize);
+            pieces.push_back(std::move(p));
+            afterSpace = false;
+            continue;
+        }
+        std::size_t i = 0;
+        const std::string_view s = span.text;
+        while (i < s.size()) {
+            const std::size_t start = i;
+            const char32_t cp = NextCodePoint(s, i);
+            const bool space = IsSpace(cp);
+            const FontFace face = space ? FontFace::Latin : m_fonts.FaceFor(cp);
+            Piece* last = pieces.empty() ? nullptr : &pieces.back();
+            const bool continues = last && last->span == &span &&
+                                   ((space && last->kind == Piece::Kind::Space) ||
+                                    (!space && last->kind == Piece::Kind::Word && last->face == face));
+            if (continues) {
+                last->text.append(s.substr(start, i - start));
+            } else {
+                Piece p = base;
+                p.kind = space ? Piece::Kind::Space : Piece::Kind::Word;
+                p.face = face;
+                p.text = std::string(s.substr(start, i - start));
+                p.glued = span.noBreak || (!space && !afterSpace);
+                pieces.push_back(std::move(p));
+            }
+            afterSpace = space;
+        }
+    }
+    for (Piece& p : pieces) {
+        if (p.kind == Piece::Kind::Sprite || p.span->gap) continue;
+        p.entry = Lookup(p.face, p.bold, p.italic, p.size, p.text);
+        if (p.entry) {
+            p.width = static_cast<float>(p.entry->width);
+            p.ascent = static_cast<float>(p.entry->ascent);
+            p.lineSkip = static_cast<float>(p.entry->lineSkip);
+        }
+    }
+
+    std::vector<Line> lines(1);
+    std::size_t nextBreak = 0;
+    bool wrapped = false;  // the current line began by wrapping
+    float x = 0.0f;
+    const auto startLine = [&](Line& line, const Piece& first) {
+        if (line.started) return;
+        line.started = true;
+        const RichSpan& span = *first.span;
+        line.align = span.align;
+        line.indent = span.indentShare * (std::isfinite(avail) ? avail : width) + span.indentPixels * style.scale;
+        line.lineHeightShare = span.lineHeightShare.value_or(1.0f);
+    };
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        while (nextBreak < breaks.size() && breaks[nextBreak] == k) {
+            lines.emplace_back();
+            x = 0.0f;
+            wrapped = false;
+            ++nextBreak;
+        }
+        Piece& p = pieces[k];
+        Line* line = &lines.back();
+        if (p.kind != Piece::Kind::Space && !p.glued && !line->pieces.empty()) {
+            float group = p.width;
+            for (std::size_t g = k + 1; g < pieces.size() && pieces[g].glued && pieces[g].kind != Piece::Kind::Space;
+                 ++g)
+                group += pieces[g].width;
+            if (x + group > avail - line->indent) {
+                lines.emplace_back();
+                line = &lines.back();
+                x = 0.0f;
+                wrapped = true;
+            }
+        }
+        if (p.kind == Piece::Kind::Space && wrapped && line->pieces.empty()) continue;
+        startLine(*line, p);
+        x += p.width;
+        if (p.kind != Piece::Kind::Space) line->width = x;
+        line->ascent = std::max(line->ascent, p.ascent);
+        line->height = std::max(line->height, p.lineSkip);
+        line->pieces.push_back(std::move(p));
+    }
+    while (nextBreak < breaks.size()) {  // trailing line breaks
+        lines.emplace_back();
+        ++nextBreak;
+    }
+    for (Line& line : lines) {
+        if (line.height <= 0.0f) {
+            line.height = baseLineSkip;
+            line.ascent = baseLineSkip * 0.8f;
+        }
+        line.height *= line.lineHeightShare * style.lineSpacing;
+    }
+    return lines;
+}
+
+std::pair<float, float> TextPainter::Measure(std::string_view text, float width, const TextStyle& style) {
+    std::vector<RichSpan> spans;
+    const std::vector<Line> lines = Layout(text, width, style, spans);
+    float w = 0.0f;
+    float h = 0.0f;
+    for (const Line& line : lines) {
+        w = std::max(w, line.width + line.indent);
+        h += line.height;
+    }
+    return {w, h};
+}
+
+void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextStyle& style, float alpha,
+                       const SpriteDrawer& sprites) {
+    if (text.empty() || alpha <= 0.0f) return;
+    std::vector<RichSpan> spans;
+    const std::vector<Line> lines = Layout(text, box.w, style, spans);
+    float total = 0.0f;
+    for (const Line& line : lines) total += line.height;
+    float y = box.y;
+    if (style.vertical == TextVerticalAlignment::Middle) y += (box.h - total) * 0.5f;
+    if (style.vertical == TextVerticalAlignment::Bottom) y += box.h - total;
+
+    for (const Line& line : lines) {
+        const TextAlignment align = line.align.value_or(style.horizontal);
+        const float room = box.w - line.indent - line.width;
+        float x = box.x + line.indent;
+        if (align == TextAlignment::Center) x += room * 0.5f;
+        if (align == TextAlignment::Right) x += room;
+        const float baseline = y + line.ascent;
+        for (const Piece& p : line.pieces) {
+            const SDL_Color c = Bytes(p.color, alpha);
+            if (p.kind == Piece::Kind::Sprite) {
+                const PixelRect spriteBox{x, baseline - p.ascent, p.width, p.width};
+                if (sprites) {
+                    sprites(*p.span, spriteBox, alpha);
+                } else {
+                    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+                    const SDL_FRect r{spriteBox.x, spriteBox.y, spriteBox.w, spriteBox.h};
+                    SDL_RenderFillRectF(m_renderer, &r);
+                }
+            } else if (p.entry && p.entry->texture && c.a > 0) {
+                SDL_SetTextureColorMod(p.entry->texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(p.entry->texture, c.a);
+                const SDL_FRect dst{std::round(x), std::round(baseline - p.ascent), static_cast<float>(p.entry->width),
+                                    static_cast<float>(p.entry->height)};
+                SDL_RenderCopyF(m_renderer, p.entry->texture, nullptr, &dst);
+            }
+            if ((p.underline || p.strike) && p.kind != Piece::Kind::Sprite && c.a > 0) {
+                const float thickness = std::max(1.0f, std::round(static_cast<float>(p.size) / 14.0f));
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+                if (p.underline) {
+                    const SDL_FRect r{x, baseline + thickness, p.width, thickness};
+                    SDL_RenderFillRectF(m_renderer, &r);
+                }
+                if (p.strike) {
+                    const SDL_FRect r{x, baseline - p.ascent * 0.35f, p.width, thickness};
+                    SDL_RenderFillRectF(m_renderer, &r);
+                }
+            }
+            x += p.width;
+        }
+        y += line.height;
+    }
+}
+
+void TextPainter::EndFrame() {
+    ++m_frame;
+    if (m_frame % 60 != 0) return;
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace pimo::platform

@@ -1,0 +1,270 @@
+#include "platform/presenter/UiDrawer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/presenter/SpriteArt.hpp"
+#include "platform/presenter/TextPainter.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectMask2D.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Selectable.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiEvents.hpp"
+
+namespace pimo::platform {
+
+namespace {
+
+SDL_Color ToBytes(const Color& c, float alpha) {
+    const auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
+}
+
+Color Multiply(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+
+}  // namespace
+
+UiDrawer::Affine UiDrawer::Affine::FromMatrix(const Matrix4& m) {
+    return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
+}
+
+UiDrawer::Affine UiDrawer::Affine::Local(const Transform& t) {
+    const Vector3& s = t.localScale();
+    const Vector3& p = t.localPosition();
+    const Quaternion& q = t.localRotation();
+    if (q == kIdentity) return {s.x, 0.0f, 0.0f, s.y, p.x, p.y};
+    const glm::mat3 r = glm::mat3_cast(q);
+    return {r[0][0] * s.x, r[0][1] * s.x, r[1][0] * s.y, r[1][1] * s.y, p.x, p.y};
+}
+
+UiDrawer::Affine UiDrawer::Affine::operator*(const Affine& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
+            b * o.tx + d * o.ty + ty};
+}
+
+UiDrawer::UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art)
+    : m_renderer(renderer), m_text(text), m_art(art) {}
+
+void UiDrawer::CollectTints(const Scene& scene) {
+    m_tints.clear();
+    for (Component* component : scene.liveComponents()) {
+        const auto* selectable = dynamic_cast<const Selectable*>(component);
+        if (!selectable || !selectable->targetGraphic() || !selectable->gameObject().activeInHierarchy()) continue;
+        if (!selectable->IsInteractable())
+            m_tints[selectable->targetGraphic()] = kDisabledTint;
+        else if (selectable->isPressed())
+            m_tints[selectable->targetGraphic()] = kPressedTint;
+    }
+}
+
+Color UiDrawer::Tinted(const Graphic& graphic) const {
+    const auto it = m_tints.find(&graphic);
+    return it == m_tints.end() ? graphic.color() : Multiply(graphic.color(), it->second);
+}
+
+void UiDrawer::Draw(const Scene& scene, int height) {
+    m_stats = {};
+    m_height = static_cast<float>(height);
+    const std::vector<Canvas*>& canvases = UiEvents::Instance().canvases();
+    if (canvases.empty()) return;
+    CollectTints(scene);
+    // Registration order is enabling order: among equal sorting orders, later is on top.
+    m_sorted.clear();
+    for (Canvas* canvas : canvases)
+        if (canvas->isActiveAndEnabled()) m_sorted.push_back(canvas);
+    std::stable_sort(m_sorted.begin(), m_sorted.end(),
+                     [](const Canvas* x, const Canvas* y) { return x->sortingOrder() < y->sortingOrder(); });
+    for (Canvas* canvas : m_sorted) DrawCanvas(*canvas);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void UiDrawer::DrawCanvas(Canvas& canvas) {
+    canvas.UpdateLayout();
+    ++m_stats.canvases;
+    // A canvas inside another one takes on the groups above it.
+    float alpha = 1.0f;
+    for (const Transform* t = canvas.transform().parent(); t; t = t->parent())
+        for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>())
+            if (group->enabled()) alpha *= group->alpha();
+    if (alpha <= 0.0f) return;
+    Visit(canvas.gameObject(), {}, {}, nullptr, alpha, true);
+}
+
+void UiDrawer::ApplyClip(const UiRect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip->xMin()));
+    const int x1 = static_cast<int>(std::ceil(clip->xMax()));
+    const int top = static_cast<int>(std::floor(m_height - clip->yMax()));
+    const int bottom = static_cast<int>(std::ceil(m_height - clip->yMin()));
+    // An empty clip still clips everything: SDL treats a zero-size rectangle as "none".
+    const SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void UiDrawer::Visit(GameObject& object, const Affine& parentWorld, const Vector2& parentSize, const UiRect* clip,
+                     float alpha, bool isRoot) {
+    if (!object.activeInHierarchy()) return;
+    RectTransform* rect = nullptr;
+    bool masks = false;
+    for (const auto& owned : object.components()) {
+        Component* c = owned.get();
+        if (c->IsDestroyed()) continue;
+        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (group->enabled()) alpha *= group->alpha();
+        } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
+            rect = r;
+        } else if (dynamic_cast<RectMask2D*>(c)) {
+            masks = masks || c->enabled();
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            // A disabled canvas draws nothing; one with its own sorting is drawn on its own.
+            if (!isRoot && (!canvas->enabled() || canvas->overrideSorting())) return;
+        }
+    }
+    if (alpha <= 0.0f) return;
+
+    const Affine world =
+        isRoot ? Affine::FromMatrix(object.transform().localToWorldMatrix()) : parentWorld * Affine::Local(object.transform());
+    UiRect local;
+    if (rect) {
+        const Vector2 size =
+            isRoot ? rect->size() : parentSize * (rect->anchorMax() - rect->anchorMin()) + rect->sizeDelta();
+        local = {-rect->pivot().x * size.x, -rect->pivot().y * size.y, size.x, size.y};
+    }
+
+    if (rect) {
+        ApplyClip(clip);
+        for (const auto& owned : object.components()) {
+            const Component* c = owned.get();
+            if (c->IsDestroyed() || !c->enabled()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(c))
+                DrawImage(*image, world, local, alpha);
+            else if (const auto* text = dynamic_cast<const Text*>(c))
+                DrawText(*text, world, local, alpha);
+        }
+    }
+
+    UiRect ownClip;
+    const UiRect* childClip = clip;
+    if (masks && rect) {
+        const Vector2 p[4] = {world.Apply(local.min()), world.Apply({local.xMin(), local.yMax()}),
+                              world.Apply(local.max()), world.Apply({local.xMax(), local.yMin()})};
+        Vector2 lo = p[0];
+        Vector2 hi = p[0];
+        for (const Vector2& q : p) {
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+        }
+        ownClip = UiRect::MinMax(lo, hi);
+        if (clip) ownClip = ownClip.Intersect(*clip);
+        childClip = &ownClip;
+    }
+    const Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        Visit(t.GetChild(i)->gameObject(), world, local.size(), childClip, alpha, false);
+}
+
+void UiDrawer::FillQuad(const Affine& world, const UiRect& local, SDL_Color color) {
+    if (color.a == 0) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (world.axisAligned()) {
+        const Vector2 lo = world.Apply(local.min());
+        const Vector2 hi = world.Apply(local.max());
+        const SDL_FRect r{std::min(lo.x, hi.x), m_height - std::max(lo.y, hi.y), std::abs(hi.x - lo.x),
+                          std::abs(hi.y - lo.y)};
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &r);
+        return;
+    }
+    const Vector2 corners[4] = {world.Apply(local.min()), world.Apply({local.xMax(), local.yMin()}),
+                                world.Apply(local.max()), world.Apply({local.xMin(), local.yMax()})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, m_height - corners[i].y}, color, {0.0f, 0.0f}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, nullptr, v, 4, indices, 6);
+}
+
+void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& local, float alpha) {
+    const Color tinted = Tinted(image);
+    if (tinted.a * alpha <= 0.0f || local.width <= 0.0f || local.height <= 0.0f) return;
+    ++m_stats.images;
+    UiRect shown = local;
+    float fill = 1.0f;
+    if (image.type() == Image::Type::Filled) {
+        // Filled images fill from the left.
+        fill = image.fillAmount();
+        if (fill <= 0.0f) return;
+        shown.width *= fill;
+    }
+    const std::shared_ptr<const Sprite>& sprite = image.sprite();
+    if (!sprite) {
+        FillQuad(world, shown, ToBytes(tinted, alpha));
+        return;
+    }
+    const std::optional<SpriteArt::Picture> picture = m_art.Find(sprite->texture);
+    if (!picture) {
+        FillQuad(world, shown, ToBytes(Multiply(tinted, SpriteArt::StandIn(sprite->name)), alpha));
+        return;
+    }
+    // The sprite's rect, origin bottom-left in the texture, as texture coordinates.
+    const float tw = static_cast<float>(picture->width);
+    const float th = static_cast<float>(picture->height);
+    const UiRect src = sprite->rect.width > 0.0f && sprite->rect.height > 0.0f ? sprite->rect : UiRect{0, 0, tw, th};
+    const float u0 = src.xMin() / tw;
+    const float u1 = (src.xMin() + src.width * fill) / tw;
+    const float v0 = 1.0f - src.yMax() / th;
+    const float v1 = 1.0f - src.yMin() / th;
+    const SDL_Color color = ToBytes(tinted, alpha);
+    const Vector2 corners[4] = {world.Apply(shown.min()), world.Apply({shown.xMax(), shown.yMin()}),
+                                world.Apply(shown.max()), world.Apply({shown.xMin(), shown.yMax()})};
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, m_height - corners[i].y}, color, uv[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, picture->texture, v, 4, indices, 6);
+}
+
+void UiDrawer::DrawText(const Text& text, const Affine& world, const UiRect& local, float alpha) {
+    const Color color = Tinted(text);
+    if (text.text().empty() || color.a * alpha <= 0.0f) return;
+    ++m_stats.texts;
+    // The box on screen; a rotated text is drawn upright in its bounds.
+    const Vector2 p[4] = {world.Apply(local.min()), world.Apply({local.xMin(), local.yMax()}), world.Apply(local.max()),
+                          world.Apply({local.xMax(), local.yMin()})};
+    Vector2 lo = p[0];
+    Vector2 hi = p[0];
+    for (const Vector2& q : p) {
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    const float scale = std::sqrt(world.c * world.c + world.d * world.d);  // layout units to pixels, vertically
+    TextStyle style;
+    style.pixelSize = text.fontSize() * scale;
+    style.color = color;
+    style.horizontal = TextAlignment::Center;
+    style.vertical = TextVerticalAlignment::Middle;
+    style.richText = text.richText();
+    style.scale = scale;
+    if (style.pixelSize < 1.0f) return;
+    const PixelRect box{lo.x, m_height - hi.y, hi.x - lo.x, hi.y - lo.y};
+    m_text.Draw(text.text(), box, style, alpha, [this](const RichSpan& sprite, const PixelRect& r, float a) {
+        const Color c = SpriteArt::StandIn(sprite.spriteName.empty() ? std::to_string(sprite.spriteIndex)
+                                                                     : sprite.spriteName);
+        const SDL_Color bytes = ToBytes(c, a);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+        const SDL_FRect box{r.x + r.w * 0.1f, r.y + r.h * 0.1f, r.w * 0.8f, r.h * 0.8f};
+        SDL_RenderFillRectF(m_renderer, &box);
+    });
+}
+
+}  // namespace pimo::platform

@@ -1,0 +1,76 @@
+#pragma once
+// Draws the UI canvases over the 3D view, in the order touches hit them
+// (sorting order, then enabling order; inside a canvas, tree order): images
+// as their sprite's picture or a coloured rectangle, texts through the text
+// painter, with canvas-group alpha, rectangle masks, fill amounts, z
+// rotation, and the press and disabled tints of controls.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/math/Color.hpp"
+#include "platform/math/MathTypes.hpp"
+#include "platform/ui/UiRect.hpp"
+
+namespace pimo::platform {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Image;
+class Scene;
+class SpriteArt;
+class Text;
+class TextPainter;
+
+class UiDrawer {
+public:
+    // Tints of controls (times the graphic's colour).
+    static constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
+    static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+    struct Stats {
+        int canvases = 0;
+        int images = 0;
+        int texts = 0;
+    };
+
+    UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art);
+
+    // Draws every enabled canvas onto a target `height` pixels high.
+    void Draw(const Scene& scene, int height);
+    const Stats& lastStats() const { return m_stats; }
+
+    // A 2D affine map from an object's rectangle space to the screen (y up).
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        static Affine FromMatrix(const Matrix4& m);
+        static Affine Local(const class Transform& t);
+        Affine operator*(const Affine& o) const;
+        Vector2 Apply(const Vector2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        bool axisAligned() const { return b == 0.0f && c == 0.0f; }
+    };
+
+private:
+    void CollectTints(const Scene& scene);
+    void DrawCanvas(Canvas& canvas);
+    void Visit(GameObject& object, const Affine& parentWorld, const Vector2& parentSize, const UiRect* clip,
+               float alpha, bool isRoot);
+    void DrawImage(const Image& image, const Affine& world, const UiRect& local, float alpha);
+    void DrawText(const Text& text, const Affine& world, const UiRect& local, float alpha);
+    void FillQuad(const Affine& world, const UiRect& local, SDL_Color color);
+    void ApplyClip(const UiRect* clip);
+    Color Tinted(const Graphic& graphic) const;
+
+    SDL_Renderer* m_renderer;
+    TextPainter& m_text;
+    SpriteArt& m_art;
+    float m_height = 0.0f;  // target pixels, to turn y up into y down
+    std::unordered_map<const Graphic*, Color> m_tints;
+    std::vector<Canvas*> m_sorted;
+    Stats m_stats;
+};
+
+}  // namespace pimo::platform

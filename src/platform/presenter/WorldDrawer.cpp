@@ -1,0 +1,288 @@
+#include "platform/presenter/WorldDrawer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/presenter/PrimitiveMesh.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/RenderSettings.hpp"
+#include "platform/render/Shader.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/Transform.hpp"
+
+namespace pimo::platform {
+
+namespace {
+
+// Clip planes reach this far past the view sides, so that most triangles
+// need no side clipping and none reaches coordinates SDL cannot handle.
+constexpr float kGuardBand = 2.0f;
+
+struct Bending {
+    float strength = 0.0f;
+    float start = 0.0f;
+    float span = 100.0f;
+    float power = 2.0f;
+
+    static Bending Read() {
+        Bending b;
+        b.strength = Shader::GetGlobalFloat("_Bending");
+        b.start = Shader::GetGlobalFloat("_Distance");
+        if (const float d = Shader::GetGlobalFloat("_Divident"); d > 0.0f) b.span = d;
+        if (const float p = Shader::GetGlobalFloat("_BendPower"); p > 0.0f) b.power = p;
+        return b;
+    }
+    float Offset(float depth) const {
+        if (strength == 0.0f || !std::isfinite(strength) || depth <= start) return 0.0f;
+        return strength * std::pow((depth - start) / span, power);
+    }
+};
+
+SDL_Color ToBytes(const Color& c) {
+    const auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace
+
+struct WorldDrawer::View {
+    Vector3 position;
+    Quaternion inverseRotation;
+    bool orthographic = false;
+    float nearPlane = 0.3f;
+    float farPlane = 1000.0f;
+    float halfWidth = 1.0f;   // perspective: tan(fov/2) * aspect; ortho: half width in units
+    float halfHeight = 1.0f;  // perspective: tan(fov/2); ortho: half height in units
+    float width = 1.0f;       // pixels
+    float height = 1.0f;
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
+    Bending bending;
+    bool fog = false;
+    Color fogColor;
+    float fogDensity = 0.0f;
+    Vector3 sun;
+    Vector3 forward;  // the camera's, world space
+
+    Vector3 ToView(const Vector3& world) const { return inverseRotation * (world - position); }
+    SDL_FPoint Project(const Vector3& v) const {
+        const float sx = orthographic ? v.x / halfWidth : v.x / (v.z * halfWidth);
+        const float sy = orthographic ? v.y / halfHeight : v.y / (v.z * halfHeight);
+        return {(sx * 0.5f + 0.5f) * width, (0.5f - sy * 0.5f) * height};
+    }
+    // Signed distances to the clip planes; inside is >= 0.
+    float Plane(int i, const Vector3& v) const {
+        const float gx = orthographic ? halfWidth * kGuardBand : v.z * halfWidth * kGuardBand;
+        const float gy = orthographic ? halfHeight * kGuardBand : v.z * halfHeight * kGuardBand;
+        switch (i) {
+            case 0: return v.z - nearPlane;
+            case 1: return gx - v.x;
+            case 2: return gx + v.x;
+            case 3: return gy - v.y;
+            default: return gy + v.y;
+        }
+    }
+};
+
+float WorldDrawer::BendOffset(float depth) { return Bending::Read().Offset(depth); }
+
+Color WorldDrawer::ClearColor() {
+    return RenderSettings::fog() ? RenderSettings::fogColor().WithAlpha(1.0f) : kSky;
+}
+
+void WorldDrawer::Clear(SDL_Renderer* renderer) {
+    const SDL_Color c = ToBytes(ClearColor());
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer);
+}
+
+void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height) {
+    m_stats = {};
+    m_vertices.clear();
+    m_order.clear();
+
+    View view;
+    const Transform& t = camera.transform();
+    view.position = t.position();
+    view.inverseRotation = glm::inverse(t.rotation());
+    view.orthographic = camera.orthographic();
+    view.nearPlane = std::max(camera.nearClipPlane(), 0.01f);
+    view.farPlane = camera.farClipPlane();
+    view.width = static_cast<float>(std::max(1, width));
+    view.height = static_cast<float>(std::max(1, height));
+    const float aspect = view.width / view.height;
+    if (view.orthographic) {
+        view.halfHeight = camera.orthographicSize();
+    } else {
+        view.halfHeight = std::tan(glm::radians(camera.fieldOfView()) * 0.5f);
+    }
+    view.halfWidth = view.halfHeight * aspect;
+    view.cullingMask = camera.cullingMask();
+    view.bending = Bending::Read();
+    view.fog = RenderSettings::fog();
+    view.fogColor = RenderSettings::fogColor();
+    view.fogDensity = RenderSettings::fogDensity();
+    view.sun = glm::normalize(kSunDirection);
+    view.forward = t.rotation() * Axis::Forward;
+
+    for (Component* component : scene.liveComponents()) {
+        const auto* r = dynamic_cast<const Renderer*>(component);
+        if (!r || !r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None) continue;
+        const int layer = r->gameObject().layer();
+        if (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer))) continue;
+        AddRenderer(view, *r);
+    }
+
+    const std::size_t count = m_vertices.size() / 3;
+    m_order.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
+        m_order.emplace_back(m_vertices[i * 3].tex_coord.x, i);
+    }
+    std::stable_sort(m_order.begin(), m_order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    m_sorted.resize(m_vertices.size());
+    for (std::size_t k = 0; k < m_order.size(); ++k) {
+        const std::uint32_t i = m_order[k].second;
+        for (int v = 0; v < 3; ++v) {
+            m_sorted[k * 3 + v] = m_vertices[i * 3 + v];
+            m_sorted[k * 3 + v].tex_coord = {0.0f, 0.0f};
+        }
+    }
+    m_stats.triangles = static_cast<int>(count);
+    // Runs of opaque triangles skip blending, which the software renderer
+    // would otherwise do for every pixel.
+    std::size_t run = 0;
+    while (run < m_sorted.size()) {
+        const bool opaque = m_sorted[run].color.a == 255;
+        std::size_t end = run + 3;
+        while (end < m_sorted.size() && (m_sorted[end].color.a == 255) == opaque) end += 3;
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, m_sorted.data() + run, static_cast<int>(end - run), nullptr, 0);
+        run = end;
+    }
+}
+
+void WorldDrawer::AddRenderer(const View& view, const Renderer& renderer) {
+    const PrimitiveMesh::Sized sized = PrimitiveMesh::For(renderer.shape(), renderer.size());
+    if (!sized.mesh) return;
+    const MaterialPtr material = renderer.sharedMaterial();
+    const Color base = material ? material->color() : Color::White;
+    if (base.a <= 0.0f) return;
+
+    const Transform& t = renderer.transform();
+    const Matrix4 model = t.localToWorldMatrix() * glm::scale(Matrix4(1.0f), sized.scale);
+    const Vector3 centre = Vector3(model[3]);
+
+    // Bounding sphere against the view, before any per-vertex work.
+    const float radius = 0.5f * glm::length(Vector3(glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                                    glm::length(Vector3(model[2]))));
+    const Vector3 c = view.ToView(centre);
+    if (c.z + radius < view.nearPlane || c.z - radius > view.farPlane) return;
+    if (view.orthographic) {
+        if (std::abs(c.x) - view.halfWidth > radius || std::abs(c.y) - view.halfHeight > radius) return;
+    } else {
+        // Distances to the side planes through the eye.
+        const float sideX = (std::abs(c.x) - c.z * view.halfWidth) / std::sqrt(1.0f + view.halfWidth * view.halfWidth);
+        const float sideY =
+            (std::abs(c.y) - c.z * view.halfHeight) / std::sqrt(1.0f + view.halfHeight * view.halfHeight);
+        // The bending moves points down: keep what it may bring into view.
+        const float bendReach = std::abs(view.bending.Offset(c.z + radius));
+        if (sideX > radius || sideY > radius + bendReach) return;
+    }
+    ++m_stats.renderers;
+
+    const PrimitiveMesh& mesh = *sized.mesh;
+    m_world.resize(mesh.positions.size());
+    m_viewSpace.resize(mesh.positions.size());
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        m_world[i] = Vector3(model * Vector4(mesh.positions[i], 1.0f));
+        m_viewSpace[i] = view.ToView(m_world[i]);
+    }
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+
+    for (std::size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
+        const std::uint16_t i0 = mesh.indices[k];
+        const std::uint16_t i1 = mesh.indices[k + 1];
+        const std::uint16_t i2 = mesh.indices[k + 2];
+        const Vector3& a = m_world[i0];
+        const Vector3& b = m_world[i1];
+        const Vector3& d = m_world[i2];
+        Vector3 normal = glm::cross(b - a, d - a);
+        const float area = glm::length(normal);
+        if (area <= 1e-12f) continue;
+        normal /= area;
+        if (mirrored) normal = -normal;
+        const Vector3 mid = (a + b + d) / 3.0f;
+        // Closed shapes face outward; the centre tells which way that is.
+        if (mesh.closed && glm::dot(normal, mid - centre) < 0.0f) normal = -normal;
+        const Vector3 toEye = view.orthographic ? -view.forward : view.position - mid;
+        if (glm::dot(normal, toEye) < 0.0f) {
+            if (mesh.closed) continue;  // a back face
+            normal = -normal;           // a quad is seen from both sides
+        }
+        const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, view.sun));
+        Color lit{base.r * light, base.g * light, base.b * light, base.a};
+        if (view.fog) {
+            const float distance = glm::length(view.ToView(mid));
+            const float f = std::exp(-view.fogDensity * distance);
+            lit.r = view.fogColor.r + (lit.r - view.fogColor.r) * f;
+            lit.g = view.fogColor.g + (lit.g - view.fogColor.g) * f;
+            lit.b = view.fogColor.b + (lit.b - view.fogColor.b) * f;
+        }
+        Vector3 polygon[3] = {m_viewSpace[i0], m_viewSpace[i1], m_viewSpace[i2]};
+        EmitPolygon(view, polygon, 3, ToBytes(lit));
+    }
+}
+
+void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, SDL_Color color) {
+    // Clip in view space: the near plane always, the guard band when needed.
+    Vector3 bufferA[12];
+    Vector3 bufferB[12];
+    const Vector3* in = points;
+    Vector3* out = bufferA;
+    int n = count;
+    for (int plane = 0; plane < 5; ++plane) {
+        bool allInside = true;
+        for (int i = 0; i < n && allInside; ++i) allInside = view.Plane(plane, in[i]) >= 0.0f;
+        if (allInside) continue;
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vector3& p = in[i];
+            const Vector3& q = in[(i + 1) % n];
+            const float dp = view.Plane(plane, p);
+            const float dq = view.Plane(plane, q);
+            if (dp >= 0.0f) out[m++] = p;
+            if ((dp >= 0.0f) != (dq >= 0.0f) && m < 12) out[m++] = p + (q - p) * (dp / (dp - dq));
+        }
+        n = m;
+        if (n < 3) return;
+        in = out;
+        out = out == bufferA ? bufferB : bufferA;
+    }
+    float depth = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        if (in[i].z > view.farPlane) return;  // beyond the far plane: dropped whole
+        depth = std::max(depth, in[i].z);
+    }
+    // Mean of the farthest and nearest corner sorts boxes side by side well.
+    float nearest = depth;
+    for (int i = 0; i < n; ++i) nearest = std::min(nearest, in[i].z);
+    const float key = 0.5f * (depth + nearest);
+
+    SDL_Vertex v[12];
+    for (int i = 0; i < n; ++i) {
+        Vector3 p = in[i];
+        p.y += view.bending.Offset(p.z);
+        v[i].position = view.Project(p);
+        v[i].color = color;
+        v[i].tex_coord = {key, 0.0f};
+    }
+    for (int i = 1; i + 1 < n; ++i) {
+        m_vertices.push_back(v[0]);
+        m_vertices.push_back(v[i]);
+        m_vertices.push_back(v[i + 1]);
+    }
+}
+
+}  // namespace pimo::platform

@@ -1,0 +1,270 @@
+#include "shell/ScreenPrefabs.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "core/Paths.hpp"
+#include "platform/math/AnimationCurve.hpp"
+#include "platform/math/Color.hpp"
+#include "platform/particles/ParticleSystem.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderTexture.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/resources/Prefabs.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "shell/BlockerScreenUI.hpp"
+#include "shell/FadeScreenUI.hpp"
+#include "shell/Popup.hpp"
+#include "shell/PopupQuit.hpp"
+#include "shell/PopupSuccess.hpp"
+#include "shell/ScreenTemplates.hpp"
+#include "shell/UI3DManager.hpp"
+#include "shell/UIManager.hpp"
+#include "shell/UIParticleCamera.hpp"
+#include "shell/UIParticleSystem.hpp"
+#include "shell/minimal/AnalyticalUI.hpp"
+#include "shell/minimal/CharacterSelectUI.hpp"
+#include "shell/minimal/CharacterSelectUI3D.hpp"
+#include "shell/minimal/CoinCollectorUpgradeUI.hpp"
+#include "shell/minimal/ConnectionTimeOutUI.hpp"
+#include "shell/minimal/CountDownUI.hpp"
+#include "shell/minimal/CurrencyUI.hpp"
+#include "shell/minimal/DebugUI.hpp"
+#include "shell/minimal/FriendshipUI.hpp"
+#include "shell/minimal/FriendshipUI3D.hpp"
+#include "shell/minimal/GachaponUI.hpp"
+#include "shell/minimal/GachaponUI3D.hpp"
+#include "shell/minimal/GameOverUI.hpp"
+#include "shell/minimal/GameOverUI3D.hpp"
+#include "shell/minimal/GameplayUI.hpp"
+#include "shell/minimal/InventoryUI.hpp"
+#include "shell/minimal/LeaderboardRewardUI.hpp"
+#include "shell/minimal/LeaderboardUI.hpp"
+#include "shell/minimal/LoadingScreen.hpp"
+#include "shell/minimal/MailboxUI.hpp"
+#include "shell/minimal/MainMenuUI.hpp"
+#include "shell/minimal/MissionsUI.hpp"
+#include "shell/minimal/PauseUI.hpp"
+#include "shell/minimal/PlayScreenBossUI.hpp"
+#include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
+#include "shell/minimal/PopUpShop.hpp"
+#include "shell/minimal/PopupCheckConnection.hpp"
+#include "shell/minimal/PopupNeedMoreCoin.hpp"
+#include "shell/minimal/PopupNeedMoreDiamond.hpp"
+#include "shell/minimal/PopupRedeem.hpp"
+#include "shell/minimal/PopupRedeem3D.hpp"
+#include "shell/minimal/PopupSignInLoadData.hpp"
+#include "shell/minimal/PrologueAnimation.hpp"
+#include "shell/minimal/QueuedNotificationsUI.hpp"
+#include "shell/minimal/ReviveUI.hpp"
+#include "shell/minimal/SelectCarUI.hpp"
+#include "shell/minimal/SettingsUI.hpp"
+#include "shell/minimal/ShopPopUpAdsUI.hpp"
+#include "shell/minimal/ShopUI.hpp"
+#include "shell/minimal/ShopUI3D.hpp"
+#include "shell/minimal/SuperCarUI3D.hpp"
+#include "shell/minimal/TncUI.hpp"
+#include "shell/minimal/TutorialDialogueScreen.hpp"
+#include "shell/minimal/TutorialUI.hpp"
+#include "shell/minimal/TutorialUITitle.hpp"
+
+namespace pimo {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Prefabs;
+using platform::Vector2;
+
+namespace {
+
+std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPrefab) + std::string(screenPath); }
+
+template <class Screen>
+void Screen2D(std::string_view path) {
+    Prefabs::Register(UIPath(path), [](GameObject& root) { ScreenTemplates::BuildScreen<Screen>(root); });
+}
+
+template <class P>
+void PopupScreen(std::string_view path, bool collectAll = false) {
+    Prefabs::Register(UIPath(path), [collectAll](GameObject& root) { ScreenTemplates::BuildPopup<P>(root, collectAll); });
+}
+
+// A 3D preview: the screen with a camera that draws into a picture of `size` pixels.
+template <class Screen>
+void Screen3D(std::string_view path, int width, int height, int depth) {
+    Prefabs::Register(UIPath(path), [width, height, depth](GameObject& root) {
+        root.AddComponent<Screen>();
+        GameObject& view = root.AddChild("Camera");
+        view.AddComponent<platform::Camera>().SetTargetTexture(
+            platform::RenderTexture::Create(width, height, depth, platform::RenderTextureFormat::ARGB32));
+    });
+}
+
+void RegisterRoots() {
+    Prefabs::Register(std::string(Paths::MainUIPrefab), [](GameObject& root) {
+        ScreenTemplates::Stretch(root);
+        root.AddComponent<platform::Canvas>();
+        auto& scaler = root.AddComponent<platform::CanvasScaler>();
+        scaler.SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution(Vector2(1080.0f, 1920.0f));
+        scaler.SetMatchWidthOrHeight(0.5f);
+        root.AddComponent<platform::CanvasGroup>();
+        root.AddComponent<UIManager>();
+    });
+    Prefabs::Register(std::string(Paths::MainUI3DPrefab), [](GameObject& root) { root.AddComponent<UI3DManager>(); });
+}
+
+void RegisterOverlays() {
+    Prefabs::Register(UIPath(Paths::UI_FADE_SCREEN), [](GameObject& root) {
+        ScreenTemplates::Stretch(root);
+        auto& image = root.AddComponent<platform::Image>();
+        image.SetColor(Color::White.WithAlpha(0.0f));
+        image.SetRaycastTarget(false);  // a fade never swallows touches
+        auto& fade = root.AddComponent<FadeScreenUI>();
+        fade.SetFadeImage(&image);
+        fade.SetFadeColor(Color::White);
+        // Opaque at the start of a fade, clear at its end.
+        fade.SetFadeCurve(platform::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
+    });
+    Prefabs::Register(UIPath(Paths::UI_BLOCKER_SCREEN), [](GameObject& root) {
+        ScreenTemplates::Stretch(root);
+        // Transparent, but a touch target above everything it covers.
+        root.AddComponent<platform::Image>().SetColor(Color::Clear);
+        root.AddComponent<BlockerScreenUI>();
+    });
+    Prefabs::Register(UIPath(Paths::UI_PARTICLE), [](GameObject& root) {
+        auto& screen = ScreenTemplates::BuildScreen<UIParticleSystem>(root);
+        GameObject& picture = root.AddChild("EffectImage");
+        auto& rect = ScreenTemplates::Place(picture, Vector2(0.0f),
+                                            Vector2(UIParticleSystem::kParticleSize, UIParticleSystem::kParticleSize));
+        picture.AddComponent<platform::Image>().SetRaycastTarget(false);
+        screen.SetEffectImage(&rect);
+    });
+    Prefabs::Register("Prefab/UI/UIParticleCamera", [](GameObject& root) {
+        auto& camera = root.AddComponent<platform::Camera>();
+        camera.SetTargetTexture(platform::RenderTexture::Create(platform::Screen::width(), platform::Screen::height(),
+                                                                0, platform::RenderTextureFormat::ARGB32));
+        auto& holder = root.AddComponent<UIParticleCamera>();
+        const std::pair<UIPID, const char*> effects[] = {
+            {UIPID::Bubble, "Bubble"}, {UIPID::Star, "Star"}, {UIPID::MagicBuff, "MagicBuff"}, {UIPID::LargeStar, "LargeStar"}};
+        for (const auto& [id, name] : effects) {
+            GameObject& object = root.AddChild(name);
+            object.transform().SetLocalPosition(platform::Vector3(0.0f, 0.0f, 10.0f));
+            auto& ps = object.AddComponent<platform::ParticleSystem>();
+            ps.main().loop = false;
+            ps.main().playOnAwake = false;
+            ps.main().duration = 1.0f;
+            ps.main().startLifetime = 1.0f;
+            ps.emission().rateOverTime = 0.0f;
+            ps.emission().bursts.push_back({0.0f, id == UIPID::LargeStar ? 40 : 20, 1, 0.01f});
+            holder.particles().push_back({id, &ps});
+        }
+    });
+}
+
+void RegisterStartUpScreens() {
+    Screen2D<TncUI>(Paths::UI_TOS_SCREEN);
+    Screen2D<AnalyticalUI>(Paths::UI_ANALYTICAL);
+    Screen2D<PrologueAnimation>(Paths::UI_PROLOGUE_ANIMATION);
+    Screen2D<LoadingScreen>(Paths::UI_LOADING_SCREEN);
+    PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
+    PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
+    Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
+    PopupScreen<PopupCheckConnection>(Paths::UI_POPUP_CHECK_CONNECTION);
+    PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
+    PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
+    Screen2D<DebugUI>(Paths::UI_DEBUG);
+}
+
+void RegisterMenuScreens() {
+    Screen2D<MainMenuUI>(Paths::UI_MAIN_MENU);
+    Screen2D<GameOverUI>(Paths::UI_GAME_OVER);
+    Screen2D<GachaponUI>(Paths::UI_GACHAPON);
+    Screen2D<GameplayUI>(Paths::UI_GAMEPLAY);
+    Screen2D<CountDownUI>(Paths::UI_COUNTDOWN);
+    Screen2D<TutorialUI>(Paths::UI_TUTORIAL);
+    Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), [](GameObject& root) {
+        auto& title = ScreenTemplates::BuildScreen<TutorialUITitle>(root);
+        GameObject& banner = root.AddChild("Group");
+        ScreenTemplates::Place(banner, Vector2(0.0f, 600.0f), Vector2(900.0f, 200.0f));
+        title.group = &banner;
+    });
+    Screen2D<CharacterSelectUI3D>(Paths::UI_CHARACTER_SELECT_3D);
+    Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
+    Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
+    Screen2D<GameOverUI3D>(Paths::UI_GAME_OVER_3D);
+    Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
+    Screen2D<PauseUI>(Paths::UI_PAUSE);
+    Screen2D<ReviveUI>(Paths::UI_REVIVE);
+    Screen2D<FriendshipUI>(Paths::UI_FRIENDSHIP);
+    Screen2D<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT);
+    Screen2D<ShopUI>(Paths::UI_SHOP);
+    Screen2D<InventoryUI>(Paths::UI_INVENTORY);
+    Screen2D<SelectCarUI>(Paths::UI_SUPER_CAR);
+    Screen2D<CurrencyUI>(Paths::UI_CURRENCY);
+    Screen2D<SettingsUI>(Paths::UI_SETTINGS);
+    Screen2D<MailboxUI>(Paths::UI_MAILBOX);
+    Screen2D<LeaderboardUI>(Paths::UI_LEADERBOARD);
+    Screen2D<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD);
+    Screen2D<MissionsUI>(Paths::UI_MISSIONS);
+    Screen2D<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR);
+    Screen2D<TutorialDialogueScreen>(Paths::UI_TUTORIAL_DIALOGUE_SCREEN);
+    Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
+    Screen2D<ShopPopUpAdsUI>(Paths::UI_SHOP_POPUP_ADS);
+}
+
+void RegisterPopups() {
+    PopupScreen<Popup>(Paths::UI_POPUP_NO_INTERNET_SERVER);
+    PopupScreen<Popup>(Paths::UI_POPUP_CHECK_VERSION);
+    PopupScreen<Popup>(Paths::UI_POPUP_CONFIRM_BUYING);
+    PopupScreen<Popup>(Paths::UI_POPUP_MAINTENANCE);
+    PopupScreen<PopupNeedMoreDiamond>(Paths::UI_POPUP_NEED_MORE_DIAMOND);
+    PopupScreen<PopupNeedMoreCoin>(Paths::UI_POPUP_NEED_MORE_COIN);
+    PopupScreen<PopupQuit>(Paths::UI_POPUP_QUIT);
+    PopupScreen<Popup>(Paths::UI_POPUP_REPORT_BUG);
+    PopupScreen<Popup>(Paths::UI_POPUP_STORAGE_FULL);
+    Prefabs::Register(UIPath(Paths::UI_POPUP_SUCCESS), [](GameObject& root) {
+        auto& popup = ScreenTemplates::BuildPopup<PopupSuccess>(root);
+        // Its message goes into its own label, not through the base one.
+        Popup::Layout layout = popup.layout();
+        popup.SetMessageLabel(layout.messageText);
+        layout.messageText = nullptr;
+        popup.SetLayout(layout);
+    });
+    PopupScreen<PopUpShop>(Paths::UI_POPUP_SHOP);
+    PopupScreen<PopUpNeedMoreGachaCoin>(Paths::UI_POPUP_GACHACOIN_INSUFFICIENT);
+    PopupScreen<Popup>(Paths::UI_POPUP_ADS_NOT_AVAILABLE);
+    PopupScreen<Popup>(Paths::UI_POPUP_GENERIC_SECOND);
+    Prefabs::Register(UIPath(Paths::UI_POPUP_REDEEM), [](GameObject& root) {
+        ScreenTemplates::BuildPopup<Popup>(root);
+        root.AddComponent<PopupRedeem>();
+    });
+    PopupScreen<PopupSignInLoadData>(Paths::UI_POPUP_SIGN_IN_LOAD_DATA);
+    PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_CONFIRMATION);
+    PopupScreen<Popup>(Paths::UI_POPUP_DEVICE_FORCE_LOGOUT);
+}
+
+void Register3DScreens() {
+    const int width = platform::Screen::width();
+    const int height = platform::Screen::height();
+    Screen3D<GachaponUI3D>(Paths::UI_GACHAPON_3D, width, height, 16);
+    Screen3D<PopupRedeem3D>(Paths::UI_POPUP_REDEEM_3D, width, height, 16);
+    Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
+}
+
+}  // namespace
+
+void RegisterScreenPrefabs() {
+    RegisterRoots();
+    RegisterOverlays();
+    RegisterStartUpScreens();
+    RegisterMenuScreens();
+    RegisterPopups();
+    Register3DScreens();
+}
+
+}  // namespace pimo

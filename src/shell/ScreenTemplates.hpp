@@ -1,0 +1,54 @@
+#pragma once
+// Building blocks of the screen templates: full-screen rectangles, labels,
+// buttons and the popup window that every popup template shares.
+#include <string>
+
+#include "platform/math/MathTypes.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "shell/Popup.hpp"
+
+namespace pimo {
+
+namespace platform {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace platform
+
+class ScreenTemplates {
+public:
+    // Gives the object a rectangle that fills its parent.
+    static platform::RectTransform& Stretch(platform::GameObject& object);
+    // Gives the object a rectangle of `size` at `position` from the parent's centre.
+    static platform::RectTransform& Place(platform::GameObject& object, const platform::Vector2& position,
+                                          const platform::Vector2& size);
+    // A child label.
+    static platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
+                                    const platform::Vector2& size, float fontSize);
+    // A child button with a picture and a label (returned through `label`).
+    static platform::Button& AddButton(platform::GameObject& parent, std::string name,
+                                       const platform::Vector2& position, const platform::Vector2& size,
+                                       platform::Text*& label);
+
+    // A full-screen screen root carrying one screen component.
+    template <class Screen>
+    static Screen& BuildScreen(platform::GameObject& root) {
+        Stretch(root);
+        return root.AddComponent<Screen>();
+    }
+
+    // The popup window below `root`: a dimmer that answers taps, a window with
+    // title, message and face (with an animation driver for PopupExpression::None),
+    // and the positive and negative buttons. `collectAll` adds the collect-all label.
+    static Popup::Layout BuildPopupLayout(platform::GameObject& root, bool collectAll = false);
+    // A popup template with the popup component `P`.
+    template <class P>
+    static P& BuildPopup(platform::GameObject& root, bool collectAll = false) {
+        Popup::Layout layout = BuildPopupLayout(root, collectAll);
+        P& popup = root.AddComponent<P>();
+        popup.SetLayout(layout);
+        return popup;
+    }
+};
+
+}  // namespace pimo

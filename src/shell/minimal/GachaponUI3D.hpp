@@ -1,0 +1,12 @@
+#pragma once
+// The 3D gacha machines ("LootBox/GachaponUI_3D"); for now it only shows and hides.
+#include "shell/BasicScreenUI3D.hpp"
+
+namespace pimo {
+
+class GachaponUI3D final : public BasicScreenUI3D {
+public:
+    PIMO_COMPONENT(GachaponUI3D)
+};
+
+}  // namespace pimo

@@ -1,0 +1,12 @@
+#pragma once
+// The 3D redeem confetti ("PopupRedeem_3D"); for now it only shows and hides.
+#include "shell/BasicScreenUI3D.hpp"
+
+namespace pimo {
+
+class PopupRedeem3D final : public BasicScreenUI3D {
+public:
+    PIMO_COMPONENT(PopupRedeem3D)
+};
+
+}  // namespace pimo

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine/Time.hpp"
+#include "platform/presenter/PngFile.hpp"
+#include "platform/presenter/Presenter.hpp"
+#include "platform/presenter/PresenterLoop.hpp"
+#include "platform/render/Screen.hpp"
+#include "support/HeadlessScene.hpp"
+#include "support/LogCapture.hpp"
+
+using namespace pimo::platform;
+using pimo::test::HeadlessScene;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Quits the game after a number of frames.
+class QuitAfter final : public Component {
+public:
+    PIMO_COMPONENT(QuitAfter)
+    explicit QuitAfter(int frames = 1) : m_frames(frames) {}
+    void Update() override {
+        if (--m_frames == 0) Engine::Current().Quit();
+    }
+
+private:
+    int m_frames;
+};
+
+fs::path TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "pimo-loop-XXXXXX").string();
+    return fs::path(mkdtemp(pattern.data()));
+}
+
+TEST(ScreenshotLoop, RunsTheGameTimeInFixedFramesAndKeepsOnlyTheLastOne) {
+    HeadlessScene world;
+    auto presenter = Presenter::CreateOffscreen(64, 48);
+    ASSERT_TRUE(presenter);
+    const fs::path dir = TempFolder();
+    ASSERT_TRUE(PresenterLoop::RunScreenshot(world.engine(), *presenter, 0.5, dir / "a.png"));
+    EXPECT_EQ(Time::frameCount(), 30);
+    EXPECT_EQ(presenter->framesDrawn(), 1);
+    const auto image = PngFile::Read(dir / "a.png");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 64);
+    EXPECT_EQ(image->height(), 48);
+    Screen::SetSize(1080, 1920);
+    fs::remove_all(dir);
+}
+
+TEST(ScreenshotLoop, AGameThatQuitsEarlyStillGetsItsPicture) {
+    HeadlessScene world;
+    world.Add<QuitAfter>(5);
+    auto presenter = Presenter::CreateOffscreen(32, 32);
+    ASSERT_TRUE(presenter);
+    const fs::path dir = TempFolder();
+    EXPECT_TRUE(PresenterLoop::RunScreenshot(world.engine(), *presenter, 10.0, dir / "b.png"));
+    EXPECT_EQ(Time::frameCount(), 5);
+    EXPECT_TRUE(fs::exists(dir / "b.png"));
+    EXPECT_FALSE(PresenterLoop::RunScreenshot(world.engine(), *presenter, 1.0, dir / "c.png", [] { return true; }))
+        << "interrupted: nothing written";
+    EXPECT_FALSE(fs::exists(dir / "c.png"));
+    Screen::SetSize(1080, 1920);
+    fs::remove_all(dir);
+}
+
+// A real SDL window on SDL's off-screen video driver, asked for by name.
+class WindowLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        presenter = Presenter::CreateWindow(90, 160, false);
+        if (!presenter) GTEST_SKIP() << "SDL has no off-screen video driver here";
+    }
+    void TearDown() override {
+        presenter.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+        Screen::SetSize(1080, 1920);
+    }
+    HeadlessScene world;
+    std::unique_ptr<Presenter> presenter;
+};
+
+TEST_F(WindowLoopTest, TheLoopStepsWithTheWallClockAtSixtyFramesASecond) {
+    EXPECT_EQ(Screen::width(), 90);
+    EXPECT_EQ(Screen::height(), 160);
+    const auto start = SDL_GetTicks64();
+    EXPECT_EQ(PresenterLoop::RunWindow(world.engine(), *presenter, 0.5), PresenterLoop::StopReason::TimeUp);
+    const auto elapsed = SDL_GetTicks64() - start;
+    EXPECT_GE(elapsed, 450u) << "real time, not as fast as the machine goes";
+    EXPECT_GE(Time::frameCount(), 10);
+    EXPECT_LE(Time::frameCount(), 40);
+    EXPECT_EQ(presenter->framesDrawn(), Time::frameCount());
+}
+
+TEST_F(WindowLoopTest, ClosingTheWindowEndsTheLoopForGood) {
+    EXPECT_EQ(PresenterLoop::RunWindow(world.engine(), *presenter, 5.0, [] { return true; }),
+              PresenterLoop::StopReason::Interrupted);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(PresenterLoop::RunWindow(world.engine(), *presenter, 5.0), PresenterLoop::StopReason::WindowClosed);
+    EXPECT_FALSE(presenter->PumpEvents()) << "a closed window stays closed";
+}
+
+TEST_F(WindowLoopTest, TheGameQuittingEndsTheLoop) {
+    world.Add<QuitAfter>(3);
+    EXPECT_EQ(PresenterLoop::RunWindow(world.engine(), *presenter, 5.0), PresenterLoop::StopReason::GameQuit);
+    EXPECT_EQ(Time::frameCount(), 3);
+}
+
+TEST(WindowLoop, NoDisplayMeansNoWindowAndAClearLine) {
+    unsetenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (display || wayland) GTEST_SKIP() << "a display is present";
+    pimo::test::LogCapture log;
+    EXPECT_EQ(Presenter::CreateWindow(100, 100, true), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no display"));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/presenter/DrawTarget.hpp"
+#include "platform/presenter/FontLibrary.hpp"
+#include "platform/presenter/RichText.hpp"
+#include "platform/presenter/TextPainter.hpp"
+#include "support/LogCapture.hpp"
+
+using namespace pimo::platform;
+
+namespace {
+
+// Pixels brighter than `level` in every channel inside a box.
+int BrightPixels(const PixelImage& image, int x0, int y0, int x1, int y1, int level = 200) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgba8 p = image.At(x, y);
+            if (p.r > level && p.g > level && p.b > level) ++count;
+        }
+    return count;
+}
+
+class TextDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = DrawTarget::CreateOffscreen(200, 100);
+        ASSERT_TRUE(target);
+        painter = std::make_unique<TextPainter>(target->renderer(), fonts);
+        SDL_SetRenderDrawColor(target->renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(target->renderer());
+    }
+    PixelImage Pixels() { return target->ReadPixels().value_or(PixelImage()); }
+
+    std::unique_ptr<DrawTarget> target;
+    FontLibrary fonts;
+    std::unique_ptr<TextPainter> painter;
+};
+
+TEST_F(TextDrawingTest, TheSystemFontsCoverLatinAndKorean) {
+    ASSERT_TRUE(fonts.HasFace(FontFace::Latin)) << "fonts-dejavu-core is installed by scripts/install-deps";
+    ASSERT_TRUE(fonts.HasFace(FontFace::Korean)) << "fonts-nanum is installed by scripts/install-deps";
+    EXPECT_EQ(fonts.FaceFor(U'A'), FontFace::Latin);
+    EXPECT_EQ(fonts.FaceFor(U'한'), FontFace::Korean);
+    EXPECT_NE(fonts.Font(FontFace::Latin, false, 20, true), fonts.Font(FontFace::Latin, false, 20)) << "an oblique";
+    EXPECT_EQ(fonts.Font(FontFace::Korean, false, 20, true), fonts.Font(FontFace::Korean, false, 20))
+        << "no Korean italics: the regular face";
+}
+
+TEST_F(TextDrawingTest, AlignedTextLandsInItsPartOfTheBox) {
+    struct Case {
+        TextAlignment align;
+        int x0, x1;  // where the pixels must be
+        const char* why;
+    };
+    const Case cases[] = {
+        {TextAlignment::Left, 0, 70, "left"},
+        {TextAlignment::Center, 65, 135, "centre"},
+        {TextAlignment::Right, 130, 200, "right"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SDL_SetRenderDrawColor(target->renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(target->renderer());
+        TextStyle style;
+        style.pixelSize = 24;
+        style.horizontal = c.align;
+        painter->Draw("Hi", {0, 0, 200, 100}, style);
+        const PixelImage image = Pixels();
+        EXPECT_GT(BrightPixels(image, c.x0, 0, c.x1, 40), 20);
+        EXPECT_EQ(BrightPixels(image, 0, 0, 200, 100), BrightPixels(image, c.x0, 0, c.x1, 100));
+    }
+}
+
+TEST_F(TextDrawingTest, KoreanTextAndInlineColoursAreDrawn) {
+    TextStyle style;
+    style.pixelSize = 28;
+    painter->Draw("안녕", {0, 0, 200, 50}, style);
+    painter->Draw("<#FF0000>red</color> <b>bold</b>", {0, 50, 200, 50}, style);
+    const PixelImage image = Pixels();
+    EXPECT_GT(BrightPixels(image, 0, 0, 200, 50), 30) << "drawn with the Korean face";
+    int red = 0;
+    for (int y = 50; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (const Rgba8 p = image.At(x, y); p.r > 200 && p.g < 60) ++red;
+    EXPECT_GT(red, 20);
+    EXPECT_GT(BrightPixels(image, 0, 50, 200, 100), 20) << "the bold word stays white";
+}
+
+TEST_F(TextDrawingTest, AGapWidensTheLine) {
+    TextStyle style;
+    style.pixelSize = 20;
+    const float plain = painter->Measure("a b", 500, style).first;
+    EXPECT_NEAR(painter->Measure("a<space=3em>b", 500, style).first - painter->Measure("ab", 500, style).first, 60.0f,
+                1.0f);
+    EXPECT_GT(plain, painter->Measure("ab", 500, style).first);
+}
+
+TEST_F(TextDrawingTest, LongTextWrapsInsideTheBoxWidth) {
+    TextStyle style;
+    style.pixelSize = 16;
+    const auto [oneLineW, oneLineH] = painter->Measure("word", 200, style);
+    const auto [w, h] = painter->Measure("word word word word word word word word", 100, style);
+    EXPECT_LE(w, 100.0f);
+    EXPECT_GE(h, 3 * oneLineH);
+    style.wrap = false;
+    EXPECT_GT(painter->Measure("word word word word word word word word", 100, style).first, 100.0f);
+    EXPECT_GT(oneLineW, 0.0f);
+}
+
+TEST(FontLibrary, MissingFontsAreLoggedAndDrawNothing) {
+    pimo::test::LogCapture log;
+    FontLibrary none({"/nonexistent-font-folder"});
+    EXPECT_FALSE(none.available());
+    EXPECT_EQ(none.Font(FontFace::Latin, false, 20), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "DejaVuSans.ttf"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no font"));
+    auto target = DrawTarget::CreateOffscreen(50, 50);
+    ASSERT_TRUE(target);
+    TextPainter painter(target->renderer(), none);
+    painter.Draw("text", {0, 0, 50, 50}, TextStyle{});  // no crash, nothing drawn
+}
+
+TEST(RichText, TagsBecomeStyledSpans) {
+    const auto spans = RichText::Parse(
+        "a<#FF0000>b</color><color=yellow><b>c</b></color><u>d</u><sprite name=\"coin\"><sprite=3><x>\ne");
+    ASSERT_EQ(spans.size(), 9u);
+    EXPECT_EQ(spans[0].text, "a");
+    EXPECT_FALSE(spans[0].color);
+    EXPECT_EQ(spans[1].text, "b");
+    EXPECT_EQ(spans[1].color, Color::Red);
+    EXPECT_EQ(spans[2].text, "c");
+    EXPECT_EQ(spans[2].color, Color::Yellow);
+    EXPECT_TRUE(spans[2].bold);
+    EXPECT_EQ(spans[3].text, "d");
+    EXPECT_TRUE(spans[3].underline);
+    EXPECT_TRUE(spans[4].sprite);
+    EXPECT_EQ(spans[4].spriteName, "coin");
+    EXPECT_EQ(spans[5].spriteIndex, 3);
+    EXPECT_EQ(spans[6].text, "<x>") << "an unknown tag stays text";
+    EXPECT_TRUE(spans[7].lineBreak);
+    EXPECT_EQ(spans[8].text, "e");
+}
+
+TEST(RichText, LineSettingsAndSizesFollowTheirTags) {
+    struct Case {
+        const char* text;
+        const char* why;
+        bool (*check)(const RichSpan&);
+    };
+    const Case cases[] = {
+        {"<indent=10%>x", "indent by share", [](const RichSpan& s) { return s.indentShare == 0.1f; }},
+        {"<align=\"right\">x", "alignment", [](const RichSpan& s) { return s.align == TextAlignment::Right; }},
+        {"<line-height=150%>x", "line height", [](const RichSpan& s) { return s.lineHeightShare == 1.5f; }},
+        {"<nobr>x</nobr>", "no break", [](const RichSpan& s) { return s.noBreak; }},
+        {"<size=40>x", "pixel size", [](const RichSpan& s) { return s.sizePixels == 40.0f; }},
+        {"<size=50%>x", "share of the size", [](const RichSpan& s) { return s.sizeScale == 0.5f; }},
+        {"<sprite name=diamond>", "unquoted sprite name", [](const RichSpan& s) { return s.spriteName == "diamond"; }},
+        {"<color=#00FF0080>x", "colour with alpha", [](const RichSpan& s) { return s.color && s.color->a < 0.6f; }},
+        {"<space=2em>x", "a gap in font sizes", [](const RichSpan& s) { return s.gap && s.gapEms == 2.0f; }},
+        {"<i>x</i>", "italics", [](const RichSpan& s) { return s.italic; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto spans = RichText::Parse(c.text);
+        ASSERT_FALSE(spans.empty());
+        EXPECT_TRUE(c.check(spans.front()));
+    }
+    EXPECT_EQ(RichText::Parse("<b>a</b>b").back().bold, false) << "closing tags restore";
+    EXPECT_EQ(RichText::Parse("a < b > c").front().text, "a < b > c") << "spaced brackets are text";
+}
+
+}  // namespace
