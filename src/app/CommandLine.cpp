@@ -29,13 +29,15 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 
 const char* Usage() {
     return "usage: pimo [--headless] [--seconds S] [--data-dir DIR] [--screenshot FILE] [--size WxH] [--link URI]\n"
+           "            [--server URL]\n"
            "  (no option)        play in a window\n"
            "  --headless         run without a display, as fast as the machine goes\n"
            "  --seconds S        stop after S seconds of game time (60 frames a second), saving first\n"
            "  --data-dir DIR     keep saved data in DIR\n"
            "  --screenshot FILE  run off-screen (no display needed) and write the last frame to FILE (PNG)\n"
            "  --size WxH         screenshot size in pixels (default 720x1280), or the window size\n"
-           "  --link URI         deliver URI as a deep link after start-up\n";
+           "  --link URI         deliver URI as a deep link after start-up\n"
+           "  --server URL       talk to the game server at URL (https, or http on this machine)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -83,6 +85,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.link = *v;
+        } else if (arg == "--server") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.server = *v;
         } else {
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;

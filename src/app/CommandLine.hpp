@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // PNG file of the last frame, drawn off-screen
     std::optional<std::pair<int, int>> size;  // --size WxH: screenshot pixels, or the window's size
     std::optional<std::string> link;     // a deep link delivered at start-up
+    std::optional<std::string> server;   // base address of the game server, replacing the configured ones
     bool help = false;
 };
 

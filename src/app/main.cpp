@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.hpp"
 #include "core/MainSceneBuilder.hpp"
+#include "net/ConnectionSettings.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"
@@ -48,6 +49,8 @@ int Run(const app::CommandLine& line) {
     if (line.dataDir) platform::DataFolder::Set(*line.dataDir);
     if (!platform::DataFolder::EnsureExists()) return 1;
     platform::Preferences::Instance().Load();
+    if (line.server && !ConnectionSettings::SetServerOverride(*line.server)) return 2;
+    MainSceneBuilder::options().gameServerGiven = line.server.has_value();
 
     // The presenter comes first so that the scene is built for its screen size.
     std::unique_ptr<platform::Presenter> presenter;

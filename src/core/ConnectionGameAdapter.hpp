@@ -9,17 +9,17 @@ class IMainGameManager;
 
 class ConnectionGameAdapter final : public IConnectionGame {
 public:
-    // Both are borrowed and must outlive the adapter.
-    ConnectionGameAdapter(IMainGameManager& game, IConnectionUi& ui) : m_game(game), m_ui(ui) {}
+    // Both are borrowed and must outlive the adapter; `ui` may be nullptr.
+    ConnectionGameAdapter(IMainGameManager& game, IConnectionUi* ui) : m_game(game), m_ui(ui) {}
 
     bool isInitializing() const override;
     PlayerSession* playerSession() override;
-    IConnectionUi* uiManager() override { return &m_ui; }
+    IConnectionUi* uiManager() override { return m_ui; }
     void RestartGame(int highScore) override;
 
 private:
     IMainGameManager& m_game;
-    IConnectionUi& m_ui;
+    IConnectionUi* m_ui;
 };
 
 }  // namespace pimo

@@ -39,8 +39,8 @@
 #include "social/LeaderboardManager.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/ConnectionGameAdapter.hpp"
-#include "core/ConnectionUiAdapter.hpp"
 #include "hero/PowerUpData.hpp"
+#include "net/ConnectionScreens.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "run/GameplayManager.hpp"
@@ -163,8 +163,8 @@ void MainGameManager::Awake() {
     }
     if (!m_ui3DManager) platform::Log::Error("The 3D screen root \"Prefab/UI/GameUI3D\" has no screen manager");
 
-    m_connectionUi = std::make_unique<ConnectionUiAdapter>(m_uiManager);
-    m_connectionGame = std::make_unique<ConnectionGameAdapter>(*this, *m_connectionUi);
+    if (m_uiManager) m_connectionUi = std::make_unique<ConnectionScreens>(*m_uiManager);
+    m_connectionGame = std::make_unique<ConnectionGameAdapter>(*this, m_connectionUi.get());
     SecuredConnectionRequest::uiManager = m_connectionUi.get();
     m_onSyncStatusChanged =
         SecuredAccountManager::AccountSyncStatusChanged.Subscribe([this](SecuredAccountManager*) { UpdateIsReadyToCheckVersion(); });
@@ -183,9 +183,10 @@ void MainGameManager::Start() {
 
 void MainGameManager::OnDestroy() {
     m_onSyncStatusChanged.Release();
+    // The request class keeps the screens class-wide; they go with this scene.
+    if (m_connectionUi && SecuredConnectionRequest::uiManager == m_connectionUi.get())
+        SecuredConnectionRequest::uiManager = nullptr;
     if (s_current == this) s_current = nullptr;
-    // The class-wide instance keeps pointing here until the next manager starts,
-    // as the scene-wide reference does; read it only while a scene runs.
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -287,7 +288,7 @@ Routine MainGameManager::BeginInitializationSequence() {
     if (m_uiManager) m_uiManager->SetMainGameManager(*this);
     if (m_ui3DManager) m_ui3DManager->SetMainGameManager(*this);
     if (m_securedConnectionManager) m_securedConnectionManager->SetMaingameManager(*m_connectionGame);
-    BindAccountManager();
+    if (m_securedAccountManager) m_securedAccountManager->SetMainGameManager(*this);
     if (m_gameplayManager) m_gameplayManager->SetMainGameManager(this);
     StartAccountSync();
 
@@ -546,17 +547,6 @@ void MainGameManager::ShowSkipUpdateQuestion() {
     question->Show();
 }
 
-void MainGameManager::BindAccountManager() {
-    if (!m_securedAccountManager) return;
-    const int guestId = m_playerSession->PlayerAccount().guest_id;
-    if (guestId > 0) {
-        SecuredAccountManager::SetGuestId(std::to_string(guestId));
-        SecuredAccountManager::SetLogStatus(AccountLogStatus::LoggedIn);
-    } else {
-        SecuredAccountManager::SetLogStatus(AccountLogStatus::LoggedOut);
-    }
-    SecuredAccountManager::SetSyncStatus(AccountSyncStatus::NotSynced);
-}
 
 void MainGameManager::BackToDownloadAssetBundle() {
     PimoDebugger::PrintWarning("Content download is not available in this build");

@@ -34,7 +34,7 @@ namespace pimo {
 class AchievementsManager;
 class AudioSourceSoundManager;
 class ConnectionGameAdapter;
-class ConnectionUiAdapter;
+class ConnectionScreens;
 class DailyTasksManager;
 class FriendshipManager;
 class InventoryItemManager;
@@ -184,8 +184,6 @@ private:
     platform::Routine ChangeSFXorVFXbyEvent();
     platform::Routine TrackTime();
     void InitializeAds();
-    // Log and sync states of the account manager from the stored guest id.
-    void BindAccountManager();
     // The update offer: forced (store only) or optional (declinable while starting).
     void ShowUpdateOffer(const std::string& newest, bool forced);
     void ShowSkipUpdateQuestion();
@@ -247,7 +245,7 @@ private:
     platform::Weak<platform::GameObject> m_waitScreen;
 
     // What the connection code sees of this manager and of the 2D screen manager.
-    std::unique_ptr<ConnectionUiAdapter> m_connectionUi;
+    std::unique_ptr<ConnectionScreens> m_connectionUi;  // nullptr without a 2D screen manager
     std::unique_ptr<ConnectionGameAdapter> m_connectionGame;
     platform::Subscription m_onSyncStatusChanged;
     std::vector<std::string> m_startupLog;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Paths.hpp"
+#include "net/PopupCheckConnection.hpp"
 #include "platform/math/AnimationCurve.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -53,7 +54,6 @@
 #include "shell/minimal/PlayScreenBossUI.hpp"
 #include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
 #include "shell/minimal/PopUpShop.hpp"
-#include "shell/minimal/PopupCheckConnection.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
 #include "shell/minimal/PopupRedeem.hpp"
@@ -174,7 +174,8 @@ void RegisterStartUpScreens() {
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
-    PopupScreen<PopupCheckConnection>(Paths::UI_POPUP_CHECK_CONNECTION);
+    Prefabs::Register(UIPath(Paths::UI_POPUP_CHECK_CONNECTION),
+                      [](GameObject& root) { PopupCheckConnection::BuildTemplate(root); });
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
     Screen2D<DebugUI>(Paths::UI_DEBUG);

@@ -151,8 +151,9 @@ void PhysicsWorld::OnPhysicsStep() {
 
 void PhysicsWorld::MoveBodies() {
     const float step = Time::fixedDeltaTime();
-    const std::vector<Rigidbody*> bodies = m_bodies;  // moving never calls game code, but stay safe
-    for (Rigidbody* body : bodies)
+    // Moving never calls game code, but stay safe: walk a copy (kept to reuse its memory).
+    m_bodyScratch.assign(m_bodies.begin(), m_bodies.end());
+    for (Rigidbody* body : m_bodyScratch)
         if (body->m_registered) body->Integrate(step, m_gravity);
 }
 
@@ -328,7 +329,17 @@ void PhysicsWorld::Deliver(const Event& event) const {
     };
     const Side sides[2] = {{event.a, event.bodyA, event.b, event.bodyB, event.forA},
                            {event.b, event.bodyB, event.a, event.bodyA, event.forB}};
+    // The receivers' list reuses its memory from one event to the next.
     std::vector<Weak<Component>> receivers;
+    receivers.swap(m_receivers);
+    struct GiveBack {
+        std::vector<Weak<Component>>& list;
+        std::vector<Weak<Component>>& keep;
+        ~GiveBack() {
+            list.clear();
+            if (list.capacity() > keep.capacity()) keep.swap(list);
+        }
+    } giveBack{receivers, m_receivers};
     for (const Side& side : sides) {
         Collider* self = side.self.get();
         if (!self || !side.other.get()) return;

@@ -34,6 +34,7 @@
 namespace pimo::platform {
 
 class Collider;
+class Component;
 class Engine;
 class GameObject;
 class Rigidbody;
@@ -137,6 +138,8 @@ private:
     std::vector<Contact> m_nextContacts;
     std::vector<Event> m_exits;
     std::vector<Event> m_enters;
+    std::vector<Rigidbody*> m_bodyScratch;             // the bodies moved in this step
+    mutable std::vector<Weak<Component>> m_receivers;  // receivers of one delivered event
     SpatialGrid m_grid;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/presenter/TextPainter.hpp"
 
+#include "platform/text/Utf8.hpp"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -10,44 +12,6 @@
 namespace pimo::platform {
 
 namespace {
-
-// The next code point of `text` from `i` (moved on); U+FFFD for a bad sequence.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= text.size()) {
-        i = text.size();
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char next = byte(i + static_cast<std::size_t>(k));
-        if ((next & 0xC0) != 0x80) {
-            i += static_cast<std::size_t>(k);
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
 
 bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
@@ -188,7 +152,7 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
         const std::string_view s = span.text;
         while (i < s.size()) {
             const std::size_t start = i;
-            const char32_t cp = NextCodePoint(s, i);
+            const char32_t cp = Utf8::Next(s, i);
             const bool space = IsSpace(cp);
             const FontFace face = space ? FontFace::Latin : m_fonts.FaceFor(cp);
             Piece* last = pieces.empty() ? nullptr : &pieces.back();

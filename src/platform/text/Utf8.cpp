@@ -74,4 +74,17 @@ bool Utf8::IsValid(std::string_view text) {
     return true;
 }
 
+char32_t Utf8::Next(std::string_view text, size_t& pos) {
+    const Step step = Decode(text, pos);
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[pos + i]); };
+    char32_t code = 0xFFFD;
+    if (step.valid) {
+        static constexpr uint8_t kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+        code = byte(0) & kLeadMask[step.bytes];
+        for (size_t i = 1; i < step.bytes; ++i) code = (code << 6) | (byte(i) & 0x3F);
+    }
+    pos += step.bytes;
+    return code;
+}
+
 }  // namespace pimo::platform

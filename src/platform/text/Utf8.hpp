@@ -16,6 +16,9 @@ public:
     static std::string_view TruncateToUtf16(std::string_view text, size_t maxUnits);
     // True when `text` is well-formed UTF-8.
     static bool IsValid(std::string_view text);
+    // The code point at `pos`, moving `pos` past it; an ill-formed sequence
+    // gives U+FFFD and moves past its longest well-formed start.
+    static char32_t Next(std::string_view text, size_t& pos);
 };
 
 }  // namespace pimo::platform

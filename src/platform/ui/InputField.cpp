@@ -7,34 +7,6 @@
 
 namespace pimo::platform {
 
-namespace {
-// Bytes of the UTF-8 sequence starting at text[i] and its UTF-16 units
-// (1, or 2 for a character beyond the basic plane); a malformed byte is one
-// byte and one unit.
-struct Step {
-    std::size_t bytes;
-    std::size_t units;
-};
-
-Step NextCharacter(std::string_view text, std::size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    if (b < 0x80)
-        return {1, 1};
-    else if ((b & 0xE0) == 0xC0)
-        length = 2;
-    else if ((b & 0xF0) == 0xE0)
-        length = 3;
-    else if ((b & 0xF8) == 0xF0)
-        length = 4;
-    else
-        return {1, 1};
-    if (i + length > text.size()) return {1, 1};
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return {1, 1};
-    return {length, length == 4 ? 2u : 1u};
-}
-}  // namespace
 
 InputField::InputField(const InputField& other)
     : Selectable(other),
@@ -71,7 +43,7 @@ void InputField::TypeText(std::string_view typed) {
 void InputField::Backspace() {
     if (!IsInteractable() || m_text.empty()) return;
     std::size_t last = 0;
-    for (std::size_t i = 0; i < m_text.size(); i += NextCharacter(m_text, i).bytes) last = i;
+    for (std::size_t i = 0; i < m_text.size(); Utf8::Next(m_text, i)) last = i;
     SetText(std::string_view(m_text).substr(0, last));
 }
 

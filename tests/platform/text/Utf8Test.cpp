@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/text/Utf8.hpp"
 
@@ -44,3 +45,23 @@ TEST(Utf8, TruncateKeepsWholeCodePoints) {
 }
 
 }  // namespace
+
+TEST(Utf8, NextDecodesCodePointsAndReplacesBrokenOnes) {
+    struct Case {
+        std::string text;
+        std::vector<char32_t> want;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a\xC3\xA9\xED\x95\x9C", {U'a', U'\u00E9', U'\uD55C'}, "one, two and three bytes"},
+        {"\xF0\x9F\x98\x80", {U'\U0001F600'}, "four bytes"},
+        {"\xC3", {0xFFFD}, "cut short"},
+        {"\xFFz", {0xFFFD, U'z'}, "a byte that starts nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<char32_t> got;
+        for (size_t pos = 0; pos < c.text.size();) got.push_back(pimo::platform::Utf8::Next(c.text, pos));
+        EXPECT_EQ(got, c.want);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The path curve of a chunk: the line the hero follows through it, as a
+// chain of points in the chunk's local space. The chunk template carries it
+// on the same object as its chunk component. Walking it by distance belongs
+// to the hero's movement.
+#include <vector>
+
+#include "hero/BezierPoint.hpp"
+#include "platform/scene/Component.hpp"
+
+namespace pimo {
+
+class BezierCurve final : public platform::Component {
+public:
+    PIMO_COMPONENT(BezierCurve)
+
+    const std::vector<BezierPoint>& Points() const { return points; }
+    bool Loop() const { return loop; }
+
+    std::vector<BezierPoint> points;  // in order
+    bool loop = false;                // closes from the last point back to the first
+};
+
+}  // namespace pimo

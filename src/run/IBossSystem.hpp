@@ -1,0 +1,14 @@
+#pragma once
+// Starting a boss fight, as boss chunks ask for it.
+#include <string_view>
+
+namespace pimo {
+
+class IBossSystem {
+public:
+    virtual ~IBossSystem() = default;
+    // Starts a fight with the named boss unless one is on (then ignored).
+    virtual void OnBossSpawn(std::string_view bossName) = 0;
+};
+
+}  // namespace pimo

@@ -1,0 +1,55 @@
+#pragma once
+// The track director as the run, the hero, the power-ups, the track managers
+// and the chunks see it.
+#include <string>
+
+#include "platform/engine/Routine.hpp"
+#include "platform/math/MathTypes.hpp"
+#include "track/Compass.hpp"
+
+namespace pimo {
+
+struct AreaData;
+class GameplayManager;
+class IChunkObject;
+class ObstacleManager;
+class PowerUpManager;
+
+class ITreadmillManager {
+public:
+    virtual ~ITreadmillManager() = default;
+    // Restarts the track on "AmbrelTown": first chunks laid, counters zeroed.
+    virtual platform::Routine RestartGame() = 0;
+    // Set-up: loads the area, counts and fills every pool; lays nothing.
+    virtual platform::Routine InitGame(std::string stage) = 0;
+    // Adds the frame time to the mode timers; `distance` is not read.
+    virtual void PlayerMoving(float distance) = 0;
+    // The hero entered `chunk`: lay one further chunk and recycle behind.
+    virtual void EnterChunk(IChunkObject* chunk) = 0;
+    virtual void SetGameplayManager(GameplayManager* gameplayManager) = 0;
+    virtual GameplayManager* GetGameplayManager() const = 0;
+    // Cleans every track manager's objects but the newest chunk's.
+    virtual void ClearTrackObject() = 0;
+    virtual void ClearTrackObjectBrumo() = 0;
+    virtual void ClearTrackObjectWithinRange(const platform::Vector3& position, float dist) = 0;
+    virtual platform::Routine ChangeStage(std::string stage) = 0;
+    virtual void OnPlayerPickUpCoin() = 0;
+    virtual void ChooseAlternateRoute() = 0;
+    virtual void RemoveAlternateRoute() = 0;
+    virtual void ResetToNextM1() = 0;
+    virtual ObstacleManager* GetObstacleManager() const = 0;
+    virtual PowerUpManager* GetPowerUpManager() const = 0;
+    // The index the next chunk will receive.
+    virtual int GetCurrentIndex() const = 0;
+    virtual Compass GetCurrentDirection() const = 0;
+    // The chunk in play whose index follows `currentChunk`'s, or nullptr.
+    virtual IChunkObject* GetNextChunk(IChunkObject* currentChunk) = 0;
+    virtual const AreaData* CurrentAreaData() const = 0;
+    virtual int totalPoolSize() const = 0;
+    virtual int totalPooled() const = 0;
+    virtual bool poolCounted() const = 0;
+    // Newest chunk of the active route (not the hero's).
+    virtual IChunkObject* currentChunk() const = 0;
+};
+
+}  // namespace pimo

@@ -1,0 +1,64 @@
+#include "track/ObstacleManager.hpp"
+
+#include <algorithm>
+
+#include "core/PimoDebugger.hpp"
+#include "platform/math/VectorMath.hpp"
+#include "track/AreaData.hpp"
+#include "track/ITrackObject.hpp"
+
+namespace pimo {
+
+using platform::Routine;
+using platform::Vector3;
+
+ATrackManager::PoolList ObstacleManager::GetObjectsToPool(const AreaData& data) {
+    PoolList list;
+    for (const PoolData& entry : data.ObstacleList()) {
+        std::string path = "Prefab/" + data.res + "/Obstacle/" + entry.Name();
+        if (std::any_of(list.begin(), list.end(), [&](const auto& row) { return row.first == path; })) {
+            PimoDebugger::PrintWarning("Obstacle " + entry.Name() + " already exist!");
+            continue;
+        }
+        list.emplace_back(std::move(path), entry.Total());
+    }
+    return list;
+}
+
+Routine ObstacleManager::SpawnTrackObjects(const AreaData& aData, const GridCourseScriptable& chunkData,
+                                           int currentIndex, Vector3 position, Compass dir) {
+    if (IsRestricted(currentIndex)) co_return;
+    if (isAllowedSpawn())
+        for (const ObstacleData& entry : chunkData.obstacles)
+            SpawnObstacle(Key(aData.res, entry.name), position + entry.l.Vector3(), entry.s.Vector3(), currentIndex,
+                          dir, position);
+    co_await platform::NextFrame();
+}
+
+void ObstacleManager::SpawnObstacle(std::string_view key, const Vector3& position, const Vector3& scale,
+                                    int currentIndex, Compass dir, const Vector3& axis) {
+    ITrackObject* obj = FindFree(key, key);
+    if (!obj) return;
+    obj->Spawn();
+    obj->SetRotation(Vector3(0.0f));
+    obj->SetPosition(position, currentIndex);
+    obj->SetScale(scale == Vector3(0.0f) ? Vector3(1.0f) : scale);
+    SetObjectRotation(*obj, dir, axis);
+    AddActive(*obj);
+}
+
+void ObstacleManager::CleanTrackObject(int currentIndex) {
+    for (ITrackObject* obj : activeObjects())
+        if (obj->IsInvalid(currentIndex)) DeactivateTrackObject(*obj);
+    DropFreeObjects();
+}
+
+void ObstacleManager::CleanTrackObjectWithSmokeParticle(int currentIndex) { CleanTrackObject(currentIndex); }
+
+void ObstacleManager::CleanObjectWithinPlayerRange(const Vector3& playerPos, float dist) {
+    for (ITrackObject* obj : activeObjects())
+        if (platform::Distance(obj->GetWorldPosition(), playerPos) < dist) DeactivateTrackObject(*obj);
+    DropFreeObjects();
+}
+
+}  // namespace pimo

@@ -1,0 +1,192 @@
+#pragma once
+// The track director: owns the chunk manager and the props, obstacle and
+// pickup managers, loads area data, lays the first chunks of a run, lays one
+// chunk further each time the hero enters a chunk and recycles what lies
+// behind him, chooses the next chunk definition by the next-chunk rules, and
+// runs stage changes through junctions with their fog, bending and music.
+//
+// Routines the run controller runs (set-up, restarts) run on its runner;
+// those the director starts itself (chunk entries, stage loads, fog fades)
+// run on this component, so a restart can stop them all at once.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/RoutineHandle.hpp"
+#include "platform/events/Event.hpp"
+#include "platform/math/Color.hpp"
+#include "platform/scene/Component.hpp"
+#include "track/AreaData.hpp"
+#include "track/ForceWorldLevel.hpp"
+#include "track/ITreadmillManager.hpp"
+#include "core/AppConfigs.hpp"
+#include "core/GameConfigs.hpp"
+#include "core/GameplaySetting.hpp"
+
+namespace pimo {
+
+class ChunkManager;
+class IAssetManager;
+class IMainGameManager;
+class ITrackManager;
+
+class WorldManager final : public platform::Component, public ITreadmillManager, public ForceWorldLevel {
+public:
+    PIMO_COMPONENT(WorldManager)
+
+    static constexpr const char* StartStage = "AmbrelTown";
+    static constexpr const char* LocalStage = "World/";
+    // Raised by ClearTrackObject before the managers clean up (sender: the director).
+    static inline platform::Event<WorldManager*> OnClearTrackObject;
+    // Set once a run was laid from the tutorial chunk; stays set for the process.
+    static inline bool tutorialChunkInitialized = false;
+
+    WorldManager();
+    // A copy of a template starts with an empty cache and no managers.
+    WorldManager(const WorldManager& other);
+    ~WorldManager() override;
+
+    // --- ITreadmillManager ---
+    platform::Routine RestartGame() override;
+    platform::Routine InitGame(std::string stage) override;
+    void PlayerMoving(float distance) override;
+    // Queued and served one at a time, in order, on the director's runner.
+    void EnterChunk(IChunkObject* chunk) override;
+    void SetGameplayManager(GameplayManager* gameplayManager) override;
+    GameplayManager* GetGameplayManager() const override { return m_gameplayManager; }
+    void ClearTrackObject() override;
+    void ClearTrackObjectBrumo() override;
+    void ClearTrackObjectWithinRange(const platform::Vector3& position, float dist) override;
+    platform::Routine ChangeStage(std::string stage) override;
+    void OnPlayerPickUpCoin() override;
+    void ChooseAlternateRoute() override;
+    void RemoveAlternateRoute() override;
+    void ResetToNextM1() override;
+    ObstacleManager* GetObstacleManager() const override;
+    PowerUpManager* GetPowerUpManager() const override;
+    int GetCurrentIndex() const override { return currentIndex; }
+    Compass GetCurrentDirection() const override { return currentDirection; }
+    IChunkObject* GetNextChunk(IChunkObject* chunk) override;
+    const AreaData* CurrentAreaData() const override { return m_areaData; }
+    int totalPoolSize() const override;
+    int totalPooled() const override;
+    bool poolCounted() const override { return m_poolCounted; }
+    IChunkObject* currentChunk() const override { return m_currentChunk; }
+
+    // --- ForceWorldLevel ---
+    void ForceStage(WorldLevel wl) override;
+    void ForceBoss() override;
+    void SpawnPowerup(std::string_view pu) override;
+
+    // Restart on the super car's area, the first chunk at the path's finish point.
+    platform::Routine RestartOnCar(std::string stage, platform::Vector3 carFinishPoint);
+    // Fades fog and bending to the current area and switches its music.
+    void ChangeFogToAreaFog();
+
+    // --- next-chunk rules ---
+    // The definition to lay after `gridCourse` in `aData`.
+    const GridCourseScriptable* GetNextChunk(const AreaData& aData, const GridCourseScriptable* gridCourse);
+    // The rule that applies after `course`, with its effects on the counters.
+    const NextChunkData* GetChunkMode(const GridCourseScriptable& course);
+    bool IsMode2Fulfiled() const;
+    bool IsMode3Fulfiled(const GridCourseScriptable& course) const;
+    bool IsMode3AreaAvailable(const GridCourseScriptable& course);
+    bool IsMode4Fulfiled() const;
+    void ResetModeValues();
+    void ResetModeBossValues();
+
+    // --- fog, bending and music ---
+    void InstantChangeFogColor(const PimoFog& fog);
+    platform::Routine ChangeFogColor(const AreaData& area, float delay);
+    platform::Routine ChangeShaderBendingValue();
+    void SetCameraParticleEffect();
+    void ChangeBGM(std::string_view areaDataName);
+    // The ids last passed to the run camera's particle holder.
+    const std::vector<int>& cameraParticleEffects() const { return m_cameraParticleEffects; }
+
+    // --- state, read by the run, the overlay and tests ---
+    ChunkManager* chunkManager() const { return m_chunkManager.get(); }
+    const std::vector<ITrackManager*>& trackManagers() const { return m_trackManagerView; }
+    const GameplaySetting& setting() const { return m_setting; }
+    const GridCourseScriptable* currentCourse() const { return m_currentCourse; }
+    const AreaData* areaNextData() const { return m_areaNextData; }
+    IChunkObject* alternateChunk() const { return m_alternateChunk; }
+    const GridCourseScriptable* alternateCourse() const { return m_alternateCourse; }
+    Compass alternateDirection() const { return m_alternateDirection; }
+    int alternateRouteChosen() const { return m_alternateRouteChosen; }
+    const NextChunkData* nextM1AfterBoss() const { return m_nextM1AfterBoss; }
+    bool isUseNextM1() const { return m_isUseNextM1; }
+    const NextChunkData* forcedM3() const { return m_forcedM3; }
+    std::size_t areaCacheSize() const { return m_areaDataCache.size(); }
+    // Chunk entries waiting to be served.
+    std::size_t pendingEntries() const { return m_pendingEntries.size(); }
+    // A chunk entry is being served.
+    bool isEnteringChunk() const { return m_entryServer.IsRunning(); }
+
+    // Counters of the next-chunk modes (coins; seconds of running).
+    int mode2Coin = 0;
+    int mode3Coin = 0;
+    int mode4Coin = 0;
+    float mode2Session = 0.0f;
+    float mode3Session = 0.0f;
+    float mode4Session = 0.0f;
+
+private:
+    struct RuleState;
+
+    // The cached area of a text, parsed and added when new; nullptr when the
+    // text is no usable area.
+    const AreaData* AreaFromText(const std::string& text);
+    bool AnyCounting() const;
+    platform::Routine Restart(std::string stage, std::optional<platform::Vector3> carFinishPoint);
+    platform::Routine InitialLane(std::optional<platform::Vector3> carFinishPoint);
+    platform::Routine SpawnNextChunk();
+    platform::Routine ServeChunkEntries();
+    platform::Routine OnEnterChunk(IChunkObject* chunk);
+    platform::Routine RemoveOldChunk(int index);
+    platform::Routine LoadNextStage(std::string stage);
+    platform::Routine SpawnAlternateRoute();
+    void CheckAlternateRoute();
+    // The compass after leaving `chunk` while facing `direction`.
+    static Compass TurnedBy(const IChunkObject& chunk, Compass direction);
+    platform::Routine FillPools(const AreaData& area);
+    int PlayTimes() const;
+    bool TutorialFinished() const;
+    IAssetManager* assetManager() const;
+    std::string StageText(std::string_view stage) const;
+    RuleState SaveRuleState() const;
+    void RestoreRuleState(const RuleState& state);
+
+    GameplayManager* m_gameplayManager = nullptr;  // borrowed
+    std::vector<std::unique_ptr<ITrackManager>> m_trackManagers;  // props, obstacles, pickups
+    std::vector<ITrackManager*> m_trackManagerView;
+    std::unique_ptr<ChunkManager> m_chunkManager;
+    const AreaData* m_areaData = nullptr;      // active route's area (in the cache)
+    const AreaData* m_areaNextData = nullptr;  // area a pending stage change leads to
+    int currentIndex = 0;                      // chunks laid since the restart; the next one's index
+    GameplaySetting m_setting;
+    IChunkObject* m_alternateChunk = nullptr;
+    Compass currentDirection = Compass::North;
+    Compass m_alternateDirection = Compass::North;
+    const GridCourseScriptable* m_currentCourse = nullptr;
+    const GridCourseScriptable* m_alternateCourse = nullptr;
+    GridCourseScriptable m_alternateStart;  // the definition a stage load makes up for the alternate route
+    const NextChunkData* m_nextM1AfterBoss = nullptr;
+    bool m_isUseNextM1 = false;
+    std::unordered_map<std::uint32_t, std::unique_ptr<AreaData>> m_areaDataCache;  // by text hash
+    std::string m_tempAreaDataString;
+    std::uint32_t m_tempAreaDataStringHash = 0;
+    const NextChunkData* m_forcedM3 = nullptr;
+    int m_alternateRouteChosen = 0;
+    bool m_poolCounted = false;
+    IChunkObject* m_currentChunk = nullptr;  // newest chunk of the active route
+    std::vector<IChunkObject*> m_pendingEntries;            // chunk entries not yet served, oldest first
+    platform::RoutineHandle m_entryServer;                  // the routine serving them
+    std::vector<const GridCourseScriptable*> m_candidates;  // scratch of GetNextChunk
+    std::vector<int> m_cameraParticleEffects;
+};
+
+}  // namespace pimo

@@ -1,0 +1,115 @@
+#pragma once
+// A stand-in hero for track tests: a kinematic body with the lane trigger,
+// walked in the physics step along the path curves that the hero controller
+// queues as it enters chunks (straight ahead when the queue is dry, as at the
+// start of a run). At a junction it takes the normal path, or the alternate
+// one when asked and a route is laid.
+#include <array>
+
+#include "hero/BezierCurve.hpp"
+#include "hero/CharacterControl.hpp"
+#include "hero/EntryPointCollider.hpp"
+#include "platform/engine/Time.hpp"
+#include "platform/math/VectorMath.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "platform/scene/Scene.hpp"
+#include "track/ChunkLeftRightObject.hpp"
+#include "track/ChunkObject.hpp"
+#include "track/ITreadmillManager.hpp"
+#include "track/WorldManager.hpp"
+
+namespace pimo::test {
+
+class StandInHero final : public platform::Component {
+public:
+    PIMO_COMPONENT(StandInHero)
+
+    // Builds the hero: controller, kinematic body and the lane trigger below it.
+    static StandInHero& Create(platform::Scene& scene, WorldManager& director) {
+        platform::GameObject& hero = scene.CreateObject("StandInHero");
+        auto& control = hero.AddComponent<CharacterControl>();
+        control.SetTreadmillManager(&director);
+        control.isRunning = true;
+        hero.AddComponent<platform::Rigidbody>().SetIsKinematic(true);
+        platform::GameObject& lane = scene.CreateObject("LaneTrigger", &hero.transform());
+        lane.AddComponent<platform::BoxCollider>(platform::Vector3(1.0f, 2.0f, 1.0f), platform::Vector3(0.0f, 1.0f, 0.0f))
+            .SetIsTrigger(true);
+        lane.AddComponent<EntryPointCollider>().SetCharacterCollision(&control);
+        auto& walker = hero.AddComponent<StandInHero>();
+        walker.control = &control;
+        walker.director = &director;
+        return walker;
+    }
+
+    void FixedUpdate() override { Advance(speed * platform::Time::fixedDeltaTime()); }
+
+    float speed = 60.0f;         // world units per second
+    bool takeAlternate = false;  // at junctions with a laid route
+    CharacterControl* control = nullptr;
+    WorldManager* director = nullptr;
+    int junctionsTaken = 0;
+
+private:
+    void Advance(float distance) {
+        platform::Vector3 position = transform().position();
+        for (int guard = 0; distance > 1e-6f && guard < 16; ++guard) {
+            if (!m_curve && !TakeNextCurve(position)) {
+                position += m_direction * distance;
+                break;
+            }
+            const platform::Vector3 to = m_points[m_next];
+            const float left = platform::Distance(position, to);
+            if (left > distance) {
+                position += (to - position) * (distance / left);
+                break;
+            }
+            distance -= left;
+            position = to;
+            if (++m_next >= m_count) m_curve = nullptr;  // off the curve's end: straight on
+        }
+        transform().SetPosition(position);
+    }
+
+    // Starts on the next queued curve (or a junction path); false when none.
+    bool TakeNextCurve(const platform::Vector3& position) {
+        BezierCurve* curve = control->PopPathCurve();
+        while (curve && curve == m_last) curve = control->PopPathCurve();
+        if (!curve) curve = JunctionPath();
+        if (!curve || curve->points.size() < 2) return false;
+        m_curve = m_last = curve;
+        m_count = 0;
+        for (const BezierPoint& p : curve->points)
+            if (m_count < static_cast<int>(m_points.size()))
+                m_points[m_count++] = curve->transform().TransformPoint(p.localPosition);
+        // Go on from the nearest point of the curve ahead of us.
+        m_next = 1;
+        while (m_next + 1 < m_count &&
+               platform::Distance(position, m_points[m_next]) > platform::Distance(m_points[m_next - 1], m_points[m_next]))
+            ++m_next;
+        m_direction = platform::Normalized(m_points[m_count - 1] - m_points[m_count - 2]);
+        return true;
+    }
+
+    BezierCurve* JunctionPath() {
+        auto* junction = dynamic_cast<ChunkLeftRightObject*>(control->currentChunk);
+        // Pooled junctions come back: one choice per placement.
+        if (!junction || (junction == m_junction && junction->SpawnIndex() == m_junctionIndex)) return nullptr;
+        m_junction = junction;
+        m_junctionIndex = junction->SpawnIndex();
+        ++junctionsTaken;
+        const bool alternate = takeAlternate && director->alternateChunk() == junction->alternatePath;
+        return (alternate ? junction->alternatePath : junction->normalPath)->GetPathCurve();
+    }
+
+    std::array<platform::Vector3, 8> m_points{};
+    int m_count = 0;
+    int m_next = 0;
+    BezierCurve* m_curve = nullptr;  // being walked
+    BezierCurve* m_last = nullptr;   // walked last (queued again when its trigger is touched)
+    const ChunkLeftRightObject* m_junction = nullptr;  // the junction chosen at last
+    int m_junctionIndex = -1;
+    platform::Vector3 m_direction{0.0f, 0.0f, 1.0f};
+};
+
+}  // namespace pimo::test
