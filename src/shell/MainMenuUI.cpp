@@ -38,6 +38,10 @@
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/ScreenTemplates.hpp"
+#include "shell/minimal/LeaderboardUI.hpp"
+#include "shell/minimal/MailboxUI.hpp"
+#include "shell/minimal/MissionsUI.hpp"
+#include "shell/minimal/SettingsUI.hpp"
 #include "social/IAchievementsManager.hpp"
 #include "social/ILeaderboardManager.hpp"
 
@@ -145,6 +149,10 @@ void MainMenuUI::Awake() {
     m_mainMenuCanvasGroup = gameObject().GetComponent<platform::CanvasGroup>();
     m_isActive = false;
     if (m_layout.startButton) WireButtons();
+    // The screens that open over the menu give its buttons back when they close.
+    for (platform::Event<>* closed : {&SettingsUI::backButtonPressed, &MailboxUI::backButtonPressed,
+                                      &LeaderboardUI::backButtonPressed, &MissionsUI::backButtonPressed})
+        m_backButtonListeners.push_back(closed->Subscribe([this] { EnableButton(); }));
     // The album screen is never created: its button would leave the player on an
     // empty layer with no way back, so it is not offered.
     if (m_layout.dioramaButton) m_layout.dioramaButton->gameObject().SetActive(false);

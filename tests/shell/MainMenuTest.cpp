@@ -75,14 +75,15 @@ TEST_F(MainMenuTest, TheAlbumButtonIsNotOffered) {
     EXPECT_TRUE(menu->gameObject().activeSelf());
 }
 
-TEST_F(MainMenuTest, OverlayScreensLeaveTheMenuShownWithItsButtonsOff) {
+TEST_F(MainMenuTest, OverlayScreensLeaveTheMenuShownWithItsButtonsOffUntilTheyClose) {
     ASSERT_TRUE(platform::UiEvents::Instance().Click(*menu->layout().settingsButton));
     EXPECT_TRUE(game.Shown(Paths::UI_SETTINGS));
     EXPECT_TRUE(menu->gameObject().activeSelf());
     for (platform::Button* button : menu->layout().buttonList) EXPECT_FALSE(button->interactable());
     EXPECT_EQ(Sounding(Paths::SFX_UI_GENERAL_POP), 1);
 
-    menu->EnableButton();
+    game.ui().HideUI(Paths::UI_SETTINGS);
+    for (platform::Button* button : menu->layout().buttonList) EXPECT_TRUE(button->interactable());
     ASSERT_TRUE(platform::UiEvents::Instance().Click(*menu->layout().shopButton));
     EXPECT_FALSE(menu->gameObject().activeSelf()) << "the shop replaces the menu";
     EXPECT_TRUE(game.Shown(Paths::UI_SHOP));

@@ -1,5 +1,7 @@
 #pragma once
-// The settings screen ("Settings/SettingsUI"); for now it only shows and hides.
+// The settings screen ("Settings/SettingsUI"); for now it only shows and
+// hides, and tells the main menu when it closes.
+#include "platform/events/Event.hpp"
 #include "shell/BasicScreenUI.hpp"
 
 namespace pimo {
@@ -7,6 +9,14 @@ namespace pimo {
 class SettingsUI final : public BasicScreenUI {
 public:
     PIMO_COMPONENT(SettingsUI)
+
+    // Raised each time the screen is hidden (class-wide).
+    static inline platform::Event<> backButtonPressed;
+
+    void Hide() override {
+        BasicScreenUI::Hide();
+        backButtonPressed.Raise();
+    }
 };
 
 }  // namespace pimo
