@@ -255,6 +255,47 @@ TEST(StartUp, TheDayTimerNoticesTheFirstDayAndStoresIt) {
     EXPECT_EQ(changes, 1) << "the same day is not announced again";
 }
 
+TEST(StartUp, ARestartWipesTheStoredDataAndRunsTheStartUpAgain) {
+    struct Case {
+        float highScore;
+        bool sessionStored;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.0f, false, "nothing is stored: the next start makes a new session"},
+        {1200.0f, true, "a fresh session with the tutorial finished is stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        StartupWorld game;
+        game.world.engine().RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
+        game.world.engine().LoadScene(0);
+        game.manager = game.world.scene().FindObjectOfType<MainGameManager>(true);
+        ASSERT_TRUE(game.RunStartup());
+        game.session().SetHighScore(999);
+        game.manager->SaveSession();
+        platform::Preferences::Instance().SetString("orvel_id", "partner");
+
+        game.manager->RestartGame(c.highScore);
+        EXPECT_EQ(platform::Preferences::Instance().GetString("orvel_id"), "");
+        const std::string stored = platform::Preferences::Instance().GetString(AppConfigs::SessionFilename);
+        EXPECT_EQ(!stored.empty(), c.sessionStored);
+        if (c.sessionStored) {
+            const auto session = nlohmann::json::parse(stored);
+            EXPECT_EQ(session["tf"], true);
+            EXPECT_EQ(session["highScore"], 0) << "the given score itself is not kept";
+        }
+
+        game.world.Step();
+        game.manager = game.world.scene().FindObjectOfType<MainGameManager>(true);
+        ASSERT_NE(game.manager, nullptr);
+        EXPECT_FALSE(game.HasStep("initialized")) << "the scene was built anew";
+        ASSERT_TRUE(game.RunStartup());
+        EXPECT_EQ(game.session().TutorialFinished(), c.sessionStored);
+        EXPECT_EQ(game.session().TimesOpened(), 1);
+    }
+}
+
 // --- the game binary ---
 
 fs::path MakeTempFolder() {

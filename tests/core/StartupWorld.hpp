@@ -13,6 +13,7 @@
 #include "core/MainGameManager.hpp"
 #include "core/MainSceneBuilder.hpp"
 #include "core/PlayerSession.hpp"
+#include "net/ConnectionSettings.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -48,9 +49,12 @@ public:
         platform::DataFolder::Set(temp.Path());
         platform::Preferences::Instance().Load(temp.Path());
         MainSceneBuilder::options().gameServerGiven = online;
+        // Online starts talk to nothing outside this machine: a closed local port.
+        if (online) ConnectionSettings::SetServerOverride("http://127.0.0.1:9/");
     }
     ~StartupWorld() {
         MainSceneBuilder::options() = {};
+        ConnectionSettings::ClearServerOverride();
         platform::Preferences::Instance().Reset();
         platform::DataFolder::Reset();
         ResetStartupStatics();

@@ -7,6 +7,7 @@
 #include "core/Paths.hpp"
 #include "core/PlayerSessionStorage.hpp"
 #include "core/StartupWorld.hpp"
+#include "net/ConnectionSettings.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/json/JsonValue.hpp"
 #include "platform/time/Clocks.hpp"
@@ -108,6 +109,8 @@ TEST_F(MainMenuTest, OfflineTheSeasonalRequestIsSkippedAndTheCheckReleased) {
 }
 
 TEST_F(MainMenuTest, TheSeasonalRequestGoesOutOncePerUtcDate) {
+    // With a network; the request itself goes to a closed local port.
+    ConnectionSettings::SetServerOverride("http://127.0.0.1:9/");
     platform::Application::SetInternetReachability(platform::NetworkReachability::ReachableViaLocalArea);
     menu->Show();
     EXPECT_EQ(menu->eventRequestsSent(), 1);
