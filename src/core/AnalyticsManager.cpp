@@ -35,10 +35,10 @@ void AnalyticsManager::OnApplicationFocus(bool focused) {
         m_playCount = 0;
         return;
     }
-    platform::Services::engineAnalytics().CustomEvent(
-        kFocusLostEvent, {{"play_time_category", PlayTimeCategory(m_minutes)},
-                          {"play_time_in_seconds", m_seconds},
-                          {"play_count", m_playCount}});
+    platform::Services::engineAnalytics().CustomEvent(kFocusLostEvent,
+                                                      {{"play_time_category", PlayTimeCategory(m_minutes)},
+                                                       {"play_time_in_seconds", m_seconds},
+                                                       {"play_count", m_playCount}});
 }
 
 }  // namespace pimo

@@ -26,50 +26,116 @@ using platform::Routine;
 
 const std::vector<AudioSourceSoundManager::BgmEntry>& AudioSourceSoundManager::PoolBGMTable() {
     static const std::vector<BgmEntry> table = {
-        {Paths::BGM_SCREEN_MAIN_MENU, true},     {Paths::BGM_SCREEN_LOADING, true},
-        {Paths::BGM_SCENE_PROLOGUE, false},      {Paths::BGM_STAGE_AMBREL, true},
-        {Paths::BGM_STAGE_AMBREL_XMAS, true},    {Paths::BGM_STAGE_BRACKEL, true},
-        {Paths::BGM_STAGE_SEWER, true},          {Paths::BGM_BOSS_FIGHT, true},
+        {Paths::BGM_SCREEN_MAIN_MENU, true},      {Paths::BGM_SCREEN_LOADING, true},
+        {Paths::BGM_SCENE_PROLOGUE, false},       {Paths::BGM_STAGE_AMBREL, true},
+        {Paths::BGM_STAGE_AMBREL_XMAS, true},     {Paths::BGM_STAGE_BRACKEL, true},
+        {Paths::BGM_STAGE_SEWER, true},           {Paths::BGM_BOSS_FIGHT, true},
         {Paths::BGM_SCREEN_RESULT_NORMAL, false}, {Paths::BGM_SCREEN_RESULT_DOUBLE, false},
-        {Paths::BGM_SCREEN_RESULT_LOOPED, true}, {Paths::BGM_SCREEN_FRIENDSHIP, true},
-        {Paths::BGM_SCREEN_MEMORIES, true},      {Paths::BGM_SCREEN_SHOP, true},
-        {Paths::BGM_SCREEN_GACHAPOOL, true},     {Paths::BGM_STAGE_QUILLON, true},
+        {Paths::BGM_SCREEN_RESULT_LOOPED, true},  {Paths::BGM_SCREEN_FRIENDSHIP, true},
+        {Paths::BGM_SCREEN_MEMORIES, true},       {Paths::BGM_SCREEN_SHOP, true},
+        {Paths::BGM_SCREEN_GACHAPOOL, true},      {Paths::BGM_STAGE_QUILLON, true},
     };
     return table;
 }
 
 const std::vector<std::string_view>& AudioSourceSoundManager::PoolSfxGameplayTable() {
     static const std::vector<std::string_view> table = {
-        "action_collide_and_tripped", "action_crash", "action_jump", "action_jump_bike", "action_slide",
-        "action_roll", "action_sidestep", "boss_coin_extract", "boss_damage", "boss_encounter", "boss_pimo_ball",
-        "boss_obstacle", "boss_rocket", "boss_appear", "stage_general_coins", "stage_general_revive_obstacle",
-        "stage_general_revive1", "stage_general_revive_count1", "stage_general_revive_count2",
-        "stage_ambrel_car_accelerating", "stage_ambrel_car_honk", "stage_ambrel_sewer_worker",
-        "stage_brackel_rock_fall", "stage_general_gacha_coins", "stage_sewer_hydrant_burst", "powerup_bike_crash",
-        "powerup_bike_get", "powerup_bike_ride", "powerup_nessa", "powerup_tansy", "powerup_off_countdown",
-        "powerup_brumo", "powerup_zeph", "powerup_zeph2", "powerup_zeph_smoke", "powerup_lulo", "powerup_lulo_coin",
-        "screen_main_menu_robot_crash", "car_breaking", "playscreen_getdailytask", "hit_object", "jump2",
-        "powerup_nessa_jump", "tansy_electro_fields", "tansy_electrocute", "object_rolling", "open_box",
-        "zeph_impact", "powerup_pimo_get", "running", "special_powerup_26", "water_channeled", "water_flow_pipe",
-        "stage_ambrel_moving_excavator", "stage_brackel_ground_gas", "stage_sewer_toxic_sewage",
-        "stage_sewer_general_water", "achievement_alarm", "UI/screen_gachapool_shake",
+        "action_collide_and_tripped",
+        "action_crash",
+        "action_jump",
+        "action_jump_bike",
+        "action_slide",
+        "action_roll",
+        "action_sidestep",
+        "boss_coin_extract",
+        "boss_damage",
+        "boss_encounter",
+        "boss_pimo_ball",
+        "boss_obstacle",
+        "boss_rocket",
+        "boss_appear",
+        "stage_general_coins",
+        "stage_general_revive_obstacle",
+        "stage_general_revive1",
+        "stage_general_revive_count1",
+        "stage_general_revive_count2",
+        "stage_ambrel_car_accelerating",
+        "stage_ambrel_car_honk",
+        "stage_ambrel_sewer_worker",
+        "stage_brackel_rock_fall",
+        "stage_general_gacha_coins",
+        "stage_sewer_hydrant_burst",
+        "powerup_bike_crash",
+        "powerup_bike_get",
+        "powerup_bike_ride",
+        "powerup_nessa",
+        "powerup_tansy",
+        "powerup_off_countdown",
+        "powerup_brumo",
+        "powerup_zeph",
+        "powerup_zeph2",
+        "powerup_zeph_smoke",
+        "powerup_lulo",
+        "powerup_lulo_coin",
+        "screen_main_menu_robot_crash",
+        "car_breaking",
+        "playscreen_getdailytask",
+        "hit_object",
+        "jump2",
+        "powerup_nessa_jump",
+        "tansy_electro_fields",
+        "tansy_electrocute",
+        "object_rolling",
+        "open_box",
+        "zeph_impact",
+        "powerup_pimo_get",
+        "running",
+        "special_powerup_26",
+        "water_channeled",
+        "water_flow_pipe",
+        "stage_ambrel_moving_excavator",
+        "stage_brackel_ground_gas",
+        "stage_sewer_toxic_sewage",
+        "stage_sewer_general_water",
+        "achievement_alarm",
+        "UI/screen_gachapool_shake",
     };
     return table;
 }
 
 const std::vector<std::string_view>& AudioSourceSoundManager::PoolSfxUITable() {
     static const std::vector<std::string_view> table = {
-        "UI/screen_friendship_universal_levelup", "UI/screen_friendship_tansy_levelup", "powerup_off_countdown",
-        "UI/screen_gachapool_coin_insert", "UI/screen_gachapool_gacha_ball_in", "UI/screen_gachapool_gacha_ball_open",
-        "UI/screen_gachapool_gacha_ball_out", "UI/screen_gachapool_gacha_coin_reward",
-        "UI/screen_gachapool_coin_upgrade", "UI/screen_gachapool_count_coin_reward",
-        "UI/screen_gachapool_handle_spin", "UI/screen_gachapool_gacha_part_reward", "UI/general_close_button",
-        "UI/general_diamond_reward", "UI/general_double_bonus_stamp", "UI/general_pop_button",
-        "UI/general_pop_menu_button", "UI/screen_main_menu_play_button", "UI/screen_missions_coin_reward",
-        "UI/screen_missions_task_combined_reward", "UI/screen_missions_achievement_star",
-        "UI/screen_settings_slider", "UI/screen_shop_buy_coin", "UI/screen_shop_buy_diamond",
-        "UI/screen_shop_buy_rupiah", "boss_obstacle", "open_box", "shock_sfx", "stage_general_gacha_coins",
-        "UI/screen_inventory_item_select", "UI/screen_inventory_item_trade_failed",
+        "UI/screen_friendship_universal_levelup",
+        "UI/screen_friendship_tansy_levelup",
+        "powerup_off_countdown",
+        "UI/screen_gachapool_coin_insert",
+        "UI/screen_gachapool_gacha_ball_in",
+        "UI/screen_gachapool_gacha_ball_open",
+        "UI/screen_gachapool_gacha_ball_out",
+        "UI/screen_gachapool_gacha_coin_reward",
+        "UI/screen_gachapool_coin_upgrade",
+        "UI/screen_gachapool_count_coin_reward",
+        "UI/screen_gachapool_handle_spin",
+        "UI/screen_gachapool_gacha_part_reward",
+        "UI/general_close_button",
+        "UI/general_diamond_reward",
+        "UI/general_double_bonus_stamp",
+        "UI/general_pop_button",
+        "UI/general_pop_menu_button",
+        "UI/screen_main_menu_play_button",
+        "UI/screen_missions_coin_reward",
+        "UI/screen_missions_task_combined_reward",
+        "UI/screen_missions_achievement_star",
+        "UI/screen_settings_slider",
+        "UI/screen_shop_buy_coin",
+        "UI/screen_shop_buy_diamond",
+        "UI/screen_shop_buy_rupiah",
+        "boss_obstacle",
+        "open_box",
+        "shock_sfx",
+        "stage_general_gacha_coins",
+        "UI/screen_inventory_item_select",
+        "UI/screen_inventory_item_trade_failed",
         "UI/screen_inventory_item_trade_success",
     };
     return table;
@@ -144,8 +210,7 @@ void AudioSourceSoundManager::SetSfxVolume(float value) { WriteVolume(kSfxVolume
 
 // --- lookups ---
 
-AudioClipPtr AudioSourceSoundManager::Lookup(const ClipTable& table, std::string_view key,
-                                             std::string_view tableName) {
+AudioClipPtr AudioSourceSoundManager::Lookup(const ClipTable& table, std::string_view key, std::string_view tableName) {
     if (auto it = table.find(std::string(key)); it != table.end()) return it->second;
     platform::Log::Warning("Sound: \"" + std::string(key) + "\" is not a " + std::string(tableName) +
                            " key; nothing played");
@@ -188,7 +253,9 @@ void AudioSourceSoundManager::AddSfxGameplay(std::string key, AudioClipPtr clip)
     m_sfxClips[std::move(key)] = std::move(clip);
 }
 
-void AudioSourceSoundManager::AddSfxUI(std::string key, AudioClipPtr clip) { m_uiClips[std::move(key)] = std::move(clip); }
+void AudioSourceSoundManager::AddSfxUI(std::string key, AudioClipPtr clip) {
+    m_uiClips[std::move(key)] = std::move(clip);
+}
 
 // --- music ---
 

@@ -166,8 +166,8 @@ void MainGameManager::Awake() {
     if (m_uiManager) m_connectionUi = std::make_unique<ConnectionScreens>(*m_uiManager);
     m_connectionGame = std::make_unique<ConnectionGameAdapter>(*this, m_connectionUi.get());
     SecuredConnectionRequest::uiManager = m_connectionUi.get();
-    m_onSyncStatusChanged =
-        SecuredAccountManager::AccountSyncStatusChanged.Subscribe([this](SecuredAccountManager*) { UpdateIsReadyToCheckVersion(); });
+    m_onSyncStatusChanged = SecuredAccountManager::AccountSyncStatusChanged.Subscribe(
+        [this](SecuredAccountManager*) { UpdateIsReadyToCheckVersion(); });
 }
 
 void MainGameManager::Start() {
@@ -192,9 +192,7 @@ void MainGameManager::OnDestroy() {
 
 // --- session and language ---
 
-void MainGameManager::LoadSession() {
-    m_playerSession = PlayerSessionStorage::LoadSession();
-}
+void MainGameManager::LoadSession() { m_playerSession = PlayerSessionStorage::LoadSession(); }
 
 void MainGameManager::EnsurePlayerSessionCompatibility() {
     if (m_playerSession) PlayerSessionStorage::EnsurePlayerSessionCompatibility(*m_playerSession);
@@ -517,18 +515,18 @@ void MainGameManager::ShowUpdateOffer(const std::string& newest, bool forced) {
     }
     const Version v = ParseVersion(newest);
     const std::string title = m_language.GetText(LangID::LABEL_UPDATE_TITLE);
-    const std::string message = platform::TextFormat::Format(m_language.GetText(LangID::LABEL_UPDATE_TEXT_APK),
-                                                             v.major, v.minor, v.patch);
+    const std::string message =
+        platform::TextFormat::Format(m_language.GetText(LangID::LABEL_UPDATE_TEXT_APK), v.major, v.minor, v.patch);
     if (forced) {
-        offer->Initialize(title, message, PopupExpression::Ready, PopupDimmerBehavior::None, false, true,
-                          LangID::LABEL_GENERAL_YES, LangID::LABEL_GENERAL_NO, [this] { OpenApplicationStore(); }, {},
-                          {}, true);
+        offer->Initialize(
+            title, message, PopupExpression::Ready, PopupDimmerBehavior::None, false, true, LangID::LABEL_GENERAL_YES,
+            LangID::LABEL_GENERAL_NO, [this] { OpenApplicationStore(); }, {}, {}, true);
         offer->Show();
         return;
     }
-    offer->Initialize(title, message, PopupExpression::Persuasive, PopupDimmerBehavior::None, false, false,
-                      LangID::LABEL_GENERAL_YES, LangID::LABEL_GENERAL_NO, [this] { OpenApplicationStore(); },
-                      [this] { ShowSkipUpdateQuestion(); }, {}, true);
+    offer->Initialize(
+        title, message, PopupExpression::Persuasive, PopupDimmerBehavior::None, false, false, LangID::LABEL_GENERAL_YES,
+        LangID::LABEL_GENERAL_NO, [this] { OpenApplicationStore(); }, [this] { ShowSkipUpdateQuestion(); }, {}, true);
     offer->Show();
 }
 
@@ -538,15 +536,15 @@ void MainGameManager::ShowSkipUpdateQuestion() {
         platform::Log::Error("The version update question does not exist");
         return;
     }
-    question->Initialize(m_language.GetText(LangID::LABEL_UPDATE_TITLE), m_language.GetText(LangID::LABEL_UPDATE_SKIP_TEXT),
-                         PopupExpression::Thinking, PopupDimmerBehavior::None, false, false, LangID::LABEL_GENERAL_YES,
-                         LangID::LABEL_GENERAL_NO, [this] { m_confirmCheckVersion = true; },
-                         [this] {
-                             if (Popup* offer = m_uiManager->GetUI<Popup>(Paths::UI_POPUP_VERSION_UPDATE)) offer->Show();
-                         });
+    question->Initialize(
+        m_language.GetText(LangID::LABEL_UPDATE_TITLE), m_language.GetText(LangID::LABEL_UPDATE_SKIP_TEXT),
+        PopupExpression::Thinking, PopupDimmerBehavior::None, false, false, LangID::LABEL_GENERAL_YES,
+        LangID::LABEL_GENERAL_NO, [this] { m_confirmCheckVersion = true; },
+        [this] {
+            if (Popup* offer = m_uiManager->GetUI<Popup>(Paths::UI_POPUP_VERSION_UPDATE)) offer->Show();
+        });
     question->Show();
 }
-
 
 void MainGameManager::BackToDownloadAssetBundle() {
     PimoDebugger::PrintWarning("Content download is not available in this build");

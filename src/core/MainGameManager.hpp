@@ -198,10 +198,10 @@ private:
     static inline MainGameManager* s_current = nullptr;
 
     // --- taken from the main object, created, or owned ---
-    GameplayManager* m_gameplayManager = nullptr;                   // on the same object
-    IUIManager* m_uiManager = nullptr;                              // on the 2D root it created
-    IUI3DManager* m_ui3DManager = nullptr;                          // on the 3D root it created
-    IAssetManager* m_assetManager = nullptr;                        // on the same object
+    GameplayManager* m_gameplayManager = nullptr;  // on the same object
+    IUIManager* m_uiManager = nullptr;             // on the 2D root it created
+    IUI3DManager* m_ui3DManager = nullptr;         // on the 3D root it created
+    IAssetManager* m_assetManager = nullptr;       // on the same object
     std::unique_ptr<NewsManager> m_newsManager;
     std::unique_ptr<MessagesManager> m_messagesManager;
     std::unique_ptr<LeaderboardManager> m_leaderboardManager;
@@ -211,9 +211,9 @@ private:
     std::unique_ptr<ShopManager> m_shopManager;
     std::unique_ptr<LootBoxManager> m_lootBoxManager;
     std::unique_ptr<InventoryItemManager> m_inventoryItemManager;
-    AudioSourceSoundManager* m_soundManager = nullptr;              // on the object or below it
-    SecuredAccountManager* m_securedAccountManager = nullptr;       // on the same object
-    SecuredConnectionManager* m_securedConnectionManager = nullptr; // on the same object
+    AudioSourceSoundManager* m_soundManager = nullptr;               // on the object or below it
+    SecuredAccountManager* m_securedAccountManager = nullptr;        // on the same object
+    SecuredConnectionManager* m_securedConnectionManager = nullptr;  // on the same object
     std::unique_ptr<PlayerSession> m_playerSession;
     GameLanguage m_language;
     std::unique_ptr<PowerUpData> m_powerUpData;

@@ -96,7 +96,8 @@ void SoundManager::PoolSFXClip(std::string_view resPath) {
 }
 
 void SoundManager::PoolBGMClip(std::string_view resPath, bool loop) {
-    if (platform::AudioClipPtr clip = platform::AudioClip::Load(resPath)) AddBGM(std::string(resPath), std::move(clip), loop);
+    if (platform::AudioClipPtr clip = platform::AudioClip::Load(resPath))
+        AddBGM(std::string(resPath), std::move(clip), loop);
 }
 
 bool SoundManager::AddBGM(std::string key, platform::AudioClipPtr clip, bool loop) {

@@ -23,8 +23,8 @@ public:
     static constexpr int kUiSourceCount = 4;
     static constexpr const char* kObjectName = "SoundManager";
     // Voice clips, one per character, in character order.
-    static constexpr const char* kVoiceClips[] = {"Sound/Voice/pimo",  "Sound/Voice/nessa", "Sound/Voice/brumo",
-                                                  "Sound/Voice/zeph",  "Sound/Voice/tansy", "Sound/Voice/lulo"};
+    static constexpr const char* kVoiceClips[] = {"Sound/Voice/pimo", "Sound/Voice/nessa", "Sound/Voice/brumo",
+                                                  "Sound/Voice/zeph", "Sound/Voice/tansy", "Sound/Voice/lulo"};
 
     // Volume setting 0..1 -> mixer level: -80 dB at 0, rising to 0 dB at 1.
     static platform::AnimationCurve VolumeCurve();

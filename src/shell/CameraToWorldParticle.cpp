@@ -30,8 +30,8 @@ void CameraToWorldParticle::ShowTrailingParticle(const platform::GameObject* tra
     if (platform::Physics::Raycast(ray, kStartRayLength, platform::LayerMask::FromLayers({platform::Layers::UI}), hit))
         start = hit.point;
     m_lastStart = start;
-    StartRoutine(ShowTrailingParticle(trailParticle, start, targetWorldPos, explosionParticle, duration, maxDeviation,
-                                      delay));
+    StartRoutine(
+        ShowTrailingParticle(trailParticle, start, targetWorldPos, explosionParticle, duration, maxDeviation, delay));
 }
 
 platform::Routine CameraToWorldParticle::ShowTrailingParticle(const platform::GameObject* trailParticle,

@@ -52,7 +52,7 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
-    platform::Camera* m_cam = nullptr;                    // borrowed
+    platform::Camera* m_cam = nullptr;  // borrowed
     platform::AnimationCurve m_curve;
     const platform::GameObject* m_fanfareText = nullptr;  // template
     platform::Weak<platform::GameObject> m_trail;

@@ -28,13 +28,13 @@ public:
     // Scene data; every part may be absent.
     struct Parts {
         platform::SequencePlayer* houseAnimator = nullptr;  // the opening sequence
-        platform::GameObject* opcamera = nullptr;          // opening-only objects
+        platform::GameObject* opcamera = nullptr;           // opening-only objects
         platform::GameObject* pimoAnim = nullptr;
         platform::GameObject* ghost = nullptr;
-        platform::GameObject* cleanDoor = nullptr;         // destroyed after the opening
+        platform::GameObject* cleanDoor = nullptr;  // destroyed after the opening
         platform::GameObject* cleanWall = nullptr;
-        platform::GameObject* xmasVfx = nullptr;           // the snow
-        platform::Component* animator = nullptr;           // destroyed after the opening
+        platform::GameObject* xmasVfx = nullptr;  // the snow
+        platform::Component* animator = nullptr;  // destroyed after the opening
         AudioSourceSoundManager* soundManager = nullptr;
     };
     void SetParts(const Parts& parts);
@@ -42,7 +42,9 @@ public:
     void PrepareMainMenuScene() override {}
     void PlayOpeningAnimation() override;
     void OpeningAnimationFinished() override;
-    void SetOpeningFinish(std::function<void()> onOpeningFinished) override { m_onFinish = std::move(onOpeningFinished); }
+    void SetOpeningFinish(std::function<void()> onOpeningFinished) override {
+        m_onFinish = std::move(onOpeningFinished);
+    }
 
     void PlayCrashingSound();
     void FadeInMenu();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "account/SecuredAccountManager.hpp"
+#include "core/AnalyticName.hpp"
 #include "core/AnalyticsEventsManager.hpp"
 #include "core/EventSyncDataWrapper.hpp"
 #include "core/Formats.hpp"
@@ -103,12 +104,15 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
 
     GameObject& panel = root.AddChild("HighScorePanel");
     ScreenTemplates::Place(panel, Vector2(0.0f, 820.0f), Vector2(480.0f, 160.0f));
-    layout.highScoreText = &ScreenTemplates::AddLabel(panel, "HighScore", Vector2(0.0f, -20.0f), Vector2(460.0f, 80.0f), 64.0f);
+    layout.highScoreText =
+        &ScreenTemplates::AddLabel(panel, "HighScore", Vector2(0.0f, -20.0f), Vector2(460.0f, 80.0f), 64.0f);
     panel.SetActive(false);
     GameObject& level = root.AddChild("Level");
     ScreenTemplates::Place(level, Vector2(0.0f, 640.0f), Vector2(300.0f, 160.0f));
-    layout.multiplierText = &ScreenTemplates::AddLabel(level, "Multiplier", Vector2(0.0f, 20.0f), Vector2(280.0f, 110.0f), 100.0f);
-    layout.playerLevelText = &ScreenTemplates::AddLabel(level, "PlayerLevel", Vector2(0.0f, -60.0f), Vector2(280.0f, 50.0f), 40.0f);
+    layout.multiplierText =
+        &ScreenTemplates::AddLabel(level, "Multiplier", Vector2(0.0f, 20.0f), Vector2(280.0f, 110.0f), 100.0f);
+    layout.playerLevelText =
+        &ScreenTemplates::AddLabel(level, "PlayerLevel", Vector2(0.0f, -60.0f), Vector2(280.0f, 50.0f), 40.0f);
     layout.highScorePanel = &panel;
 
     layout.trailParticle = platform::Prefabs::Load(kTrailPrefab);
@@ -127,16 +131,15 @@ void MainMenuUI::RegisterCelebrationPrefabs() {
     };
     platform::Prefabs::Register(kTrailPrefab, particle(0.6f, 60.0f));
     platform::Prefabs::Register(kExplosionPrefab, particle(1.0f, 0.0f));
-    platform::Prefabs::Register(kFanfarePrefab, [](GameObject& root) {
-        root.AddComponent<Text>().SetText("+");
-    });
+    platform::Prefabs::Register(kFanfarePrefab, [](GameObject& root) { root.AddComponent<Text>().SetText("+"); });
 }
 
 void MainMenuUI::RemapReferences(const platform::CloneMap& map) {
     Layout& l = m_layout;
-    for (Button** b : {&l.startButton, &l.newsButton, &l.leaderboardButton, &l.achievementButton,
-                       &l.characterselectButton, &l.powerupButton, &l.dioramaButton, &l.shopButton, &l.lootBoxButton,
-                       &l.superCarButton, &l.settingsButton, &l.inventoryButton, &l.eventMissionButton, &l.velta_Button})
+    for (Button** b :
+         {&l.startButton, &l.newsButton, &l.leaderboardButton, &l.achievementButton, &l.characterselectButton,
+          &l.powerupButton, &l.dioramaButton, &l.shopButton, &l.lootBoxButton, &l.superCarButton, &l.settingsButton,
+          &l.inventoryButton, &l.eventMissionButton, &l.velta_Button})
         map.RemapInPlace(*b);
     for (Button*& b : l.buttonList) map.RemapInPlace(b);
     map.RemapInPlace(l.highScorePanel);
@@ -166,26 +169,31 @@ void MainMenuUI::WireButtons() {
         if (!button) return;
         for (auto& listener : listeners) button->onClick().AddListener(std::move(listener));
     };
-    auto engineEvent = [](const char* name) { return [name] { platform::Analytics::CustomEvent(name); }; };
+    auto engineEvent = [](std::string_view name) { return [name] { platform::Analytics::CustomEvent(name); }; };
     auto select = [](const char* type, const char* item) { return [type, item] { SelectContent(type, item); }; };
     auto screen = [](const char* name) { return [name] { CurrentScreen(name); }; };
 
-    wire(l.startButton, {engineEvent("mm_Play"), select("menu", "start"), screen("screen_game"), [this] { StartGame(); }});
-    wire(l.newsButton, {engineEvent("mm_News"), select("menu", "news"), [this] { ShowNews(); }});
-    wire(l.leaderboardButton, {engineEvent("mm_Leaderboard"), select("menu", "leaderboard"), [this] { ShowLeaderboard(); }});
+    wire(l.startButton, {engineEvent(AnalyticName::BTN_MENU_PLAY), select("menu", "start"), screen("screen_game"),
+                         [this] { StartGame(); }});
+    wire(l.newsButton, {engineEvent(AnalyticName::BTN_MENU_NEWS), select("menu", "news"), [this] { ShowNews(); }});
+    wire(l.leaderboardButton, {engineEvent(AnalyticName::BTN_MENU_LEADERBOARD), select("menu", "leaderboard"),
+                               [this] { ShowLeaderboard(); }});
     wire(l.achievementButton,
-         {engineEvent("mm_Daily Task & Achievement"), select("menu", "mission"), [this] { ShowMissions(); }});
-    wire(l.powerupButton, {engineEvent("mm_PowerUp"), select("menu", "powerup"), [this] { ShowFriendship(); }});
-    wire(l.characterselectButton,
-         {engineEvent("mm_Character"), select("menu", "characters"), [this] { ShowCharacterSelect(); }});
-    wire(l.shopButton, {engineEvent("mm_Shop"), select("menu", "shop"), [this] { ShowShop(); }});
-    wire(l.lootBoxButton, {engineEvent("mm_Loot Box"), select("menu", "gachapool"), screen("screen_gachapool_free"),
-                           [this] { ShowLootBox(); }});
-    wire(l.settingsButton, {engineEvent("mm_Setting"), select("menu", "settings"), [this] { ShowSettings(); }});
-    wire(l.dioramaButton,
-         {engineEvent("mm_Album"), select("menu", "diorama"), screen("screen_diorama"), [this] { ShowDiorama(); }});
-    wire(l.inventoryButton, {engineEvent("mm_Inventory"), select("menu", "inventory"), [] {}, [this] { ShowInventory(); }});
-    wire(l.superCarButton, {engineEvent("mm_SuperCar"), [this] { ShowSuperCar(); }});
+         {engineEvent(AnalyticName::BTN_MENU_DAILYACHIEVEMENT), select("menu", "mission"), [this] { ShowMissions(); }});
+    wire(l.powerupButton,
+         {engineEvent(AnalyticName::BTN_MENU_POWERUP), select("menu", "powerup"), [this] { ShowFriendship(); }});
+    wire(l.characterselectButton, {engineEvent(AnalyticName::BTN_MENU_CHARACTER_SELECT), select("menu", "characters"),
+                                   [this] { ShowCharacterSelect(); }});
+    wire(l.shopButton, {engineEvent(AnalyticName::BTN_MENU_SHOP), select("menu", "shop"), [this] { ShowShop(); }});
+    wire(l.lootBoxButton, {engineEvent(AnalyticName::BTN_MENU_LOOT), select("menu", "gachapool"),
+                           screen("screen_gachapool_free"), [this] { ShowLootBox(); }});
+    wire(l.settingsButton,
+         {engineEvent(AnalyticName::BTN_MENU_SETTING), select("menu", "settings"), [this] { ShowSettings(); }});
+    wire(l.dioramaButton, {engineEvent(AnalyticName::BTN_MENU_ALBUM), select("menu", "diorama"),
+                           screen("screen_diorama"), [this] { ShowDiorama(); }});
+    wire(l.inventoryButton, {engineEvent(AnalyticName::BTN_MENU_INVENTORY), select("menu", "inventory"), [] {},
+                             [this] { ShowInventory(); }});
+    wire(l.superCarButton, {engineEvent(AnalyticName::BTN_MENU_SUPER_CAR), [this] { ShowSuperCar(); }});
     wire(l.velta_Button, {[this] { VeltaButtonHandler(); }, select("velta_plus", "btn_veltaplus_click")});
 }
 
@@ -257,8 +265,7 @@ void MainMenuUI::TrySyncWithServer() {
     if (IAchievementsManager* achievements = m_mainGameManager->achievementManager())
         achievements->SaveUpdatedAchievementsToServer();
 
-    const bool network =
-        platform::Application::internetReachability() != platform::NetworkReachability::NotReachable;
+    const bool network = platform::Application::internetReachability() != platform::NetworkReachability::NotReachable;
     if (network && session.LastDateCheckEvent() != UtcDateText()) {
         CheckEventToServer();
         return;
@@ -272,9 +279,10 @@ void MainMenuUI::CheckEventToServer() {
     ++m_eventRequestsSent;
     platform::Weak<MainMenuUI> self(this);
     auto request = SecuredConnectionRequest::Create(kEventPath);
-    request->SetConnectionSuccessHandler([self](const platform::json::JsonValue& payload) {
-                if (MainMenuUI* menu = self.get()) menu->OnEventReply(payload);
-            })
+    request
+        ->SetConnectionSuccessHandler([self](const platform::json::JsonValue& payload) {
+            if (MainMenuUI* menu = self.get()) menu->OnEventReply(payload);
+        })
         .SetConnectionErrorHandler([self](const platform::json::JsonValue&) {
             if (MainMenuUI* menu = self.get()) menu->OnEventError();
         })
@@ -462,7 +470,8 @@ platform::Routine MainMenuUI::Celebrate(int previousAchievements, bool previousD
     const bool newTiers = m_collectableAchievements > previousAchievements;
     const bool newDailyTask = m_dailyTaskCompleted && !previousDailyTask;
     CameraToWorldParticle* particle = m_camParticle.get();
-    if (!gameObject().activeSelf() || !(newTiers || newDailyTask) || !particle || !m_layout.achievementButton) co_return;
+    if (!gameObject().activeSelf() || !(newTiers || newDailyTask) || !particle || !m_layout.achievementButton)
+        co_return;
     const platform::UiRect rect =
         platform::RectTransform::Ensure(m_layout.achievementButton->gameObject()).screenRect();
     particle->ShowTrailingParticle(m_layout.trailParticle, rect.center(), CelebrationTarget(),

@@ -70,9 +70,9 @@ public:
         platform::Text* playText = nullptr;
         const platform::GameObject* trailParticle = nullptr;      // template
         const platform::GameObject* explosionParticle = nullptr;  // template
-        float trailDuration = 1.0f;   // seconds
-        float trailDeviation = 1.5f;  // world units
-        float trailDelay = 0.2f;      // seconds
+        float trailDuration = 1.0f;                               // seconds
+        float trailDeviation = 1.5f;                              // world units
+        float trailDelay = 0.2f;                                  // seconds
     };
     void SetLayout(const Layout& layout) { m_layout = layout; }
     const Layout& layout() const { return m_layout; }

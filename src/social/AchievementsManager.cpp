@@ -46,7 +46,8 @@ bool AchievementsManager::MergeCatalogue() {
         return false;
     }
     if (!m_mainGameManager) return false;
-    std::vector<AchievementProgressTracker>& trackers = m_mainGameManager->playerSession().AchievementProgressTrackers();
+    std::vector<AchievementProgressTracker>& trackers =
+        m_mainGameManager->playerSession().AchievementProgressTrackers();
     for (const AchievementData& entry : catalogue.achievements) {
         auto it = std::find_if(trackers.begin(), trackers.end(),
                                [&](const AchievementProgressTracker& t) { return t.achievement.type == entry.type; });
@@ -73,8 +74,7 @@ void AchievementsManager::SaveUpdatedAchievementsToServer() {
     std::size_t pending = 0;
     for (const AchievementProgressTracker& tracker : m_mainGameManager->playerSession().AchievementProgressTrackers())
         if (!tracker.synced && !tracker.syncing) ++pending;
-    if (pending > 0)
-        PimoDebugger::Print("Achievements: " + std::to_string(pending) + " trackers wait for the upload");
+    if (pending > 0) PimoDebugger::Print("Achievements: " + std::to_string(pending) + " trackers wait for the upload");
 }
 
 void AchievementsManager::ResetEventHandler() {

@@ -31,16 +31,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The services in the order the chain creates them.
-const std::vector<std::string> kServiceOrder = {"friendship", "inventory", "achievements", "leaderboard",
-                                                "daily tasks", "shop",      "gacha",        "news",
-                                                "messages"};
+const std::vector<std::string> kServiceOrder = {"friendship", "inventory", "achievements", "leaderboard", "daily tasks",
+                                                "shop",       "gacha",     "news",         "messages"};
 
 TEST(StartUp, AnOfflineStartRunsTheWholeChainToTheMainMenu) {
     StartupWorld game;
     game.Build();
     bool initializingDuringStepTwo = false;
     game.world.RunUntil([&] {
-        if (game.HasStep("step2") && !game.HasStep("step3")) initializingDuringStepTwo |= game.manager->isInitializing();
+        if (game.HasStep("step2") && !game.HasStep("step3"))
+            initializingDuringStepTwo |= game.manager->isInitializing();
         return game.HasStep("initialized");
     });
     ASSERT_TRUE(game.HasStep("initialized"));
@@ -48,10 +48,10 @@ TEST(StartUp, AnOfflineStartRunsTheWholeChainToTheMainMenu) {
     EXPECT_FALSE(game.manager->isInitializing());
 
     // The steps in their order; every service at least a frame after the one before.
-    const std::vector<std::string> order = {"step1", "bind",  "sound",       "friendship", "inventory", "achievements",
-                                            "version gate",    "step2",      "track",      "power-ups", "leaderboard",
-                                            "daily tasks",     "shop",       "gacha",      "news",      "messages",
-                                            "screens",         "step3",      "step4",      "initialized"};
+    const std::vector<std::string> order = {"step1",        "bind",         "sound", "friendship", "inventory",
+                                            "achievements", "version gate", "step2", "track",      "power-ups",
+                                            "leaderboard",  "daily tasks",  "shop",  "gacha",      "news",
+                                            "messages",     "screens",      "step3", "step4",      "initialized"};
     EXPECT_EQ(game.manager->startupLog(), order);
     for (std::size_t i = 1; i < kServiceOrder.size(); ++i) {
         SCOPED_TRACE(kServiceOrder[i]);
@@ -156,9 +156,8 @@ struct StandInSync {
     std::int64_t askedAt = -1;
 
     void Install() {
-        MainGameManager::SetAccountSyncStarter([this](MainGameManager& manager) {
-            manager.StartRoutine(Reply(manager));
-        });
+        MainGameManager::SetAccountSyncStarter(
+            [this](MainGameManager& manager) { manager.StartRoutine(Reply(manager)); });
     }
     platform::Routine Reply(MainGameManager& manager) {
         for (int i = 0; i < delayFrames; ++i) co_await platform::NextFrame();

@@ -55,13 +55,13 @@ public:
 std::string PowerCatalogue(int entries) {
     std::string rows;
     for (int r = 0; r < 10; ++r)
-        rows += (r ? "," : "") + std::string("{\"level\":") + std::to_string(r + 1) + ",\"req_part\":" +
-                std::to_string(r) + ",\"req_coin\":" + std::to_string(10 * r) + "}";
+        rows += (r ? "," : "") + std::string("{\"level\":") + std::to_string(r + 1) +
+                ",\"req_part\":" + std::to_string(r) + ",\"req_coin\":" + std::to_string(10 * r) + "}";
     std::string list;
     for (int i = 0; i < entries; ++i)
-        list += (i ? "," : "") + std::string("{\"index\":") + std::to_string(i) + ",\"powerup_id\":" +
-                std::to_string(100 + i) + ",\"name\":\"Friend" + std::to_string(i) + "\",\"friendship_detail\":[" +
-                rows + "]}";
+        list += (i ? "," : "") + std::string("{\"index\":") + std::to_string(i) +
+                ",\"powerup_id\":" + std::to_string(100 + i) + ",\"name\":\"Friend" + std::to_string(i) +
+                "\",\"friendship_detail\":[" + rows + "]}";
     return "{\"friendshipData\":[" + list + "]}";
 }
 

@@ -106,9 +106,7 @@ protected:
         trail->SetFanfareTemplate(fanfareTemplate.get());
     }
 
-    platform::Vector2 centre() const {
-        return {platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f};
-    }
+    platform::Vector2 centre() const { return {platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f}; }
 
     HeadlessScene world;
     platform::Camera* camera = nullptr;
@@ -143,8 +141,8 @@ TEST_F(TrailTest, TheTrailStartsOnTheUiPaneOrFiveUnitsAlongTheRay) {
 TEST_F(TrailTest, AStraightFlightEndsInAnExplosionAndAFanfareOnTheGround) {
     const Vector3 start(0.0f, 1.0f, 0.0f);
     const Vector3 target(4.0f, 3.5f, 10.0f);
-    trail->StartRoutine(trail->ShowTrailingParticle(trailTemplate.get(), start, target, explosionTemplate.get(), 1.0f,
-                                                    0.0f, 0.5f));
+    trail->StartRoutine(
+        trail->ShowTrailingParticle(trailTemplate.get(), start, target, explosionTemplate.get(), 1.0f, 0.0f, 0.5f));
     world.StepSeconds(0.5);
     ASSERT_NE(trail->trail(), nullptr);
     const Vector3 mid = trail->trail()->transform().position();
@@ -169,8 +167,8 @@ TEST_F(TrailTest, AStraightFlightEndsInAnExplosionAndAFanfareOnTheGround) {
 TEST_F(TrailTest, AFlightOfNoDurationExplodesAfterTheDelay) {
     const Vector3 start(0.0f, 1.0f, 0.0f);
     const Vector3 target(0.0f, 2.5f, 10.0f);
-    trail->StartRoutine(trail->ShowTrailingParticle(trailTemplate.get(), start, target, explosionTemplate.get(), 0.0f,
-                                                    2.0f, 0.3f));
+    trail->StartRoutine(
+        trail->ShowTrailingParticle(trailTemplate.get(), start, target, explosionTemplate.get(), 0.0f, 2.0f, 0.3f));
     ASSERT_NE(trail->trail(), nullptr);
     EXPECT_EQ(trail->trail()->transform().position(), start);
     world.StepSeconds(0.2);

@@ -122,8 +122,8 @@ TEST_F(MainMenuTest, TheSeasonalRequestGoesOutOncePerUtcDate) {
 
 TEST_F(MainMenuTest, OnlyAReadableEventListReplacesTheStoredWindows) {
     using platform::json::JsonValue;
-    const JsonValue window = {{"event_type", "xmas-vfx"}, {"start_date", "2020-12-20 00:00:00"},
-                              {"end_date", "2021-01-05 23:59:59"}};
+    const JsonValue window = {
+        {"event_type", "xmas-vfx"}, {"start_date", "2020-12-20 00:00:00"}, {"end_date", "2021-01-05 23:59:59"}};
     struct Case {
         JsonValue payload;
         bool replaced;
