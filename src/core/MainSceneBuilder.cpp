@@ -24,6 +24,8 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Layers.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -78,13 +80,32 @@ platform::Camera& BuildCamera(Scene& scene) {
     return camera;
 }
 
+// A shape drawn in one colour.
+void Shape(GameObject& object, platform::PrimitiveShape shape, const Vector3& size, const platform::Color& color) {
+    auto material = std::make_shared<platform::Material>(object.name());
+    material->SetColor(color);
+    object.AddComponent<platform::MeshRenderer>(shape, size).SetSharedMaterial(std::move(material));
+}
+
 void BuildHouse(Scene& scene, AudioSourceSoundManager* sound) {
     GameObject& house = scene.CreateObject("QuillonHouse");
+    house.transform().SetPosition(Vector3(0.0f, 0.0f, 8.0f));
     auto child = [&](const char* name) -> GameObject& { return scene.CreateObject(name, &house.transform()); };
+    GameObject& ground = child("Ground");
+    ground.transform().SetLocalPosition(Vector3(0.0f, -0.05f, 0.0f));
+    Shape(ground, platform::PrimitiveShape::Box, Vector3(30.0f, 0.1f, 30.0f), platform::Color::FromBytes(120, 180, 90));
+    GameObject& walls = child("House");
+    walls.transform().SetLocalPosition(Vector3(0.0f, 2.0f, 4.0f));
+    Shape(walls, platform::PrimitiveShape::Box, Vector3(8.0f, 4.0f, 6.0f), platform::Color::FromBytes(230, 200, 150));
+    GameObject& roof = child("Roof");
+    roof.transform().SetLocalPosition(Vector3(0.0f, 4.6f, 4.0f));
+    Shape(roof, platform::PrimitiveShape::Box, Vector3(9.0f, 1.2f, 7.0f), platform::Color::FromBytes(180, 70, 60));
     GameObject& opcamera = child("OpeningCamera");
     GameObject& pimoAnim = child("PimoOpening");
     GameObject& ghost = child("Ghost");
     GameObject& door = child("CleanDoor");
+    door.transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.9f));
+    Shape(door, platform::PrimitiveShape::Box, Vector3(1.4f, 2.0f, 0.2f), platform::Color::FromBytes(120, 80, 40));
     GameObject& wall = child("CleanWall");
     GameObject& snow = child("Xmas_VFX");
     auto& flakes = snow.AddComponent<platform::ParticleSystem>();
@@ -152,6 +173,9 @@ void MainSceneBuilder::Build(Scene& scene) {
     AudioSourceSoundManager& sound = SoundServiceBuilder::Build(scene, &main);
 
     GameObject& hero = scene.CreateObject("PlayerCharacter");
+    GameObject& body = scene.CreateObject("Pimo", &hero.transform());
+    body.transform().SetLocalPosition(Vector3(0.0f, 0.9f, 0.0f));
+    Shape(body, platform::PrimitiveShape::Capsule, Vector3(0.8f, 1.8f, 0.8f), platform::Color::FromBytes(255, 140, 40));
     run.SetCharacterControl(&hero.AddComponent<CharacterControl>());
     BuildHouse(scene, &sound);
 

@@ -143,6 +143,7 @@ void MainMenuUI::RemapReferences(const platform::CloneMap& map) {
         map.RemapInPlace(*b);
     for (Button*& b : l.buttonList) map.RemapInPlace(b);
     map.RemapInPlace(l.highScorePanel);
+    for (GameObject*& indicator : l.subscriptionPackIndicators) map.RemapInPlace(indicator);
     for (Text** t : {&l.highScoreText, &l.multiplierText, &l.playerLevelText, &l.playText}) map.RemapInPlace(*t);
 }
 
@@ -424,6 +425,40 @@ void MainMenuUI::ShowDiorama() {
 void MainMenuUI::ShowInventory() { Replace(Paths::UI_INVENTORY); }
 
 void MainMenuUI::ShowSuperCar() { Replace(Paths::UI_SUPER_CAR); }
+
+void MainMenuUI::ShowUpgrade() { Replace(Paths::UI_UPGRADE); }
+
+void MainMenuUI::ShowEventMission() {
+    if (SecuredConnectionManager::InternetReachable()) Replace(Paths::UI_EVENT_MISSION);
+}
+
+void MainMenuUI::StartBrackelCave() {
+    Hide();
+    if (m_gameplayManager) m_gameplayManager->StartGame(Paths::BrackelCave);
+}
+
+void MainMenuUI::StartAmbrelTown() {
+    Hide();
+    if (m_gameplayManager) m_gameplayManager->StartGame(Paths::AmbrelTown);
+}
+
+void MainMenuUI::UpdateHighScoreMultiplierText(float highScore, float multiplier) {
+    if (!m_mainGameManager) return;
+    m_mainGameManager->playerSession().SetHighScore(static_cast<int>(highScore));
+    if (m_layout.highScoreText)
+        m_layout.highScoreText->SetText(Formats::GetFormattedNumber(static_cast<std::int64_t>(highScore), 3));
+    if (m_layout.multiplierText) {
+        m_layout.multiplierText->SetFontSize(multiplier < 100.0f ? 100.0f : 80.0f);
+        m_layout.multiplierText->SetText(Formats::GetFormattedNumber(static_cast<std::int64_t>(multiplier), 3));
+    }
+    m_mainGameManager->SaveSession();
+}
+
+void MainMenuUI::SubscriptionCheckedListener(int packageType) {
+    if (packageType < 0 || packageType >= static_cast<int>(m_layout.subscriptionPackIndicators.size())) return;
+    if (GameObject* indicator = m_layout.subscriptionPackIndicators[static_cast<std::size_t>(packageType)])
+        indicator->SetActive(true);
+}
 
 void MainMenuUI::VeltaButtonHandler() { platform::Application::OpenURL("https://veltaplus.com/games"); }
 

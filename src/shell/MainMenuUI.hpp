@@ -63,6 +63,7 @@ public:
         platform::Button* eventMissionButton = nullptr;
         platform::Button* velta_Button = nullptr;
         std::vector<platform::Button*> buttonList;  // switched off while an overlay screen is open
+        std::vector<platform::GameObject*> subscriptionPackIndicators;
         platform::GameObject* highScorePanel = nullptr;
         platform::Text* highScoreText = nullptr;
         platform::Text* multiplierText = nullptr;
@@ -98,6 +99,16 @@ public:
     void DisableButton();
     void ShowNews();
     void ShowLootBox();
+
+    // Operations that only a control of a template may call.
+    void ShowUpgrade();
+    void ShowEventMission();
+    void StartBrackelCave();
+    void StartAmbrelTown();
+    // Stores the high score (whole part) and shows both numbers; saves.
+    void UpdateHighScoreMultiplierText(float highScore, float multiplier);
+    // Shows the indicator of a subscription package type.
+    void SubscriptionCheckedListener(int packageType);
 
     // The counts of the last missions count.
     int collectableAchievements() const { return m_collectableAchievements; }
