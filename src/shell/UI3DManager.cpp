@@ -9,6 +9,7 @@
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
+#include "shell/ScreenInstantiation.hpp"
 
 namespace pimo {
 
@@ -45,24 +46,8 @@ const GameLanguage& UI3DManager::GetLanguage() {
 }
 
 IChangeUI3D* UI3DManager::CreateUI(std::string_view path) {
-    if (IChangeUI3D* existing = m_showUI.Find(path)) {
-        PimoDebugger::PrintError(std::string(path) + " is already created");
-        return existing;
-    }
-    platform::Scene* scene = gameObject().scene();
-    const std::string resource = std::string(Paths::UIPrefab) + std::string(path);
-    const GameObject* prefab = scene ? platform::Prefabs::Load(resource) : nullptr;
-    if (!prefab) {
-        PimoDebugger::PrintError(resource + " could not be loaded");
-        return nullptr;
-    }
-    GameObject& object = scene->Instantiate(*prefab, &transform());
-    IChangeUI3D* screen = object.GetComponent<IChangeUI3D>();
-    if (!screen) {
-        PimoDebugger::PrintError(std::string(path) + " does not implements IChangeUI3D");
-        return nullptr;
-    }
-    object.SetActive(false);
+    auto [screen, isNew] = InstantiateScreen<IChangeUI3D>(transform(), m_showUI, path, "IChangeUI3D");
+    if (!isNew) return screen;
     screen->SetUI3DManager(this);
     screen->SetUIManager(m_mainGameManager ? m_mainGameManager->uiManager() : nullptr);
     m_showUI.Add(path, *screen);

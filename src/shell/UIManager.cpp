@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/IMainMenu.hpp"
+#include "shell/ScreenInstantiation.hpp"
 #include "shell/UIParticleSystem.hpp"
 #include "shell/minimal/GameOverUI.hpp"
 #include "shell/minimal/TutorialUITitle.hpp"
@@ -123,26 +124,8 @@ void UIManager::InitializeGameOver() {
 void UIManager::InitializeLoading() { InitiateUI<IChangeUI>(Paths::UI_LOADING); }
 
 IChangeUI* UIManager::CreateUI(std::string_view path) {
-    if (IChangeUI* existing = m_showUI.Find(path)) {
-        // Each path is created once; a second request keeps the first screen.
-        PimoDebugger::PrintError(std::string(path) + " is already created");
-        return existing;
-    }
-    platform::Scene* scene = gameObject().scene();
-    const std::string resource = std::string(Paths::UIPrefab) + std::string(path);
-    const GameObject* prefab = scene ? platform::Prefabs::Load(resource) : nullptr;
-    if (!prefab) {
-        PimoDebugger::PrintError(resource + " could not be loaded");
-        return nullptr;
-    }
-    // A template saved active runs its creation hooks here, before it is bound.
-    GameObject& object = scene->Instantiate(*prefab, &transform());
-    IChangeUI* screen = object.GetComponent<IChangeUI>();
-    if (!screen) {
-        PimoDebugger::PrintError(std::string(path) + " does not implements IChangeUI");
-        return nullptr;
-    }
-    object.SetActive(false);
+    auto [screen, isNew] = InstantiateScreen<IChangeUI>(transform(), m_showUI, path, "IChangeUI");
+    if (!isNew) return screen;
     screen->SetUIManager(this);
     m_showUI.Add(path, *screen);
     return screen;
