@@ -2,57 +2,23 @@
 // certificate nobody trusts, the session exchange never reaches it.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 #include <atomic>
-#include <cstdio>
 #include <memory>
 #include <thread>
 
 #include "net/NetTestWorld.hpp"
+#include "support/SelfSignedCertificate.hpp"
 
 namespace pimo::test {
 namespace {
 
-// A self-signed certificate for 127.0.0.1 and its key, written to `folder`.
-bool WriteSelfSignedCertificate(const TempFolder& folder) {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
-    std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
-    if (!key || !cert) return false;
-    X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
-    X509_set_pubkey(cert.get(), key.get());
-    X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("stand-in"), -1, -1, 0);
-    X509_set_issuer_name(cert.get(), name);
-    X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
-    if (!extension) return false;
-    X509_add_ext(cert.get(), extension, -1);
-    X509_EXTENSION_free(extension);
-    if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) return false;
-
-    FILE* certFile = std::fopen((folder / "cert.pem").c_str(), "wb");
-    FILE* keyFile = std::fopen((folder / "key.pem").c_str(), "wb");
-    const bool written = certFile && keyFile && PEM_write_X509(certFile, cert.get()) == 1 &&
-                         PEM_write_PrivateKey(keyFile, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
-    if (certFile) std::fclose(certFile);
-    if (keyFile) std::fclose(keyFile);
-    return written;
-}
-
 TEST(TlsConnectionTest, AnUntrustedCertificateStopsTheExchangeBeforeAnythingIsSent) {
     NetEnvironment env;
     TempFolder pem;
-    ASSERT_TRUE(WriteSelfSignedCertificate(pem));
-    httplib::SSLServer https((pem / "cert.pem").c_str(), (pem / "key.pem").c_str());
+    const auto files = MakeSelfSignedCertificate(pem.Path());
+    ASSERT_TRUE(files);
+    httplib::SSLServer https(files->certificate.c_str(), files->key.c_str());
     std::atomic<int> answered{0};
     https.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
         ++answered;
