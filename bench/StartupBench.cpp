@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/MainGameManager.hpp"
-#include "core/MainSceneBuilder.hpp"
+#include "game/MainGameManager.hpp"
+#include "game/MainSceneBuilder.hpp"
 #include "core/Paths.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "hero/ICharacterCollision.hpp"
-#include "hero/ICharacterControl.hpp"
+#include "core/ICharacterControl.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace pimo {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/Paths.hpp"
-#include "net/PopupCheckConnection.hpp"
 #include "platform/math/AnimationCurve.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -174,8 +173,6 @@ void RegisterStartUpScreens() {
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
-    Prefabs::Register(UIPath(Paths::UI_POPUP_CHECK_CONNECTION),
-                      [](GameObject& root) { PopupCheckConnection::BuildTemplate(root); });
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
     Screen2D<DebugUI>(Paths::UI_DEBUG);

@@ -8,7 +8,7 @@
 
 #include "core/DailyTaskType.hpp"
 #include "platform/events/Event.hpp"
-#include "social/IDailyTasksManager.hpp"
+#include "core/IDailyTasksManager.hpp"
 
 namespace pimo {
 

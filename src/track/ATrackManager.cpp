@@ -10,7 +10,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/Weak.hpp"
 #include "platform/time/Clocks.hpp"
-#include "run/GameplayManager.hpp"
+#include "core/IGameplayManager.hpp"
 #include "track/AreaData.hpp"
 #include "track/ITrackObject.hpp"
 #include "track/ITreadmillManager.hpp"

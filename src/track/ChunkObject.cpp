@@ -1,6 +1,6 @@
 #include "track/ChunkObject.hpp"
 
-#include "hero/BezierCurve.hpp"
+#include "track/BezierCurve.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/GameObject.hpp"

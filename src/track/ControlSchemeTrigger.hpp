@@ -1,7 +1,7 @@
 #pragma once
 // A volume on the control-scheme layer (14): the hero's lane trigger takes its
 // lane lock from it.
-#include "hero/ControlScheme.hpp"
+#include "track/ControlScheme.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace pimo {

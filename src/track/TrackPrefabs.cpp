@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "hero/BezierCurve.hpp"
+#include "track/BezierCurve.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Layers.hpp"
 #include "platform/resources/Prefabs.hpp"

@@ -55,8 +55,8 @@ public:
     void PlayerMoving(float distance) override;
     // Queued and served one at a time, in order, on the director's runner.
     void EnterChunk(IChunkObject* chunk) override;
-    void SetGameplayManager(GameplayManager* gameplayManager) override;
-    GameplayManager* GetGameplayManager() const override { return m_gameplayManager; }
+    void SetGameplayManager(IGameplayManager* gameplayManager) override;
+    IGameplayManager* GetGameplayManager() const override { return m_gameplayManager; }
     void ClearTrackObject() override;
     void ClearTrackObjectBrumo() override;
     void ClearTrackObjectWithinRange(const platform::Vector3& position, float dist) override;
@@ -66,7 +66,7 @@ public:
     void RemoveAlternateRoute() override;
     void ResetToNextM1() override;
     ObstacleManager* GetObstacleManager() const override;
-    PowerUpManager* GetPowerUpManager() const override;
+    ATrackManager* GetPowerUpManager() const override { return m_pickupManager; }
     int GetCurrentIndex() const override { return currentIndex; }
     Compass GetCurrentDirection() const override { return currentDirection; }
     IChunkObject* GetNextChunk(IChunkObject* chunk) override;
@@ -160,9 +160,10 @@ private:
     RuleState SaveRuleState() const;
     void RestoreRuleState(const RuleState& state);
 
-    GameplayManager* m_gameplayManager = nullptr;  // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;  // borrowed
     std::vector<std::unique_ptr<ITrackManager>> m_trackManagers;  // props, obstacles, pickups
     std::vector<ITrackManager*> m_trackManagerView;
+    ATrackManager* m_pickupManager = nullptr;  // one of m_trackManagers
     std::unique_ptr<ChunkManager> m_chunkManager;
     const AreaData* m_areaData = nullptr;      // active route's area (in the cache)
     const AreaData* m_areaNextData = nullptr;  // area a pending stage change leads to

@@ -5,7 +5,7 @@
 
 #include "core/AnalyticsManager.hpp"
 #include "core/IMainGameManager.hpp"
-#include "core/MainGameManager.hpp"
+#include "game/MainGameManager.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
 #include "economy/CurrencyServerManager.hpp"

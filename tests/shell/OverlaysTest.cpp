@@ -187,7 +187,7 @@ class GameManagerStandIn final : public platform::Component, public IMainGameMan
 public:
     PIMO_COMPONENT(GameManagerStandIn)
     explicit GameManagerStandIn(test::FakeGameManager* gm = nullptr) : m_gm(gm) {}
-    GameplayManager* gameplayManager() override { return nullptr; }
+    IGameplayManager* gameplayManager() override { return nullptr; }
     IUIManager* uiManager() override { return m_gm->ui; }
     IUI3DManager* ui3DManager() override { return m_gm->ui3D; }
     PlayerSession& playerSession() override { return m_gm->session; }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/PimoEventCallbacks.hpp"
-#include "hero/BezierCurve.hpp"
+#include "track/BezierCurve.hpp"
 #include "hero/CharacterControl.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/physics/BoxCollider.hpp"

@@ -6,7 +6,7 @@
 // one when asked and a route is laid.
 #include <array>
 
-#include "hero/BezierCurve.hpp"
+#include "track/BezierCurve.hpp"
 #include "hero/CharacterControl.hpp"
 #include "hero/EntryPointCollider.hpp"
 #include "platform/engine/Time.hpp"

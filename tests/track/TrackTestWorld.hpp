@@ -56,7 +56,7 @@ public:
 
 class FakeMainGameManager final : public IMainGameManager {
 public:
-    GameplayManager* gameplayManager() override { return nullptr; }
+    IGameplayManager* gameplayManager() override { return nullptr; }
     IUIManager* uiManager() override { return nullptr; }
     IUI3DManager* ui3DManager() override { return nullptr; }
     const GameLanguage& language() const override { return languageTable; }

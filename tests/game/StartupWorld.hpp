@@ -10,8 +10,8 @@
 
 #include "account/SecuredAccountManager.hpp"
 #include "core/AudioSourceSoundManager.hpp"
-#include "core/MainGameManager.hpp"
-#include "core/MainSceneBuilder.hpp"
+#include "game/MainGameManager.hpp"
+#include "game/MainSceneBuilder.hpp"
 #include "core/PlayerSession.hpp"
 #include "net/ConnectionSettings.hpp"
 #include "net/SecuredConnectionManager.hpp"

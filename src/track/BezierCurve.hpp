@@ -5,7 +5,7 @@
 // to the hero's movement.
 #include <vector>
 
-#include "hero/BezierPoint.hpp"
+#include "track/BezierPoint.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace pimo {

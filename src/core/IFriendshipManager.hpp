@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Routine.hpp"
-#include "social/FriendshipData.hpp"
+#include "core/FriendshipData.hpp"
 
 namespace pimo {
 
