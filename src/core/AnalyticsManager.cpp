@@ -4,8 +4,8 @@
 #include "core/IMainGameManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/services/Services.hpp"
 #include "platform/services/analytics/AnalyticsInfo.hpp"
+#include "platform/services/Services.hpp"
 
 namespace pimo {
 

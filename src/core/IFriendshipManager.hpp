@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Routine.hpp"
 #include "core/FriendshipData.hpp"
+#include "platform/engine/Routine.hpp"
 
 namespace pimo {
 

@@ -18,14 +18,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AudioSourceSoundManager.hpp"
 #include "core/FeatureSetting.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/GameplaySetting.hpp"
-#include "core/AudioSourceSoundManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PimoEventCallbacks.hpp"
-#include "core/PlayerSessionStorage.hpp"
 #include "core/PimoShaderScriptable.hpp"
+#include "core/PlayerSessionStorage.hpp"
 #include "core/PowerUpScriptable.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/events/Event.hpp"

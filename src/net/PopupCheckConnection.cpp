@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "net/IConnectionAccount.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
+#include "net/IConnectionAccount.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/CloneMap.hpp"

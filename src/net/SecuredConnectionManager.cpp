@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "net/IConnectionAccount.hpp"
 #include "core/EncryptionManager.hpp"
 #include "core/Extensions.hpp"
 #include "core/LangID.hpp"
@@ -11,6 +10,7 @@
 #include "core/PlayerSession.hpp"
 #include "net/AESManager.hpp"
 #include "net/ConnectionSettings.hpp"
+#include "net/IConnectionAccount.hpp"
 #include "net/IConnectionGame.hpp"
 #include "net/IConnectionUi.hpp"
 #include "net/PopupCheckConnection.hpp"
@@ -23,8 +23,8 @@
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/services/Services.hpp"
 #include "platform/services/analytics/Analytics.hpp"
+#include "platform/services/Services.hpp"
 #include "platform/time/Clocks.hpp"
 #include "platform/web/WebRequest.hpp"
 

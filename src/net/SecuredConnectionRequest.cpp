@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "net/IConnectionAccount.hpp"
 #include "core/EncryptionManager.hpp"
 #include "core/Extensions.hpp"
 #include "core/GameLanguage.hpp"
@@ -11,6 +10,7 @@
 #include "core/PimoDebugger.hpp"
 #include "net/AESManager.hpp"
 #include "net/ConnectionSettings.hpp"
+#include "net/IConnectionAccount.hpp"
 #include "net/IConnectionUi.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/crypto/Base64.hpp"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/AdsManager.hpp"
+#include "core/ICharacterControl.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
 #include "hero/PowerUpManager.hpp"
-#include "core/ICharacterControl.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"

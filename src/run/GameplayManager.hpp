@@ -18,11 +18,6 @@
 
 namespace pimo {
 
-class ICharacterControl;
-class IMainGameManager;
-class IMainMenuScene;
-class ITreadmillManager;
-
 class GameplayManager final : public platform::Component,
                               public IGameplayManager,
                               public IBossSystem,

@@ -37,11 +37,11 @@
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
-#include "shell/ScreenTemplates.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/minimal/SettingsUI.hpp"
+#include "shell/ScreenTemplates.hpp"
 
 namespace pimo {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/engine/Routine.hpp"
+#include "platform/events/Event.hpp"
 #include "platform/json/JsonValue.hpp"
 #include "platform/math/MathTypes.hpp"
-#include "platform/events/Event.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Weak.hpp"
 #include "shell/IChangeUI.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/IMainGameManager.hpp"
-#include "core/PlayerSessionStorage.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
+#include "core/PlayerSessionStorage.hpp"
 #include "platform/resources/Resources.hpp"
 #include "social/AchievementList.hpp"
 

@@ -5,8 +5,8 @@
 // until then reports are only counted as received and nothing is uploaded.
 #include <cstddef>
 
-#include "platform/events/Event.hpp"
 #include "core/IAchievementsManager.hpp"
+#include "platform/events/Event.hpp"
 
 namespace pimo {
 

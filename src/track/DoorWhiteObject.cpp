@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/ICharacterControl.hpp"
+#include "core/IGameplayManager.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "core/IGameplayManager.hpp"
 #include "track/IFadeScreen.hpp"
 #include "track/ITrackManager.hpp"
 #include "track/ITreadmillManager.hpp"

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/IAssetManager.hpp"
+#include "core/ICharacterControl.hpp"
+#include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
-#include "core/PlayerSession.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
-#include "core/ICharacterControl.hpp"
+#include "core/PlayerSession.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/Random.hpp"
@@ -15,10 +16,9 @@
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/Shader.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "core/IGameplayManager.hpp"
 #include "track/ChunkManager.hpp"
-#include "track/IPickupManagerFactory.hpp"
 #include "track/IChunkObject.hpp"
+#include "track/IPickupManagerFactory.hpp"
 #include "track/ObstacleManager.hpp"
 #include "track/PropsManager.hpp"
 

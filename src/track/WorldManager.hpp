@@ -1,6 +1,6 @@
 #pragma once
 // The track director: owns the chunk manager and the props, obstacle and
-// pickup managers, loads area data, lays the first chunks of a run, lays one
+// pickup managers (the last made by the run controller it is bound to), loads area data, lays the first chunks of a run, lays one
 // chunk further each time the hero enters a chunk and recycles what lies
 // behind him, chooses the next chunk definition by the next-chunk rules, and
 // runs stage changes through junctions with their fog, bending and music.
@@ -15,6 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/AppConfigs.hpp"
+#include "core/GameConfigs.hpp"
+#include "core/GameplaySetting.hpp"
 #include "platform/engine/RoutineHandle.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/Color.hpp"
@@ -22,9 +25,6 @@
 #include "track/AreaData.hpp"
 #include "track/ForceWorldLevel.hpp"
 #include "track/ITreadmillManager.hpp"
-#include "core/AppConfigs.hpp"
-#include "core/GameConfigs.hpp"
-#include "core/GameplaySetting.hpp"
 
 namespace pimo {
 

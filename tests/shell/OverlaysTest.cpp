@@ -17,12 +17,12 @@
 #include "platform/ui/UiEvents.hpp"
 #include "ScreenWorld.hpp"
 #include "shell/ForceUpdateText.hpp"
+#include "shell/minimal/FriendshipUI.hpp"
 #include "shell/Popup.hpp"
 #include "shell/ScreenSizeFitter.hpp"
 #include "shell/UIParticleCamera.hpp"
 #include "shell/UIParticleSystem.hpp"
 #include "shell/UITargetter.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
 #include "support/LogCapture.hpp"
 
 namespace pimo {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/IAssetManager.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/GameplaySetting.hpp"
+#include "core/IAssetManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "hero/APickableTrackObject.hpp"
