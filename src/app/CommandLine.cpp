@@ -1,7 +1,5 @@
 #include "app/CommandLine.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -62,7 +60,7 @@ bool SetDataDir(CommandLine& line, const std::string& value, std::string& error)
     return true;
 }
 
-// Refused at once rather than after the whole run: a file that could never be written.
+// Refused at once rather than after the whole run: a name that can never be a file.
 bool SetScreenshot(CommandLine& line, const std::string& value, std::string& error) {
     if (value.empty()) {
         error = "--screenshot needs a file name, not an empty text";
@@ -72,15 +70,6 @@ bool SetScreenshot(CommandLine& line, const std::string& value, std::string& err
     std::error_code ec;
     if (!file.has_filename() || fs::is_directory(file, ec)) {
         error = "--screenshot needs a file name, but " + Quoted(value) + " is a folder";
-        return false;
-    }
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec)) {
-        error = "--screenshot: the folder " + Quoted(folder.string()) + " does not exist";
-        return false;
-    }
-    if (::access(folder.c_str(), W_OK) != 0) {
-        error = "--screenshot: the folder " + Quoted(folder.string()) + " cannot be written to";
         return false;
     }
     line.screenshot = value;

@@ -75,8 +75,6 @@ TEST(HeadlessRun, ARefusedArgumentExitsTwoAtOnceWithItsMessage) {
         {{"--screenshot", "", "--seconds", "1"}, "--screenshot needs a file name, not an empty text", "no file name"},
         {{"--screenshot", temp.Path().string(), "--seconds", "1"}, "is a folder", "a folder"},
         {{"--screenshot", (temp / "shots/").string(), "--seconds", "1"}, "is a folder", "a name ending in a slash"},
-        {{"--screenshot", (temp / "missing/shot.png").string(), "--seconds", "1"}, "does not exist",
-         "in a folder that does not exist"},
         {{"--headless", "--seconds", "1", "--data-dir", ""}, "--data-dir needs a folder", "an empty data folder"},
         {{"--headless", "--seconds", "1", "--link", "news"}, "--link needs a link", "a link without a scheme"},
         {{"--headless", "--seconds", "1", "--link", "pimo://open\x01"}, "--link needs a link", "a control character"},
