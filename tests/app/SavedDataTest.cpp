@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/PimoProcess.hpp"
+#include "platform/storage/FolderLock.hpp"
 #include "platform/storage/TempFolder.hpp"
 
 namespace {
@@ -36,7 +37,24 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
 
 }  // namespace
 
-TEST(SavedData, ASecondGameOnAFolderInUseExitsTouchingNothingAndTheFirstSavesOnAClosedTerminal) {
+TEST(SavedData, ASecondGameOnAFolderInUseExitsTouchingNothing) {
+    TempFolder data;
+    const std::string prefs = R"({"PIMO":"{\"highScore\":12}"})";
+    data.Write("prefs.json", prefs);
+    data.Write(".prefs.json.tmp.Stale1", "not the second game's to remove");
+    const std::vector<std::string> before = data.Entries();
+    // Held here, as a running game holds it, so that nothing else writes in the folder.
+    const pimo::platform::FolderLock held = pimo::platform::FolderLock::TryLock(data.Path());
+    ASSERT_TRUE(held.locked());
+
+    const Finished second = RunPimo({"--headless", "--seconds", "1", "--data-dir", data.Path().string()});
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.output.find("is in use by another running pimo"), std::string::npos) << second.output;
+    EXPECT_EQ(data.Entries(), before);
+    EXPECT_EQ(data.Read("prefs.json"), prefs);
+}
+
+TEST(SavedData, TheFirstGameKeepsTheFolderAndSavesWhenItsTerminalCloses) {
     TempFolder data;
     data.Write(".prefs.json.tmp.Stale1", "left by a killed run");
     Background first({"--headless", "--seconds", "86400", "--data-dir", data.Path().string()});
@@ -45,12 +63,9 @@ TEST(SavedData, ASecondGameOnAFolderInUseExitsTouchingNothingAndTheFirstSavesOnA
     ASSERT_TRUE(WaitFor([&] { return !fs::exists(data / ".prefs.json.tmp.Stale1"); }));
     ASSERT_TRUE(WaitFor([&] { return fs::exists(data / "prefs.json"); }));
 
-    data.Write(".prefs.json.tmp.Stale2", "not the second game's to remove");
-    const std::vector<std::string> before = data.Entries();
     const Finished second = RunPimo({"--headless", "--seconds", "1", "--data-dir", data.Path().string()});
-    EXPECT_NE(second.code, 0);
+    EXPECT_EQ(second.code, 1);
     EXPECT_NE(second.output.find("is in use by another running pimo"), std::string::npos) << second.output;
-    EXPECT_EQ(data.Entries(), before);
 
     // A closed terminal ends the first game as a terminate would: it saves and exits 0.
     EXPECT_EQ(first.StopWith(SIGHUP), 0);
