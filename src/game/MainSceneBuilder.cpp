@@ -38,6 +38,7 @@
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
+#include "hero/PickupPrefabs.hpp"
 #include "track/TrackPrefabs.hpp"
 
 namespace pimo {
@@ -147,6 +148,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
+    PickupPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
