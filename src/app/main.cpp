@@ -16,6 +16,7 @@
 #include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "platform/web/WebTransport.hpp"
 
 using namespace pimo;
 using platform::Log;
@@ -36,11 +37,15 @@ bool SaveAll() {
     return true;
 }
 
-// Without a display: steps 1/60 s frames as fast as the machine goes.
+// Without a display: steps 1/60 s frames as fast as the machine goes, but no
+// faster than real time while web transfers run, so that server replies
+// arrive within the game time they take.
 void RunHeadless(platform::Engine& engine, const app::CommandLine& line) {
     const long long frames = line.seconds ? static_cast<long long>(*line.seconds / kFrameSeconds + 0.5) : -1;
+    platform::WebTransport& web = platform::WebTransport::Instance();
     for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
         if (g_stop || engine.quitRequested()) break;
+        if (web.activeCount() > 0) web.WaitForActivity(static_cast<int>(kFrameSeconds * 1000.0));
         engine.Tick(kFrameSeconds);
     }
 }
