@@ -5,7 +5,6 @@
 // painter, with canvas-group alpha, rectangle masks, fill amounts, z
 // rotation, and the press and disabled tints of controls.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -68,7 +67,11 @@ private:
     TextPainter& m_text;
     SpriteArt& m_art;
     float m_height = 0.0f;  // target pixels, to turn y up into y down
-    std::unordered_map<const Graphic*, Color> m_tints;
+    struct Tint {
+        const Graphic* graphic;
+        Color tint;
+    };
+    std::vector<Tint> m_tints;  // sorted by graphic, rebuilt every frame
     std::vector<Canvas*> m_sorted;
     Stats m_stats;
 };
