@@ -13,9 +13,9 @@
 #include <new>
 #include <string>
 
-#include "core/MainGameManager.hpp"
-#include "core/MainSceneBuilder.hpp"
 #include "core/Paths.hpp"
+#include "game/MainGameManager.hpp"
+#include "game/MainSceneBuilder.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"

@@ -84,11 +84,16 @@ void UiDrawer::CollectTints(const Scene& scene) {
     SortInPlace(m_tints, [](const Tint& x, const Tint& y) { return x.graphic < y.graphic; });
 }
 
-Color UiDrawer::Tinted(const Graphic& graphic) const {
+const Color* UiDrawer::TintOf(const Graphic& graphic) const {
     const auto it = std::upper_bound(m_tints.begin(), m_tints.end(), &graphic,
                                      [](const Graphic* g, const Tint& t) { return g < t.graphic; });
-    if (it == m_tints.begin() || std::prev(it)->graphic != &graphic) return graphic.color();
-    return Multiply(graphic.color(), std::prev(it)->tint);
+    if (it == m_tints.begin() || std::prev(it)->graphic != &graphic) return nullptr;
+    return &std::prev(it)->tint;
+}
+
+Color UiDrawer::Tinted(const Graphic& graphic) const {
+    const Color* tint = TintOf(graphic);
+    return tint ? Multiply(graphic.color(), *tint) : graphic.color();
 }
 
 void UiDrawer::Draw(const Scene& scene, int height) {
@@ -286,10 +291,10 @@ void UiDrawer::DrawShape(const Image& image, const Color& tinted, const Affine& 
                          float alpha) {
     m_shapes.Begin(FrameOf(world, m_height), alpha);
     // The press and disabled tints darken both ends of a gradient.
-    const auto tint = m_tints.find(&image);
+    const Color* tint = TintOf(image);
     const Color bottom = !image.gradientBottom() ? tinted
-                         : tint == m_tints.end() ? *image.gradientBottom()
-                                                 : Multiply(*image.gradientBottom(), tint->second);
+                         : !tint                 ? *image.gradientBottom()
+                                                 : Multiply(*image.gradientBottom(), *tint);
     const auto fill = ShapePainter::Fill::Vertical(tinted, bottom, shown);
     const float outline = image.outlineWidth();
     const Color outlineColor = Multiply(image.outlineColor(), Color(1.0f, 1.0f, 1.0f, tinted.a));

@@ -69,6 +69,8 @@ private:
     float FittedSize(const Text& text, const struct PixelRect& box, const struct TextStyle& style);
     void ApplyClip(const UiRect* clip);
     Color Tinted(const Graphic& graphic) const;
+    // The press or disabled tint of a control's graphic; nullptr if none.
+    const Color* TintOf(const Graphic& graphic) const;
 
     SDL_Renderer* m_renderer;
     TextPainter& m_text;
