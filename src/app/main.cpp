@@ -12,6 +12,7 @@
 #include "net/ConnectionSettings.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/math/Random.hpp"
 #include "platform/presenter/Presenter.hpp"
 #include "platform/presenter/PresenterLoop.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
@@ -93,6 +94,8 @@ int Run(const app::CommandLine& line) {
         if (!presenter) return 1;
     }
 
+    // Every launch draws its own nicknames and chunks.
+    platform::Random::SeedFromEntropy();
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
     engine.RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
