@@ -97,7 +97,8 @@ TEST(HeadlessRun, TwoNewDataFoldersGetTheirOwnDefaultNicknames) {
     const fs::path base = MakeTempFolder();
     std::vector<std::string> names;
     for (const char* folder : {"a", "b", "c"}) {
-        ASSERT_EQ(RunPimo("--headless --seconds 0.1 --data-dir " + (base / folder).string()), 0);
+        // Ten seconds take the start-up past the prologue, which saves the session.
+        ASSERT_EQ(RunPimo("--headless --seconds 10 --data-dir " + (base / folder).string()), 0);
         std::ifstream file(base / folder / "prefs.json");
         const auto prefs = nlohmann::json::parse(file, nullptr, false);
         ASSERT_TRUE(prefs.contains("PIMO")) << folder;
