@@ -9,6 +9,7 @@
 #include "core/AudioSourceSoundManager.hpp"
 #include "core/Extensions.hpp"
 #include "core/IAssetManager.hpp"
+#include "core/ICharacterControl.hpp"
 #include "core/LangID.hpp"
 #include "core/LanguageLoader.hpp"
 #include "core/Paths.hpp"
@@ -560,11 +561,16 @@ void MainGameManager::Update() {
     if (!m_hasCheck && !m_seasonalCheckWaiting) StartRoutine(ChangeSFXorVFXbyEvent());
 }
 
+bool MainGameManager::HeroRuns() const {
+    const ICharacterControl* hero = m_gameplayManager ? m_gameplayManager->characterControl() : nullptr;
+    return hero && hero->isRunning();
+}
+
 void MainGameManager::HandleHardwareBackButtonBehavior() {
     if (!platform::Input::GetKeyDown(platform::KeyCode::Escape) || !m_uiManager) return;
     HardwareBackButton::Press(*m_uiManager, {.isInitializing = m_isInitializing,
                                              .isInitializingGameComponents = m_isInitializingGameComponents,
-                                             .runGoingOn = m_gameplayManager && m_gameplayManager->isRunning});
+                                             .runGoingOn = HeroRuns()});
 }
 
 Routine MainGameManager::ChangeSFXorVFXbyEvent() {

@@ -194,6 +194,8 @@ private:
     void ShowSkipUpdateQuestion();
     void OpenApplicationStore();
     void UpdateIsReadyToCheckVersion();
+    // The hero controller runs a run.
+    bool HeroRuns() const;
     void StartAccountSync();
     void Note(std::string step);
     // The engine reports no network.

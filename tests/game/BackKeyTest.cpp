@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ICharacterControl.hpp"
 #include "core/Paths.hpp"
 #include "core/PlayerSessionStorage.hpp"
 #include "platform/input/InputInjector.hpp"
@@ -97,6 +98,18 @@ TEST_F(BackKeyTest, OnTheMenuAloneEscapeOffersToQuitAndNothingElse) {
     PressBack();
     EXPECT_TRUE(game.Shown(Paths::UI_POPUP_QUIT));
     EXPECT_TRUE(game.Shown(Paths::UI_MAIN_MENU));
+}
+
+TEST_F(BackKeyTest, DuringARunNoQuitIsOfferedButAnOpenPopupCloses) {
+    ICharacterControl& hero = *game.run().characterControl();
+    hero.SetIsRunning(true);
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_POPUP_QUIT));
+    game.ui().ShowUI(Paths::UI_POPUP_GENERIC);
+    game.world.Step();
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_POPUP_GENERIC));
+    hero.SetIsRunning(false);
 }
 
 TEST_F(BackKeyTest, BlockingPopupsATutorialAndTheRedeemPopupHoldTheKey) {
