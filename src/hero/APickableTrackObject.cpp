@@ -5,7 +5,7 @@
 #include "core/GameplaySetting.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IGameplayManager.hpp"
-#include "core/IMainCharacter.hpp"
+#include "hero/IMainCharacter.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "platform/animation/Animator.hpp"

@@ -45,7 +45,7 @@ void DailyTaskItem::Spawn() {
 void DailyTaskItem::OnPickUp() {
     Despawn();
     SetPosition(GameConfigs::HIDDEN, 0);
-    if (IGameplayManager* gm = gameplay()) gm->PlayGameplaySound("playscreen_getdailytask", false);
+    if (IGameplayManager* gm = gameplay()) gm->PlayGameplaySound("playscreen_getdailytask");
     PimoEventCallbacks::OnDailyTaskMissionEvent.Raise(type, 1.0f, false, true);
 }
 

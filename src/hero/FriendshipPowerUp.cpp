@@ -78,7 +78,7 @@ void FriendshipPowerUp::ParkOutOfPlay() {
 }
 
 void FriendshipPowerUp::PlaySound(const char* name) const {
-    if (IGameplayManager* gm = gameplay()) gm->PlayGameplaySound(name, false);
+    if (IGameplayManager* gm = gameplay()) gm->PlayGameplaySound(name);
 }
 
 void FriendshipPowerUp::OnPickUp() {

@@ -4,11 +4,11 @@
 
 #include "core/ICharacterControl.hpp"
 #include "core/IEffectPoolManager.hpp"
-#include "core/IGameCamera.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/Identifiers.hpp"
 #include "core/PimoDebugger.hpp"
 #include "hero/EffectCannon.hpp"
+#include "hero/GameCamera.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/math/StableHash.hpp"
@@ -49,9 +49,8 @@ void FriendshipPowerUpLulo::ActivateLauncher() {
     launcher->SetActive(true);
     IGameplayManager* gm = gameplay();
     ICharacterControl* control = gm ? gm->characterControl() : nullptr;
-    IGameCamera* camera = control ? control->gameCamera() : nullptr;
-    if (platform::GameObject* cameraObject = camera ? camera->cameraObject() : nullptr)
-        launcher->transform().SetParent(&cameraObject->transform(), false);
+    if (GameCamera* camera = control ? control->gameCamera() : nullptr)
+        launcher->transform().SetParent(&camera->transform(), false);
     launcher->transform().SetLocalPosition(Vector3(0.0f, 0.0f, -0.5f));
     launcher->transform().SetLocalRotation(platform::kIdentity);
 }

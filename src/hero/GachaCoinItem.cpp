@@ -37,7 +37,7 @@ void GachaCoinItem::OnUpdateWhileSpawned() {
 
 void GachaCoinItem::OnPickUp() {
     IGameplayManager* gm = gameplay();
-    if (gm) gm->PlayGameplaySound("stage_general_gacha_coins", false);
+    if (gm) gm->PlayGameplaySound("stage_general_gacha_coins");
     IMainGameManager* mgm = mainGameManager();
     const int cap = mgm ? mgm->featureSetting().maxGachaCoin : FeatureSetting{}.maxGachaCoin;
     if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance())

@@ -5,7 +5,7 @@
 #include "core/ICharacterControl.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/IHelmPowerUp.hpp"
-#include "core/IMainCharacter.hpp"
+#include "hero/IMainCharacter.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/scene/GameObject.hpp"

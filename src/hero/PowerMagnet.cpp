@@ -2,7 +2,8 @@
 
 #include "core/ICharacterControl.hpp"
 #include "core/IGameplayManager.hpp"
-#include "core/IMainCharacter.hpp"
+#include "hero/IMainCharacter.hpp"
+#include "hero/PimoAnimation.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -23,8 +24,12 @@ void PowerMagnet::ShowEffects(bool shown) {
 }
 
 void PowerMagnet::SetElectrified(bool on) {
-    if (!MainCharacter) return;
-    MainCharacter->SetAnimatorBool("Electrified", on);
+    PimoAnimation* animation = MainCharacter ? MainCharacter->GetPimoAnimation() : nullptr;
+    if (!animation) return;
+    if (on)
+        animation->SetElectrified();
+    else
+        animation->StopElectricParticle();
 }
 
 void PowerMagnet::Spawn() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameConfigs.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IEffectPoolManager.hpp"
 #include "core/IGameplayManager.hpp"
@@ -83,6 +84,11 @@ void PowerUpManager::CleanTrackObjectWithSmokeParticle(int currentIndex) {
     for (ITrackObject* obj : activeObjects()) {
         if (!obj->IsInvalid(currentIndex)) continue;
         Vector3 p = obj->GetWorldPosition();
+        // A parked object (the main coin stays listed) would puff at the world origin.
+        if (p == GameConfigs::HIDDEN) {
+            DeactivateTrackObject(*obj);
+            continue;
+        }
         p.y = std::max(p.y, 1.0f);
         const bool near = control && platform::SqrDistance(p, control->transform().position()) < 400.0f;
         if (m_particlePool && (p.y <= 10.0f || near))

@@ -55,7 +55,7 @@ int ZephClone::TryDestroyObstacles() {
     for (int k = 0; k < 10 && !found; ++k)
         found = platform::Physics::Raycast(t.position() + up * (0.2f * k), forward, attackRange, attackTargetLayers, hit);
     if (!found) return 0;
-    if (gameplayManager) gameplayManager->PlayGameplaySound("powerup_zeph2", false);
+    if (gameplayManager) gameplayManager->PlayGameplaySound("powerup_zeph2");
     ObstacleObject* obstacle = ObstacleOf(hit);
     if (!obstacle) return 0;
     const float length = obstacle->Length();

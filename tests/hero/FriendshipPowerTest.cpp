@@ -102,23 +102,23 @@ TEST(FriendshipPowers, ASecondItemOfTheRunningPowerRenewsItWithoutASecondActivat
     EXPECT_EQ(w.mgm.sound.looped.size(), 1u);
     w.world.StepSeconds(1.5);
     EXPECT_FALSE(first->IsActivated);
-    EXPECT_EQ(w.control->jumpBonus, 0.0f);
+    EXPECT_EQ(w.control->jumpBonus(), 0.0f);
 }
 
 TEST(FriendshipPowers, AnotherPowerEndsTheRunningOneAndACrashStopsItWithoutItsEnd) {
     test::PickupWorld w;
     FriendshipPowerUp* magnet = PickUp(w, "Magnet");
     ASSERT_TRUE(w.run->isMagnet);
-    ASSERT_TRUE(w.body->electrified);
+    ASSERT_TRUE(w.electric->isPlaying());
     FriendshipPowerUp* shoes = PickUp(w, "Shoes");
     EXPECT_EQ(FriendshipPowerUp::ActivatedPowerUpType, PowerUpType::Nessa);
     w.world.Step(3);
     EXPECT_FALSE(magnet->IsActivated);
     EXPECT_FALSE(magnet->IsPickedUp);
     EXPECT_FALSE(w.run->isMagnet);
-    EXPECT_FALSE(w.body->electrified);
+    EXPECT_FALSE(w.electric->isPlaying());
     EXPECT_TRUE(shoes->IsActivated);
-    EXPECT_EQ(w.control->bikeSpeedBonus, FriendshipPowerUpNessa::kSpeedBonus);
+    EXPECT_EQ(w.control->BikeSpeedBonus(), FriendshipPowerUpNessa::kSpeedBonus);
     // The bar was hidden by the ended power, then shown again by the new one.
     EXPECT_TRUE(w.hud.barShown);
 

@@ -17,17 +17,21 @@
 #include "core/IGameplayManager.hpp"
 #include "core/IGameplayUI.hpp"
 #include "core/IHelmPowerUp.hpp"
-#include "core/IMainCharacter.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "core/PowerUpData.hpp"
 #include "hero/APickableTrackObject.hpp"
+#include "hero/CharacterControl.hpp"
 #include "hero/Coin.hpp"
+#include "hero/HeroPrefabs.hpp"
+#include "hero/MainCharacter.hpp"
+#include "hero/PimoAnimation.hpp"
 #include "hero/FriendshipPowerUp.hpp"
 #include "hero/PickupPrefabs.hpp"
 #include "hero/PowerUpManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/math/Random.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -154,43 +158,6 @@ public:
     bool powUsable = true;
 };
 
-class StandInBody final : public platform::Component, public IMainCharacter {
-public:
-    PIMO_COMPONENT(StandInBody)
-    platform::Transform& transform() const override { return Component::transform(); }
-    void SetAnimatorBool(std::string_view name, bool value) override {
-        if (name == "Electrified") electrified = value;
-    }
-    void ShowHelm() override { helm = true; }
-    void HideHelm() override { helm = false; }
-    void ShowBike() override { bike = true; }
-    void HideBike() override { bike = false; }
-    bool electrified = false, helm = false, bike = false;
-};
-
-// The hero controller's node; the body stands at its origin.
-class StandInControl final : public platform::Component, public ICharacterControl {
-public:
-    PIMO_COMPONENT(StandInControl)
-    platform::Transform& transform() const override { return Component::transform(); }
-    float totalSpeed() const override { return speed + bikeSpeedBonus; }
-    IMainCharacter* mainCharacter() const override { return body; }
-    float JumpBonus() const override { return jumpBonus; }
-    void SetJumpBonus(float bonus) override { jumpBonus = bonus; }
-    float BikeSpeedBonus() const override { return bikeSpeedBonus; }
-    void SetBikeSpeedBonus(float bonus) override { bikeSpeedBonus = bonus; }
-    void StartAscendToFlight() override { ++ascents; }
-    void StartDescendFromFlight() override { ++descents; }
-    bool IsSliding() const override { return sliding; }
-    void StopSliding() override { sliding = false; }
-
-    StandInBody* body = nullptr;
-    float speed = 20.0f;
-    float jumpBonus = 0.0f, bikeSpeedBonus = 0.0f;
-    int ascents = 0, descents = 0;
-    bool sliding = false;
-};
-
 // Effect requests by pool hash.
 class RecordingEffects final : public IEffectPoolManager {
 public:
@@ -236,10 +203,7 @@ public:
     IGameplayUI* gameplayUI() const override { return hud; }
     IEffectPoolManager* particlePool() const override { return effects; }
     void PickUpCoin(int total) override { coins += total; }
-    int PlayGameplaySound(std::string_view name, bool) override {
-        sounds.emplace_back(name);
-        return -1;
-    }
+    void PlayGameplaySound(std::string_view name) override { sounds.emplace_back(name); }
     bool isBossSpawned() const override { return bossSpawned; }
     void OnPowerUpBike() override {
         ++bikesStarted;
@@ -259,7 +223,7 @@ public:
     }
 
     IMainGameManager* mgm = nullptr;
-    StandInControl* control = nullptr;
+    CharacterControl* control = nullptr;
     RecordingHud* hud = nullptr;
     RecordingEffects* effects = nullptr;
     GameplaySetting setting;
@@ -292,11 +256,22 @@ public:
         run->mgm = &mgm;
         run->hud = &hud;
         run->effects = &effects;
-        platform::GameObject& heroNode = world.Create("Hero");
-        control = &heroNode.AddComponent<StandInControl>();
-        body = &world.Create("Body", &heroNode.transform()).AddComponent<StandInBody>();
-        control->body = body;
+        HeroPrefabs::Register();
+        platform::GameObject* root = platform::Prefabs::Instantiate(HeroPrefabs::PlayerCharacter);
+        control = root->GetComponent<CharacterControl>();
+        platform::GameObject* bodyObject = platform::Prefabs::Instantiate(HeroPrefabs::Body, &root->transform());
+        platform::GameObject* lane = platform::Prefabs::Instantiate(HeroPrefabs::EntryCollider, &root->transform());
         run->control = control;
+        control->SetGameplayManager(run, run->setting);
+        control->SetPlayerEntryCollider(*lane);
+        control->SetPlayerCharacter(*bodyObject);
+        control->RestartGame();
+        control->SetGravityActive(false);
+        control->baseSpeed = 20.0f;
+        body = bodyObject->GetComponent<MainCharacter>();
+        // The electric effect, so that tests can see it start and stop.
+        electric = &world.Create("Electric", &bodyObject->transform()).AddComponent<platform::ParticleSystem>();
+        if (PimoAnimation* animation = body->GetPimoAnimation()) animation->electricParticle.push_back(electric);
 
         laneManager = platform::Prefabs::Instantiate(TrackPrefabs::LaneManager);
         director = laneManager->GetComponent<WorldManager>();
@@ -337,8 +312,9 @@ public:
     RecordingHud hud;
     RecordingEffects effects;
     StandInRun* run = nullptr;
-    StandInControl* control = nullptr;
-    StandInBody* body = nullptr;
+    CharacterControl* control = nullptr;
+    MainCharacter* body = nullptr;
+    platform::ParticleSystem* electric = nullptr;
     platform::GameObject* laneManager = nullptr;
     WorldManager* director = nullptr;
     PowerUpManager* pickups = nullptr;

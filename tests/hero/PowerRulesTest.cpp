@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "PickupTestWorld.hpp"
 #include "hero/FriendshipPowerUpBrumo.hpp"
 #include "hero/FriendshipPowerUpLulo.hpp"
 #include "hero/FriendshipPowerUpZeph.hpp"
 #include "hero/PowerMagnet.hpp"
+#include "hero/ZephClone.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "track/ObstacleObject.hpp"
 
@@ -67,16 +69,14 @@ TEST(FlightPower, TheLandingChunksAreKeptFreeAndTheTrailIsLaidAheadBetweenTheLan
         SCOPED_TRACE(c.speed);
         test::PickupWorld w;
         w.mgm.table.GetLevel(PowerUpType::Brumo, 1)->duration = 10.0f;
-        w.control->speed = c.speed;
+        w.control->baseSpeed = c.speed;
         const int index = w.director->GetCurrentIndex();
         PickUp<FriendshipPowerUpBrumo>(w, "Jetpack");
         std::vector<int> expected;
         for (int r : c.restricted) expected.push_back(index + r);
         EXPECT_EQ(ATrackManager::RestrictedIndexes, expected);
-        EXPECT_EQ(w.control->ascents, 1);
+        EXPECT_TRUE(w.control->isFlying());
         EXPECT_TRUE(w.pickups->RestrictM2());
-        EXPECT_FALSE(w.pickups->SpawnTrackObjects({}, {}, index - 1, {}, Compass::North).IsRunning() &&
-                     false);
 
         const float last = 50.0f + 2.0f * static_cast<float>(c.firstPart - 1);
         const std::vector<Vector3> trail = TrailCoins(w, last + 0.5f);
@@ -95,16 +95,19 @@ TEST(FlightPower, TheLandingChunksAreKeptFreeAndTheTrailIsLaidAheadBetweenTheLan
 
 TEST(FlightPower, ASecondJetpackLaysASecondTrailAndTheEndBringsTheHeroDown) {
     test::PickupWorld w;
-    w.mgm.table.GetLevel(PowerUpType::Brumo, 1)->duration = 3.0f;
+    w.mgm.table.GetLevel(PowerUpType::Brumo, 1)->duration = 10.0f;
     auto* flight = PickUp<FriendshipPowerUpBrumo>(w, "Jetpack");
+    w.world.StepSeconds(2.0);
     const std::size_t first = TrailCoins(w, 1e9f).size();
     w.Place("Jetpack", w.body->transform().position());
     w.world.Step();
-    EXPECT_EQ(w.control->ascents, 2);
-    EXPECT_GT(TrailCoins(w, 1e9f).size(), first + 10);
-    w.world.StepSeconds(4.0);
+    EXPECT_TRUE(w.control->isFlying());
+    EXPECT_GE(TrailCoins(w, 1e9f).size(), first + 65);  // a second first part, beside the first trail
+    EXPECT_NEAR(flight->remainingPowerUpDuration, 10.0f, 0.05f);
+    w.world.StepSeconds(10.5);
     EXPECT_FALSE(flight->IsActivated);
-    EXPECT_EQ(w.control->descents, 1);
+    w.world.StepSeconds(3.0);
+    EXPECT_FALSE(w.control->isFlying());
     EXPECT_FALSE(w.run->isBru);
     EXPECT_FALSE(w.pickups->RestrictM2AndM3());
 }
@@ -125,7 +128,7 @@ TEST(ClonePower, EachCloneSmashesTheObstacleInItsLaneAndNothingElse) {
     platform::GameObject* stray = nullptr;
     {
         AddObstacle(w, Vector3(-2.8f, 0.5f, 340.0f), 1.0f, false);  // a collider of no obstacle
-        stray = w.world.scene().FindObject("Stray");
+        stray = w.world.scene().Find("Stray");
     }
     w.world.Step();
     for (ObstacleObject* o : row) EXPECT_FALSE(o->Spawned());
@@ -168,8 +171,10 @@ TEST(CoinBlasterPower, TheNearestObstacleAheadIsShotAndReplacedByCoins) {
     EXPECT_FALSE(near.Spawned());
     EXPECT_EQ(w.run->Count("powerup_lulo_coin"), 1);
     std::vector<float> coinsAt;
+    std::set<ITrackObject*> seen;  // the in-play list may name an object twice until it is cleaned
     for (ITrackObject* obj : w.pickups->activeObjects())
-        if (obj->Spawned() && dynamic_cast<Coin*>(obj) && std::abs(obj->GetWorldPosition().z - 317.0f) < 3.0f)
+        if (seen.insert(obj).second && obj->Spawned() && dynamic_cast<Coin*>(obj) &&
+            std::abs(obj->GetWorldPosition().z - 317.0f) < 3.0f)
             coinsAt.push_back(obj->GetWorldPosition().z);
     std::sort(coinsAt.begin(), coinsAt.end());
     EXPECT_EQ(coinsAt, (std::vector<float>{315.0f, 317.0f, 319.0f}));
@@ -195,5 +200,5 @@ TEST(MagnetPower, TheItemRidesAboveTheHeroAndDropsOutOfSightAtTheEnd) {
     EXPECT_NEAR(magnet->GetWorldPosition().y, last.y - 100.0f, 1e-3);
     EXPECT_EQ(riding.y, last.y);
     EXPECT_FALSE(w.run->isMagnet);
-    EXPECT_FALSE(w.body->electrified);
+    EXPECT_FALSE(w.electric->isPlaying());
 }
