@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "core/AnalyticName.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -32,16 +33,19 @@
 #include "platform/time/Clocks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
+#include "shell/minimal/CurrencyUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/minimal/SettingsUI.hpp"
 #include "shell/ScreenTemplates.hpp"
+#include "shell/Theme.hpp"
 
 namespace pimo {
 
@@ -75,42 +79,74 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
     root.AddComponent<platform::CanvasGroup>();
     Layout layout;
     Text* label = nullptr;
-    auto button = [&](const char* name, Vector2 position, Vector2 size, std::string_view text) {
-        Button& b = ScreenTemplates::AddButton(root, name, position, size, label);
+    // Two columns of icon buttons leave the middle to the hero and his house.
+    const Vector2 square(200.0f, 200.0f);
+    auto button = [&](const char* name, float x, float y, platform::ImageShape icon, std::string_view text) {
+        Button& b = ScreenTemplates::AddIconButton(root, name, Vector2(x, y), square, icon, label);
         label->SetText(std::string(text));
         layout.buttonList.push_back(&b);
         return &b;
     };
-    const Vector2 small(220.0f, 160.0f);
-    layout.startButton = button("StartButton", Vector2(0.0f, -620.0f), Vector2(520.0f, 200.0f), "PLAY");
-    layout.playText = label;
-    layout.settingsButton = button("SettingsButton", Vector2(-400.0f, 820.0f), small, "SETTINGS");
-    layout.newsButton = button("NewsButton", Vector2(-400.0f, 620.0f), small, "NEWS");
-    layout.leaderboardButton = button("LeaderboardButton", Vector2(-400.0f, 420.0f), small, "RANK");
-    layout.achievementButton = button("MissionsButton", Vector2(-400.0f, 220.0f), small, "MISSIONS");
-    layout.superCarButton = button("SuperCarButton", Vector2(-400.0f, 20.0f), small, "CAR");
-    layout.velta_Button = button("VeltaButton", Vector2(-400.0f, -180.0f), small, "VELTA+");
-    layout.shopButton = button("ShopButton", Vector2(400.0f, 620.0f), small, "SHOP");
-    layout.lootBoxButton = button("GachaButton", Vector2(400.0f, 420.0f), small, "GACHA");
-    layout.powerupButton = button("FriendsButton", Vector2(400.0f, 220.0f), small, "FRIENDS");
-    layout.characterselectButton = button("CostumeButton", Vector2(400.0f, 20.0f), small, "COSTUME");
-    layout.inventoryButton = button("InventoryButton", Vector2(400.0f, -180.0f), small, "BAG");
-    layout.dioramaButton = button("AlbumButton", Vector2(400.0f, -380.0f), small, "ALBUM");
-    layout.eventMissionButton = button("EventButton", Vector2(-400.0f, -380.0f), small, "EVENT");
+    constexpr float kLeft = -420.0f;
+    constexpr float kRight = 420.0f;
+    layout.settingsButton = button("settingsButton", kLeft, 640.0f, platform::ImageShape::Gear, "Settings");
+    layout.newsButton = button("newsButton", kLeft, 410.0f, platform::ImageShape::Envelope, "News");
+    layout.leaderboardButton = button("leaderboardButton", kLeft, 180.0f, platform::ImageShape::Trophy, "Rank");
+    layout.achievementButton = button("achievementButton", kLeft, -50.0f, platform::ImageShape::Star, "Missions");
+    layout.superCarButton = button("superCarButton", kLeft, -280.0f, platform::ImageShape::Car, "Super Car");
+    layout.eventMissionButton = button("eventMissionButton", kLeft, -510.0f, platform::ImageShape::Star, "Event");
     layout.eventMissionButton->gameObject().SetActive(false);
+    layout.shopButton = button("shopButton", kRight, 640.0f, platform::ImageShape::Coin, "Shop");
+    layout.lootBoxButton = button("lootBoxButton", kRight, 410.0f, platform::ImageShape::GachaCoin, "Gacha");
+    layout.powerupButton = button("powerupButton", kRight, 180.0f, platform::ImageShape::Heart, "Friends");
+    layout.characterselectButton =
+        button("characterselectButton", kRight, -50.0f, platform::ImageShape::Shirt, "Costumes");
+    layout.inventoryButton = button("inventoryButton", kRight, -280.0f, platform::ImageShape::Bag, "Bag");
+    layout.dioramaButton = button("dioramaButton", kRight, -510.0f, platform::ImageShape::Star, "Album");
+    layout.velta_Button = button("velta_Button", kLeft, -510.0f, platform::ImageShape::Diamond, "Velta+");
 
-    GameObject& panel = root.AddChild("HighScorePanel");
-    ScreenTemplates::Place(panel, Vector2(0.0f, 820.0f), Vector2(480.0f, 160.0f));
-    layout.highScoreText =
-        &ScreenTemplates::AddLabel(panel, "HighScore", Vector2(0.0f, -20.0f), Vector2(460.0f, 80.0f), 64.0f);
-    panel.SetActive(false);
+    // The play button: the one warm, wide button, with its triangle.
+    Button& play = ScreenTemplates::AddButton(root, "startButton", Vector2(0.0f, -700.0f), Vector2(620.0f, 200.0f),
+                                              label, Theme::ButtonKind::Primary);
+    label->SetText("Play");
+    label->SetFontSize(Theme::FontSize(Theme::TextRole::Title));
+    platform::RectTransform& playLabel = platform::RectTransform::Ensure(label->gameObject());
+    playLabel.SetSizeDelta(Vector2(-2.0f * Theme::kPadding - 150.0f, -2.0f * Theme::kPadding));
+    playLabel.SetAnchoredPosition(Vector2(60.0f, 0.0f));
+    Theme::AddIcon(play.gameObject(), "Icon", platform::ImageShape::PlayTriangle, Vector2(-190.0f, 0.0f), 100.0f)
+        .SetShadow(Theme::kTextShade, Vector2(0.0f, -4.0f));
+    layout.startButton = &play;
+    layout.playText = label;
+    layout.buttonList.push_back(&play);
+
+    // The best score: a trophy and its caption beside the number.
+    Theme::Counter best = Theme::AddCounter(root, "highScorePanel", Vector2(0.0f, 660.0f), Vector2(440.0f, 130.0f),
+                                            platform::ImageShape::Trophy, true);
+    best.caption->gameObject().SetName("highScoreCaption");
+    best.caption->SetText("Best");
+    best.value->gameObject().SetName("highScoreText");
+    best.root->SetActive(false);
+    layout.highScorePanel = best.root;
+    layout.highScoreText = best.value;
+    layout.highScoreCaption = best.caption;
+
+    // The level: the number on a star, its caption on a pill below.
     GameObject& level = root.AddChild("Level");
-    ScreenTemplates::Place(level, Vector2(0.0f, 640.0f), Vector2(300.0f, 160.0f));
+    ScreenTemplates::Place(level, Vector2(0.0f, 440.0f), Vector2(300.0f, 280.0f));
+    Theme::AddIcon(level, "Star", platform::ImageShape::Star, Vector2(0.0f, 30.0f), 230.0f)
+        .SetShadow(Theme::kShadow, Vector2(0.0f, -8.0f));
     layout.multiplierText =
-        &ScreenTemplates::AddLabel(level, "Multiplier", Vector2(0.0f, 20.0f), Vector2(280.0f, 110.0f), 100.0f);
+        &ScreenTemplates::AddLabel(level, "multiplierText", Vector2(0.0f, 20.0f), Vector2(150.0f, 110.0f), 100.0f);
+    layout.multiplierText->SetColor(Theme::kInk);
+    GameObject& pill = level.AddChild("Caption");
+    ScreenTemplates::Place(pill, Vector2(0.0f, -110.0f), Vector2(240.0f, 64.0f));
+    platform::Image& pillImage = pill.AddComponent<platform::Image>();
+    pillImage.SetColor(Theme::kBadge);
+    pillImage.SetCornerRadius(32.0f);
+    pillImage.SetRaycastTarget(false);
     layout.playerLevelText =
-        &ScreenTemplates::AddLabel(level, "PlayerLevel", Vector2(0.0f, -60.0f), Vector2(280.0f, 50.0f), 40.0f);
-    layout.highScorePanel = &panel;
+        &ScreenTemplates::AddLabel(pill, "playerLevelText", Vector2(0.0f), Vector2(200.0f, 56.0f), 38.0f);
+    layout.playerLevelText->SetColor(Theme::kOnColour);
 
     layout.trailParticle = platform::Prefabs::Load(kTrailPrefab);
     layout.explosionParticle = platform::Prefabs::Load(kExplosionPrefab);
@@ -141,7 +177,8 @@ void MainMenuUI::RemapReferences(const platform::CloneMap& map) {
     for (Button*& b : l.buttonList) map.RemapInPlace(b);
     map.RemapInPlace(l.highScorePanel);
     for (GameObject*& indicator : l.subscriptionPackIndicators) map.RemapInPlace(indicator);
-    for (Text** t : {&l.highScoreText, &l.multiplierText, &l.playerLevelText, &l.playText}) map.RemapInPlace(*t);
+    for (Text** t : {&l.highScoreText, &l.highScoreCaption, &l.multiplierText, &l.playerLevelText, &l.playText})
+        map.RemapInPlace(*t);
 }
 
 // --- creation ---
@@ -212,7 +249,11 @@ void MainMenuUI::Show() {
     gameObject().SetActive(true);
     UpdateHighScoreText();
     UpdateMultiplierText();
-    if (m_uiManager) m_uiManager->ShowUI(Paths::UI_CURRENCY);
+    if (m_uiManager) {
+        m_uiManager->ShowUI(Paths::UI_CURRENCY);
+        if (auto* currency = dynamic_cast<CurrencyUI*>(m_uiManager->FindUI(Paths::UI_CURRENCY)))
+            currency->HideGachaCoinUI();
+    }
     SetLangText();
     EvaluateNudgeableIcons();
     if (m_layout.superCarButton && m_mainGameManager)
@@ -324,8 +365,23 @@ void MainMenuUI::UpdateMultiplierText() {
 }
 
 void MainMenuUI::SetLangText() {
-    if (m_layout.playText && m_mainGameManager)
-        m_layout.playText->SetText(m_mainGameManager->language().GetText(LangID::LABEL_MAIN_MENU_PLAY));
+    if (!m_mainGameManager) return;
+    const GameLanguage& language = m_mainGameManager->language();
+    if (m_layout.playText) m_layout.playText->SetText(language.GetText(LangID::LABEL_MAIN_MENU_PLAY));
+    if (m_layout.highScoreCaption)
+        m_layout.highScoreCaption->SetText(language.GetText(LangID::LABEL_MAIN_MENU_HIGH_SCORE));
+    // The captions under the menu's icons.
+    const std::pair<Button*, std::string_view> captions[] = {
+        {m_layout.settingsButton, LangID::LABEL_SETTINGS},      {m_layout.newsButton, LangID::LABEL_NEWS},
+        {m_layout.leaderboardButton, LangID::LABEL_LEADERBOARD}, {m_layout.achievementButton, LangID::LABEL_MISSIONS},
+        {m_layout.superCarButton, LangID::LABEL_SUPERCAR_TITLE}, {m_layout.shopButton, LangID::LABEL_SHOP},
+        {m_layout.lootBoxButton, LangID::LABEL_GACHAPOOL},       {m_layout.powerupButton, LangID::LABEL_FRIENDSHIP},
+        {m_layout.characterselectButton, LangID::LABEL_CHARACTER}, {m_layout.inventoryButton, LangID::LABEL_INVENTORY},
+    };
+    for (const auto& [button, key] : captions)
+        if (button)
+            if (platform::Transform* caption = button->transform().Find("Text"))
+                if (Text* text = caption->gameObject().GetComponent<Text>()) text->SetText(language.GetText(key));
 }
 
 // --- buttons ---

@@ -208,7 +208,7 @@ void RegisterMenuScreens() {
     Screen2D<ShopUI>(Paths::UI_SHOP);
     Screen2D<InventoryUI>(Paths::UI_INVENTORY);
     Screen2D<SelectCarUI>(Paths::UI_SUPER_CAR);
-    Screen2D<CurrencyUI>(Paths::UI_CURRENCY);
+    Prefabs::Register(UIPath(Paths::UI_CURRENCY), CurrencyUI::BuildTemplate);
     Screen2D<SettingsUI>(Paths::UI_SETTINGS);
     Screen2D<MailboxUI>(Paths::UI_MAILBOX);
     Screen2D<LeaderboardUI>(Paths::UI_LEADERBOARD);
