@@ -160,6 +160,9 @@ TEST(Look, ThePrologueSaysWhatSkipsItInTheTopRightCornerAndShowsNoWhiteSquare) {
     EXPECT_NEAR(hint.yMax(), 1920.0f - 60.0f, 0.5f);
 
     // Nothing of the screen particles' picture shows over the scene.
-    for (const Image* image : startup.world.scene().FindObjectsOfType<Image>(false))
-        if (image->gameObject().name() == "EffectImage") EXPECT_EQ(image->color().a, 0.0f);
+    for (const Image* image : startup.world.scene().FindObjectsOfType<Image>(false)) {
+        if (image->gameObject().name() == "EffectImage") {
+            EXPECT_EQ(image->color().a, 0.0f);
+        }
+    }
 }
