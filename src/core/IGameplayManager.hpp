@@ -9,6 +9,7 @@
 
 namespace pimo {
 
+class IBossSystem;
 class ICharacterControl;
 class IMainGameManager;
 class IMainMenuScene;
@@ -21,6 +22,8 @@ public:
     // Raised each time a run is marked running, after the play was counted and
     // saved (class-wide; the sender is the run controller).
     static inline platform::Event<IGameplayManager*> GameStarted;
+    // Raised when the run stops at a crash (class-wide; the sender is the run controller).
+    static inline platform::Event<IGameplayManager*> CharacterStopped;
 
     // Start-up: pools, track director, the home scene's idle track.
     virtual platform::Routine PrepareGameAssets() = 0;
@@ -37,6 +40,15 @@ public:
     virtual const GameplaySetting& gameplaySetting() const = 0;
     virtual ITreadmillManager* treadmillManager() const = 0;
     virtual IMainMenuScene* mainMenuScene() const = 0;
+
+    // --- what the hero reports and asks during a run (neutral until the run controller fills them in) ---
+    // The hero moved `distance` world units in this physics step.
+    virtual void TravelDistance(float /*distance*/) {}
+    virtual bool IsBikeActive() const { return false; }
+    // A gameplay sound, once, not overridable.
+    virtual void PlayGameplaySound(std::string_view /*name*/) {}
+    // The boss fights; nullptr when there are none.
+    virtual IBossSystem* bossSystem() const { return nullptr; }
 
     bool isRunning = false;            // the run is in play
     bool isInitializingWorld = false;  // the track director is being set up
