@@ -19,6 +19,7 @@
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "core/UISFXPlayer.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Time.hpp"
@@ -39,6 +40,7 @@
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
+#include "shell/LangText.hpp"
 #include "shell/minimal/CurrencyUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
@@ -67,6 +69,10 @@ void CurrentScreen(std::string_view name) {
     if (AnalyticsEventsManager* service = Service()) service->SetCurrentScreen(name);
 }
 
+// The album and event buttons stay hidden; their screens have no texts yet.
+constexpr std::string_view kAlbumKey = LangID::LABEL_GENERAL_COMING_SOON;
+constexpr std::string_view kEventKey = LangID::LABEL_GENERAL_COMING_SOON;
+
 // Today's date in UTC, as the session keeps the date of the last event request.
 std::string UtcDateText() { return platform::Clocks::UtcNow().Date().ToString(); }
 
@@ -80,35 +86,44 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
     Layout layout;
     Text* label = nullptr;
     // Two columns of icon buttons leave the middle to the hero and his house.
+    // Each caption shows its key's text in the player's language; buttons
+    // whose handler plays no sound of its own carry the interface pop.
     const Vector2 square(200.0f, 200.0f);
-    auto button = [&](const char* name, float x, float y, platform::ImageShape icon, std::string_view text) {
+    auto button = [&](const char* name, float x, float y, platform::ImageShape icon, std::string_view key,
+                      bool pops = false) {
         Button& b = ScreenTemplates::AddIconButton(root, name, Vector2(x, y), square, icon, label);
-        label->SetText(std::string(text));
+        if (!key.empty()) label->gameObject().AddComponent<LangText>(key);
+        if (pops) b.gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Pop, true, false, false);
         layout.buttonList.push_back(&b);
         return &b;
     };
     constexpr float kLeft = -420.0f;
     constexpr float kRight = 420.0f;
-    layout.settingsButton = button("settingsButton", kLeft, 640.0f, platform::ImageShape::Gear, "Settings");
-    layout.newsButton = button("newsButton", kLeft, 410.0f, platform::ImageShape::Envelope, "News");
-    layout.leaderboardButton = button("leaderboardButton", kLeft, 180.0f, platform::ImageShape::Trophy, "Rank");
-    layout.achievementButton = button("achievementButton", kLeft, -50.0f, platform::ImageShape::Star, "Missions");
-    layout.superCarButton = button("superCarButton", kLeft, -280.0f, platform::ImageShape::Car, "Super Car");
-    layout.eventMissionButton = button("eventMissionButton", kLeft, -510.0f, platform::ImageShape::Star, "Event");
+    using platform::ImageShape;
+    layout.settingsButton = button("SettingsButton", kLeft, 640.0f, ImageShape::Gear, LangID::LABEL_SETTINGS);
+    layout.newsButton = button("NewsButton", kLeft, 410.0f, ImageShape::Envelope, LangID::LABEL_NEWS);
+    layout.leaderboardButton =
+        button("LeaderboardButton", kLeft, 180.0f, ImageShape::Trophy, LangID::LABEL_LEADERBOARD);
+    layout.achievementButton = button("MissionsButton", kLeft, -50.0f, ImageShape::Star, LangID::LABEL_MISSIONS, true);
+    layout.superCarButton =
+        button("SuperCarButton", kLeft, -280.0f, ImageShape::Car, LangID::LABEL_SUPERCAR_TITLE, true);
+    layout.eventMissionButton = button("EventButton", kLeft, -510.0f, ImageShape::Star, kEventKey, true);
     layout.eventMissionButton->gameObject().SetActive(false);
-    layout.shopButton = button("shopButton", kRight, 640.0f, platform::ImageShape::Coin, "Shop");
-    layout.lootBoxButton = button("lootBoxButton", kRight, 410.0f, platform::ImageShape::GachaCoin, "Gacha");
-    layout.powerupButton = button("powerupButton", kRight, 180.0f, platform::ImageShape::Heart, "Friends");
+    layout.shopButton = button("ShopButton", kRight, 640.0f, ImageShape::Coin, LangID::LABEL_SHOP);
+    layout.lootBoxButton = button("GachaButton", kRight, 410.0f, ImageShape::GachaCoin, LangID::LABEL_GACHAPOOL);
+    layout.powerupButton = button("FriendsButton", kRight, 180.0f, ImageShape::Heart, LangID::LABEL_FRIENDSHIP, true);
     layout.characterselectButton =
-        button("characterselectButton", kRight, -50.0f, platform::ImageShape::Shirt, "Costumes");
-    layout.inventoryButton = button("inventoryButton", kRight, -280.0f, platform::ImageShape::Bag, "Bag");
-    layout.dioramaButton = button("dioramaButton", kRight, -510.0f, platform::ImageShape::Star, "Album");
-    layout.velta_Button = button("velta_Button", kLeft, -510.0f, platform::ImageShape::Diamond, "Velta+");
+        button("CostumeButton", kRight, -50.0f, ImageShape::Shirt, LangID::LABEL_CHARACTER, true);
+    layout.inventoryButton =
+        button("InventoryButton", kRight, -280.0f, ImageShape::Bag, LangID::LABEL_INVENTORY, true);
+    layout.dioramaButton = button("AlbumButton", kRight, -510.0f, ImageShape::Star, kAlbumKey, true);
+    layout.velta_Button = button("VeltaButton", kLeft, -510.0f, ImageShape::Diamond, {}, true);
+    label->SetText("Velta+");  // the partner's name, the same in every language
 
     // The play button: the one warm, wide button, with its triangle.
-    Button& play = ScreenTemplates::AddButton(root, "startButton", Vector2(0.0f, -700.0f), Vector2(620.0f, 200.0f),
+    Button& play = ScreenTemplates::AddButton(root, "StartButton", Vector2(0.0f, -700.0f), Vector2(620.0f, 200.0f),
                                               label, Theme::ButtonKind::Primary);
-    label->SetText("Play");
+    label->gameObject().AddComponent<LangText>(LangID::LABEL_MAIN_MENU_PLAY);
     label->SetFontSize(Theme::FontSize(Theme::TextRole::Title));
     platform::RectTransform& playLabel = platform::RectTransform::Ensure(label->gameObject());
     playLabel.SetSizeDelta(Vector2(-2.0f * Theme::kPadding - 150.0f, -2.0f * Theme::kPadding));
@@ -120,11 +135,11 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
     layout.buttonList.push_back(&play);
 
     // The best score: a trophy and its caption beside the number.
-    Theme::Counter best = Theme::AddCounter(root, "highScorePanel", Vector2(0.0f, 660.0f), Vector2(440.0f, 130.0f),
+    Theme::Counter best = Theme::AddCounter(root, "HighScorePanel", Vector2(0.0f, 660.0f), Vector2(440.0f, 130.0f),
                                             platform::ImageShape::Trophy, true);
-    best.caption->gameObject().SetName("highScoreCaption");
-    best.caption->SetText("Best");
-    best.value->gameObject().SetName("highScoreText");
+    best.caption->gameObject().SetName("HighScoreCaption");
+    best.caption->gameObject().AddComponent<LangText>(LangID::LABEL_MAIN_MENU_HIGH_SCORE);
+    best.value->gameObject().SetName("HighScore");
     best.root->SetActive(false);
     layout.highScorePanel = best.root;
     layout.highScoreText = best.value;
@@ -136,7 +151,7 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
     Theme::AddIcon(level, "Star", platform::ImageShape::Star, Vector2(0.0f, 30.0f), 230.0f)
         .SetShadow(Theme::kShadow, Vector2(0.0f, -8.0f));
     layout.multiplierText =
-        &ScreenTemplates::AddLabel(level, "multiplierText", Vector2(0.0f, 20.0f), Vector2(150.0f, 110.0f), 100.0f);
+        &ScreenTemplates::AddLabel(level, "Multiplier", Vector2(0.0f, 20.0f), Vector2(150.0f, 110.0f), 100.0f);
     layout.multiplierText->SetColor(Theme::kInk);
     GameObject& pill = level.AddChild("Caption");
     ScreenTemplates::Place(pill, Vector2(0.0f, -110.0f), Vector2(240.0f, 64.0f));
@@ -145,7 +160,7 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
     pillImage.SetCornerRadius(32.0f);
     pillImage.SetRaycastTarget(false);
     layout.playerLevelText =
-        &ScreenTemplates::AddLabel(pill, "playerLevelText", Vector2(0.0f), Vector2(200.0f, 56.0f), 38.0f);
+        &ScreenTemplates::AddLabel(pill, "PlayerLevel", Vector2(0.0f), Vector2(200.0f, 56.0f), 38.0f);
     layout.playerLevelText->SetColor(Theme::kOnColour);
 
     layout.trailParticle = platform::Prefabs::Load(kTrailPrefab);
@@ -361,27 +376,15 @@ void MainMenuUI::UpdateMultiplierText() {
         m_layout.multiplierText->SetFontSize(multiplier < 100 ? 100.0f : 80.0f);
         m_layout.multiplierText->SetText(text);
     }
-    if (m_layout.playerLevelText) m_layout.playerLevelText->SetText("Level " + text);
+    if (m_layout.playerLevelText)
+        m_layout.playerLevelText->SetText(
+            (m_mainGameManager ? m_mainGameManager->language().GetText(LangID::LABEL_GENERAL_LEVEL) : std::string()) +
+            " " + text);
 }
 
 void MainMenuUI::SetLangText() {
-    if (!m_mainGameManager) return;
-    const GameLanguage& language = m_mainGameManager->language();
-    if (m_layout.playText) m_layout.playText->SetText(language.GetText(LangID::LABEL_MAIN_MENU_PLAY));
-    if (m_layout.highScoreCaption)
-        m_layout.highScoreCaption->SetText(language.GetText(LangID::LABEL_MAIN_MENU_HIGH_SCORE));
-    // The captions under the menu's icons.
-    const std::pair<Button*, std::string_view> captions[] = {
-        {m_layout.settingsButton, LangID::LABEL_SETTINGS},      {m_layout.newsButton, LangID::LABEL_NEWS},
-        {m_layout.leaderboardButton, LangID::LABEL_LEADERBOARD}, {m_layout.achievementButton, LangID::LABEL_MISSIONS},
-        {m_layout.superCarButton, LangID::LABEL_SUPERCAR_TITLE}, {m_layout.shopButton, LangID::LABEL_SHOP},
-        {m_layout.lootBoxButton, LangID::LABEL_GACHAPOOL},       {m_layout.powerupButton, LangID::LABEL_FRIENDSHIP},
-        {m_layout.characterselectButton, LangID::LABEL_CHARACTER}, {m_layout.inventoryButton, LangID::LABEL_INVENTORY},
-    };
-    for (const auto& [button, key] : captions)
-        if (button)
-            if (platform::Transform* caption = button->transform().Find("Text"))
-                if (Text* text = caption->gameObject().GetComponent<Text>()) text->SetText(language.GetText(key));
+    LangText::RefreshAll(gameObject());
+    UpdateMultiplierText();
 }
 
 // --- buttons ---
