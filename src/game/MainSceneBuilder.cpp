@@ -13,6 +13,7 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
+#include "game/AccountServicesAdapter.hpp"
 #include "game/MainMenuServerAdapter.hpp"
 #include "hero/CharacterControl.hpp"
 #include "hero/HeroFacing.hpp"
@@ -108,6 +109,8 @@ void MainSceneBuilder::Build(Scene& scene) {
     RegisterPrefabs();
     static MainMenuServerAdapter menuServer;
     MainMenuUI::SetServer(&menuServer);
+    static AccountServicesAdapter accountServices;
+    SecuredAccountManager::SetServices(&accountServices);
 
     BuildCamera(scene);
     GameObject& tempCanvas = Overlay(scene, "TempCanvas", 90, platform::Color::FromBytes(255, 255, 255));
