@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <filesystem>
 
 #include "../track/TrackTestWorld.hpp"
 #include "HeroTestWorld.hpp"
 #include "platform/math/VectorMath.hpp"
+#include "platform/presenter/Presenter.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderSettings.hpp"
+#include "platform/render/Screen.hpp"
 #include "track/BezierCurve.hpp"
 #include "track/ChunkObject.hpp"
 
@@ -36,32 +40,44 @@ float DistanceToCurve(const BezierCurve& curve, const Vector3& p) {
     return best;
 }
 
+// The hero on a set-up, restarted AmbrelTown track, running at 40 units a second.
+struct HeroOnAmbrelTown {
+    static constexpr double kStep = 1.0 / 64.0;
+
+    HeroOnAmbrelTown() : track(kStep) {
+        platform::Time::SetFixedDeltaTime(static_cast<float>(kStep));
+        HeroPrefabs::Register();
+        track.SetUp();
+        track.Restart();
+        mgm.session.SetTutorialFinished(true);
+        run.SetMainGameManager(&mgm);
+        run.track = track.director;
+        run.setting.speed = 40.0f;
+        platform::GameObject* root = platform::Prefabs::Instantiate(HeroPrefabs::PlayerCharacter);
+        control = root->GetComponent<CharacterControl>();
+        run.control = control;
+        control->SetGameplayManager(&run, run.setting);
+        control->SetPlayerEntryCollider(*platform::Prefabs::Instantiate(HeroPrefabs::EntryCollider, &root->transform()));
+        control->SetPlayerCharacter(*platform::Prefabs::Instantiate(HeroPrefabs::Body, &root->transform()));
+        control->RestartGame();
+        control->SetIsRunning(true);
+    }
+    ~HeroOnAmbrelTown() { platform::Time::SetFixedDeltaTime(platform::Time::kDefaultFixedDeltaTime); }
+
+    test::TrackWorld track;
+    test::HeroMainGameManager mgm;
+    TrackRunController run;
+    CharacterControl* control = nullptr;
+};
+
 }  // namespace
 
 TEST(HeroOnTrack, TheHeroRunsStraightThenFollowsTwoHundredChunksOfAmbrelTown) {
-    constexpr double kStep = 1.0 / 64.0;
-    test::TrackWorld track(kStep);
-    platform::Time::SetFixedDeltaTime(static_cast<float>(kStep));
-    HeroPrefabs::Register();
-    track.SetUp();
-    track.Restart();
-
-    test::HeroMainGameManager mgm;
-    mgm.session.SetTutorialFinished(true);
-    TrackRunController run;
-    run.SetMainGameManager(&mgm);
-    run.track = track.director;
-    run.setting.speed = 40.0f;
-    platform::GameObject* root = platform::Prefabs::Instantiate(HeroPrefabs::PlayerCharacter);
-    auto* control = root->GetComponent<CharacterControl>();
-    run.control = control;
-    control->SetGameplayManager(&run, run.setting);
-    control->SetPlayerEntryCollider(*platform::Prefabs::Instantiate(HeroPrefabs::EntryCollider, &root->transform()));
-    control->SetPlayerCharacter(*platform::Prefabs::Instantiate(HeroPrefabs::Body, &root->transform()));
-    control->RestartGame();
-    control->SetIsRunning(true);
-
-    std::set<IChunkObject*> seenChunks;
+    HeroOnAmbrelTown w;
+    test::TrackWorld& track = w.track;
+    TrackRunController& run = w.run;
+    CharacterControl* control = w.control;
+    constexpr double kStep = HeroOnAmbrelTown::kStep;
     int entered = 0, lefts = 0, rights = 0, frames = 0;
     IChunkObject* last = nullptr;
     float worst = 0.0f;
@@ -102,5 +118,30 @@ TEST(HeroOnTrack, TheHeroRunsStraightThenFollowsTwoHundredChunksOfAmbrelTown) {
     EXPECT_GT(rights, 0);
     EXPECT_GT(worst, 2.0f) << "the lane changes took him off the middle of the road";
     EXPECT_TRUE(control->isRunning());
-    platform::Time::SetFixedDeltaTime(platform::Time::kDefaultFixedDeltaTime);
+}
+
+TEST(HeroOnTrack, TheRunCameraShowsTheHeroFromBehindOnTheRoad) {
+    HeroOnAmbrelTown w;
+    platform::RenderSettings::SetFog(false);
+    auto presenter = platform::Presenter::CreateOffscreen(180, 320);
+    ASSERT_TRUE(presenter);
+    presenter->Attach(w.track.world.engine());
+    w.track.world.Step(120);  // on the straight start, the camera settled behind him
+    ASSERT_EQ(platform::Camera::main(), w.control->gameCamera()->gameCamera);
+    const auto image = presenter->ReadPixels();
+    ASSERT_TRUE(image);
+    presenter->SaveScreenshot(std::filesystem::path(testing::TempDir()) / "hero_run.png");
+    // The costume's orange fills the lower middle of the view: him, from behind.
+    int orange = 0, elsewhere = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const platform::Rgba8 p = image->At(x, y);
+            if (p.r < 150 || p.g < 60 || p.g > 170 || p.b > 80) continue;
+            const bool middle = x > 60 && x < 120 && y > 160;
+            (middle ? orange : elsewhere)++;
+        }
+    EXPECT_GT(orange, 150);
+    EXPECT_LT(elsewhere, orange / 4);
+    platform::RenderSettings::Reset();
+    platform::Screen::SetSize(1080, 1920);
 }
