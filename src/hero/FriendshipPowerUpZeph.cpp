@@ -33,7 +33,7 @@ ZephClone* FriendshipPowerUpZeph::CloneZeph(float positionX, float positionZ) {
 
 Routine FriendshipPowerUpZeph::OnPowerWarmup() {
     if (clones.empty()) {
-        for (const auto [x, z] : {std::pair{0.0f, 0.0f}, std::pair{-2.8f, -1.0f}, std::pair{2.8f, -2.0f}})
+        for (const auto& [x, z] : {std::pair{0.0f, 0.0f}, std::pair{-2.8f, -1.0f}, std::pair{2.8f, -2.0f}})
             if (ZephClone* clone = CloneZeph(x, z)) {
                 clone->trackManager = TrackManager();
                 clone->explosionPoolIdentifierHash = m_explosionPoolIdentifierHash;

@@ -33,7 +33,9 @@ TEST(Collectibles, ACoinIsTakenAtThePickupDistanceAndOnlyWhileTheRunRuns) {
         w.world.Step();
         expected += c.taken;
         EXPECT_EQ(w.run->coins, expected) << c.distance;
-        if (coin != Coin::main) EXPECT_EQ(coin->Spawned(), !c.taken) << c.distance;
+        if (coin != Coin::main) {
+            EXPECT_EQ(coin->Spawned(), !c.taken) << c.distance;
+        }
         if (!c.taken) {
             // Within reach, it is taken in the first frame of running.
             w.run->isRunning = true;
@@ -66,10 +68,14 @@ TEST(Collectibles, ASteeredHeroCollectsTheCoinsInHisLaneOnAmbrelTownAndLeftBehin
                 x = coin->GetWorldPosition().x;
         w.MoveHero(Vector3(x, 0.0f, z));
         w.world.Step();
-        if (frame == 60) EXPECT_TRUE(passed->Spawned());  // 10 units behind, not more
+        if (frame == 60) {  // 10 units behind, not more
+            EXPECT_TRUE(passed->Spawned());
+        }
     }
     for (Coin* coin : ahead)
-        if (coin != Coin::main) EXPECT_FALSE(coin->Spawned()) << coin->GetWorldPosition().z;
+        if (coin != Coin::main) {
+            EXPECT_FALSE(coin->Spawned()) << coin->GetWorldPosition().z;
+        }
     EXPECT_EQ(w.run->coins, static_cast<int>(ahead.size()));
     EXPECT_FALSE(passed->Spawned());
     EXPECT_EQ(passed->GetWorldPosition(), GameConfigs::HIDDEN);
@@ -144,7 +150,7 @@ TEST(Collectibles, GachaCoinsStopAddingAtTheCapAndLootBoxesAtFourHeld) {
     w.mgm.feature.maxGachaCoin = 10;
     int raised = 0;
     auto sub = GachaCoinItem::GachaCoinPickedUp.Subscribe([&](GachaCoinItem*) { ++raised; });
-    for (const auto [held, after] : {std::pair{9, 10}, std::pair{10, 10}}) {
+    for (const auto& [held, after] : {std::pair{9, 10}, std::pair{10, 10}}) {
         wallet.SetGachaCoin(held);
         wallet.SetDeltaGachaCoin(0);
         ASSERT_NE(w.Place<GachaCoinItem>("GachaCoin", kHead), nullptr);

@@ -277,7 +277,9 @@ public:
         director = laneManager->GetComponent<WorldManager>();
         director->SetGameplayManager(run);
         EXPECT_TRUE(Run(director->InitGame("AmbrelTown")));
-        if (restart) EXPECT_TRUE(Run(director->RestartGame()));
+        if (restart) {
+            EXPECT_TRUE(Run(director->RestartGame()));
+        }
         pickups = static_cast<PowerUpManager*>(director->GetPowerUpManager());
         run->isRunning = true;
     }

@@ -88,7 +88,9 @@ TEST(FlightPower, TheLandingChunksAreKeptFreeAndTheTrailIsLaidAheadBetweenTheLan
             const float a = trail[i - 1].x, b = trail[i].x;
             const bool aFull = std::abs(std::abs(a) - 1.4f) > 0.01f, bFull = std::abs(std::abs(b) - 1.4f) > 0.01f;
             // A lane change always puts one coin half-way.
-            if (aFull && bFull) EXPECT_NEAR(a, b, 0.01f) << "coin " << i;
+            if (aFull && bFull) {
+                EXPECT_NEAR(a, b, 0.01f) << "coin " << i;
+            }
         }
     }
 }
