@@ -253,6 +253,8 @@ void RegisterPopups() {
         ScreenTemplates::BuildPopup<Popup>(root);
         root.AddComponent<PopupRedeem>();
     });
+    // A plain popup until the account registers its choice popup over it.
+    PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_LOAD_DATA);
     PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_CONFIRMATION);
     PopupScreen<Popup>(Paths::UI_POPUP_DEVICE_FORCE_LOGOUT);
 }
