@@ -1,6 +1,8 @@
 #pragma once
 // The built-in templates of the track: the lane manager that carries the
-// track director, and the chunk, obstacle and prop templates of AmbrelTown.
+// track director, and for each world its chunk, obstacle and prop templates,
+// each with recognisable shapes and colours.
+#include <array>
 #include <string_view>
 
 namespace pimo {
@@ -8,6 +10,8 @@ namespace pimo {
 class TrackPrefabs {
 public:
     static constexpr std::string_view LaneManager = "Prefab/LaneManager";
+    // The stage words of the worlds: their template folders and area texts.
+    static constexpr std::array<std::string_view, 4> Stages = {"AmbrelTown", "BrackelCave", "Sewer", "QuillonHouse"};
 
     // Chunk geometry, in a chunk's own frame (the road runs along +z).
     static constexpr float ChunkLength = 80.0f;
