@@ -10,6 +10,7 @@
 namespace pimo {
 
 class ICharacterControl;
+class IEffectPoolManager;
 class IMainGameManager;
 class IMainMenuScene;
 class ITreadmillManager;
@@ -37,6 +38,10 @@ public:
     virtual const GameplaySetting& gameplaySetting() const = 0;
     virtual ITreadmillManager* treadmillManager() const = 0;
     virtual IMainMenuScene* mainMenuScene() const = 0;
+    // The scene's effect pools; nullptr until the scene gives them.
+    virtual IEffectPoolManager* particlePool() const { return nullptr; }
+    // Plays the gameplay sound stored under `name` once; the source used, or -1.
+    virtual int PlayGameplaySound(std::string_view /*name*/, bool /*overrideable*/) { return -1; }
 
     bool isRunning = false;            // the run is in play
     bool isInitializingWorld = false;  // the track director is being set up

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AdsManager.hpp"
+#include "core/IAudioSourceSoundManager.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
@@ -74,6 +75,11 @@ platform::Routine GameplayManager::StartRun() {
 
 std::unique_ptr<ATrackManager> GameplayManager::CreatePickupManager() const {
     return std::make_unique<PowerUpManager>();
+}
+
+int GameplayManager::PlayGameplaySound(std::string_view name, bool overrideable) {
+    IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr;
+    return sound ? sound->PlayGameplaySoundSingle(name, overrideable) : -1;
 }
 
 int GameplayManager::Multiplier() const {

@@ -28,6 +28,9 @@ bool HasCounter(const std::string& name) {
     return name.find('(') != std::string::npos && name.find(')') != std::string::npos;
 }
 
+// Negative zeros (from reading angles back) written as plain zeros.
+Vector3 Clean(const Vector3& v) { return v + Vector3(0.0f); }
+
 bool IsIdentity(const platform::Quaternion& q) {
     return std::abs(std::abs(q.w) - 1.0f) < 1e-6f;
 }
@@ -71,7 +74,7 @@ std::vector<ObstacleData> CourseEditor::GetData(const GameObject& parent) {
     for (int i = 0; i < parent.transform().childCount(); ++i) {
         const platform::Transform* child = parent.transform().GetChild(i);
         ObstacleData data;
-        data.l.SetVector3(child->localPosition());
+        data.l.SetVector3(Clean(child->localPosition()));
         data.s.SetVector3(child->localScale());
         data.name = ObstacleName(child->gameObject().name());
         out.push_back(std::move(data));
@@ -84,7 +87,7 @@ std::vector<ItemData> CourseEditor::GetItemData(const GameObject& parent) {
     for (int i = 0; i < parent.transform().childCount(); ++i) {
         const platform::Transform* child = parent.transform().GetChild(i);
         ItemData data;
-        data.l.SetVector3(child->localPosition());
+        data.l.SetVector3(Clean(child->localPosition()));
         data.name = ItemName(child->gameObject().name());
         out.push_back(std::move(data));
     }
@@ -96,8 +99,8 @@ std::vector<PropsData> CourseEditor::GetPropsData(const GameObject& parent) {
     for (int i = 0; i < parent.transform().childCount(); ++i) {
         const platform::Transform* child = parent.transform().GetChild(i);
         PropsData data;
-        data.l.SetVector3(child->localPosition());
-        if (!IsIdentity(child->localRotation())) data.r.SetVector3(child->localEulerAngles());
+        data.l.SetVector3(Clean(child->localPosition()));
+        if (!IsIdentity(child->localRotation())) data.r.SetVector3(Clean(child->localEulerAngles()));
         if (child->localScale() != Vector3(1.0f)) data.s.SetVector3(child->localScale());
         data.name = ItemName(child->gameObject().name());
         out.push_back(std::move(data));

@@ -7,7 +7,7 @@
 #include "core/Identifiers.hpp"
 #include "core/PimoDebugger.hpp"
 #include "platform/math/VectorMath.hpp"
-#include "platform/scene/Transform.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "track/AreaData.hpp"
 #include "track/ITrackObject.hpp"
 #include "track/ObstacleObject.hpp"
@@ -21,6 +21,8 @@ void ObstacleManager::SetTreadmillManager(ITreadmillManager* tm) {
     ATrackManager::SetTreadmillManager(tm);
     m_particlePool = gameplayManager() ? gameplayManager()->particlePool() : nullptr;
 }
+
+const std::vector<PoolData>* ObstacleManager::AreaPoolList(const AreaData& data) const { return &data.o; }
 
 ATrackManager::PoolList ObstacleManager::GetObjectsToPool(const AreaData& data) {
     PoolList list;

@@ -20,6 +20,7 @@ public:
     IEffectPoolManager* particlePool() const { return m_particlePool; }
 
     PoolList GetObjectsToPool(const AreaData& data) override;
+    const std::vector<PoolData>* AreaPoolList(const AreaData& data) const override;
     platform::Routine AddPoolSize(const AreaData& data) override { return CountPools(data); }
     platform::Routine SpawnTrackObjects(const AreaData& aData, const GridCourseScriptable& chunkData,
                                         int currentIndex, platform::Vector3 position, Compass dir) override;

@@ -28,7 +28,10 @@ ObstacleMovingObject::ObstacleMovingObject(const ObstacleMovingObject& other)
 
 void ObstacleMovingObject::RemapReferences(const platform::CloneMap& map) { obsModel = map.Remap(obsModel); }
 
-void ObstacleMovingObject::Awake() { RegisterMethod("PlayCarSound", [this] { PlayCarSound(); }); }
+void ObstacleMovingObject::Awake() {
+    // Captures one pointer only, so a delayed call copies it without allocating.
+    RegisterMethod("PlayCarSound", Method([this](const std::string&) { PlayCarSound(); }));
+}
 
 void ObstacleMovingObject::OnStart() {
     if (!obsModel) {

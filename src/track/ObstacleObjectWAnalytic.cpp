@@ -8,7 +8,7 @@ namespace pimo {
 
 void ObstacleObjectWAnalytic::Spawn() {
     ObstacleAnimatedObject::Spawn();
-    if (OrvelExtensions::HasNoValue(analyticName)) return;
+    if (orvel::commons::Extensions::HasNoValue(analyticName)) return;
     platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, {{ANALYTIC_OBSTACLE, analyticName}});
 }
 

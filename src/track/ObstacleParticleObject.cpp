@@ -10,6 +10,11 @@ namespace pimo {
 void ObstacleParticleObject::SetTrackManager(ITrackManager* manager) {
     ObstacleObject::SetTrackManager(manager);
     m_particles = gameObject().GetComponentsInChildren<platform::ParticleSystem>(true);
+    // Each effect's particle list takes its full room now, not in the middle of a run.
+    for (platform::ParticleSystem* particle : m_particles) {
+        particle->Emit(particle->main().maxParticles);
+        particle->Clear(false);
+    }
 }
 
 void ObstacleParticleObject::Spawn() {
@@ -21,7 +26,7 @@ void ObstacleParticleObject::Spawn() {
 
 void ObstacleParticleObject::Despawn() {
     ObstacleObject::Despawn();
-    for (platform::ParticleSystem* particle : m_particles) particle->Stop();
+    for (platform::ParticleSystem* particle : m_particles) particle->Stop(false);
     m_triggerReady = false;
 }
 
@@ -30,7 +35,7 @@ void ObstacleParticleObject::Update() {
     const platform::Vector3 offset = m_playerCharacter->position() - transform().position();
     if (platform::Dot(offset, offset) >= triggerDistance) return;
     m_triggerReady = false;
-    for (platform::ParticleSystem* particle : m_particles) particle->Play();
+    for (platform::ParticleSystem* particle : m_particles) particle->Play(false);
     switch (sound) {
         case ParticleObsSound::HydrantBurst: PlaySound("stage_sewer_hydrant_burst"); break;
         case ParticleObsSound::WaterFlow: PlaySound("water_flow_pipe"); break;

@@ -23,7 +23,7 @@ void ObstacleRocketObject::SetInitialPosition(const Vector3& position, const Vec
 
 void ObstacleRocketObject::Spawn() {
     ATrackObject::Spawn();
-    if (particle) particle->Stop();
+    if (particle) particle->Stop(false);
 }
 
 void ObstacleRocketObject::SetRocketPosition(const Vector3& pos, int currentIndex) {
@@ -35,7 +35,7 @@ void ObstacleRocketObject::SetRocketPosition(const Vector3& pos, int currentInde
 platform::Routine ObstacleRocketObject::Fly(Vector3 pos) {
     if (m_isLaunched || !rocketModel) co_return;
     m_isLaunched = true;
-    if (particle) particle->Play();
+    if (particle) particle->Play(false);
     platform::Transform& model = rocketModel->transform();
     const Vector3 aim = pos + Vector3(0.0f, AimHeight, 0.0f);
     const Vector3 start = model.position();
@@ -55,7 +55,7 @@ platform::Routine ObstacleRocketObject::Fly(Vector3 pos) {
 }
 
 void ObstacleRocketObject::Despawn() {
-    if (particle) particle->Stop();
+    if (particle) particle->Stop(false);
     SetPosition(GameConfigs::HIDDEN, 0);
     ATrackObject::Despawn();
 }

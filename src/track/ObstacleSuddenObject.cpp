@@ -24,6 +24,11 @@ void ObstacleSuddenObject::RemapReferences(const platform::CloneMap& map) {
 
 void ObstacleSuddenObject::OnStart() {
     m_triggerDistance = triggerGrid * GameConfigs::GridLength;
+    if (dust) {
+        // The dust's particle list takes its full room now, not in the middle of a run.
+        dust->Emit(dust->main().maxParticles);
+        dust->Clear(false);
+    }
     if (animator) animator->SetEnabled(false);
 }
 
@@ -47,7 +52,7 @@ void ObstacleSuddenObject::Update() {
     if (!m_startAnimation || !m_playerCharacter) return;
     if (platform::Distance(transform().position(), m_playerCharacter->position()) >= m_triggerDistance) return;
     m_startAnimation = false;
-    if (dust) dust->Play();
+    if (dust) dust->Play(false);
     switch (sound) {
         case SuddenObsSound::RockFall: PlaySound("stage_brackel_rock_fall"); break;
         case SuddenObsSound::Excavator: PlaySound("stage_ambrel_moving_excavator"); break;

@@ -8,7 +8,7 @@ namespace pimo {
 
 void PropsObjectWAnalytic::Spawn() {
     PropsObject::Spawn();
-    if (OrvelExtensions::HasNoValue(analyticName)) return;
+    if (orvel::commons::Extensions::HasNoValue(analyticName)) return;
     platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, {{ANALYTIC_PROPS, analyticName}});
 }
 

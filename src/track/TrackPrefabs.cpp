@@ -245,6 +245,7 @@ platform::ParticleSystem& AddParticles(GameObject& parent, const char* name, con
     platform::ParticleSystem& particles = holder.AddComponent<platform::ParticleSystem>();
     particles.main().playOnAwake = false;
     particles.main().duration = 2.0f;
+    particles.main().maxParticles = 24;
     return particles;
 }
 
@@ -395,7 +396,7 @@ std::vector<World> Worlds() {
                           {"Hydrant", Kind::Particle, O::A2, 1, Y, Vector3(0.9f, 1.2f, 0.9f), 0,
                            C::FromBytes(200, 36, 40), D::TRIPPING, DS::NONE, int(ParticleObsSound::HydrantBurst)},
                           {"Billboard", Kind::Analytic, O::B1, 1, B, Vector3(2.6f, 0.7f, 0.4f), 1.8f,
-                           C::FromBytes(250, 238, 210), D::HIT_PLANK, DS::NONE, 0, "billboard_ambrel"},
+                           C::FromBytes(250, 238, 210), D::HIT_PLANK, DS::NONE, 0, "ambrel_board"},
                       },
                       {
                           {"Tree", PropKind::Plain, {{Y, Vector3(0, 1.5f, 0), Vector3(0.6f, 3.0f, 0.6f), C::FromBytes(120, 80, 50)},
@@ -405,7 +406,7 @@ std::vector<World> Worlds() {
                           {"House", PropKind::Plain, {{B, Vector3(0, 3.0f, 0), Vector3(6.0f, 6.0f, 8.0f), C::FromBytes(236, 206, 160)},
                                                       {B, Vector3(0, 6.6f, 0), Vector3(6.6f, 1.2f, 8.6f), C::FromBytes(170, 60, 50)}}},
                           {"Poster", PropKind::Analytic, {{B, Vector3(0, 2.0f, 0), Vector3(3.0f, 2.0f, 0.2f), C::FromBytes(90, 200, 230)}},
-                           "poster_ambrel"},
+                           "ambrel_poster"},
                           Sign(C::FromBytes(250, 210, 60)),
                       }});
 
@@ -477,7 +478,7 @@ std::vector<World> Worlds() {
                           {"JackInBox", Kind::Sudden, O::A1, 1, B, Vector3(1.6f, 1.6f, 1.6f), 0, C::FromBytes(230, 80, 200),
                            D::CAMERA_CRASH, DS::NONE, int(SuddenObsSound::None)},
                           {"Vase", Kind::Analytic, O::C4, 1, Y, Vector3(1.0f, 1.6f, 1.0f), 0, C::FromBytes(80, 120, 205),
-                           D::WALL_CRASH, DS::NONE, 0, "vase_quillon"},
+                           D::WALL_CRASH, DS::NONE, 0, "quillon_vase"},
                       },
                       {
                           {"Bookshelf", PropKind::Plain, {{B, Vector3(0, 2.5f, 0), Vector3(3.0f, 5.0f, 1.0f), C::FromBytes(120, 76, 46)},

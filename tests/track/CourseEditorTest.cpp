@@ -110,7 +110,7 @@ TEST(CourseEditor, ObstaclesAndPickupsSnapToTheFiveColumnsAndPropsStay) {
     AreaData area = bench.Area("AmbrelTown");
     GridCourseScriptable def = *area.GetChunk("straight_00");
     def.obstacles[0].l.SetVector3(Vector3(-1.2f, 0.0f, 48.0f));
-    def.pickup[0].l.SetVector3(Vector3(2.475f, 1.0f, 16.0f));
+    def.pickup[0].l.SetVector3(Vector3(2.6f, 1.0f, 16.0f));
     def.props[0].l.SetVector3(Vector3(-1.2f, 0.0f, 10.0f));
     bench.editor->LoadData(def);
     bench.editor->SnapPosition();
@@ -170,9 +170,11 @@ TEST(CourseEditor, TheSceneObjectWritesItsChildrenBackIntoItsDefinition) {
     scene.UpdateChunk();
     const GridCourseScriptable& def = *area.GetChunk("straight_01");
     EXPECT_EQ(edited.chunkName, "ChunkForward");
-    EXPECT_EQ(platform::json::ToJson(edited.obstacles), platform::json::ToJson(def.obstacles));
-    EXPECT_EQ(platform::json::ToJson(edited.props), platform::json::ToJson(def.props));
-    EXPECT_EQ(platform::json::ToJson(edited.pickup), platform::json::ToJson(def.pickup));
+    GridCourseScriptable contents = def;  // the definition with the scene's contents in place
+    contents.obstacles = edited.obstacles;
+    contents.props = edited.props;
+    contents.pickup = edited.pickup;
+    EXPECT_EQ(Bench::Json(contents), Bench::Json(def));
 }
 
 TEST(CourseEditor, AMalformedAreaTextIsRefusedWithItsLineAndReason) {

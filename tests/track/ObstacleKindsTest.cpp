@@ -186,8 +186,11 @@ TEST(TriggeredObstacles, EachFiresOnceWithinItsRangeAndAgainAfterItIsPlacedAnew)
         EXPECT_EQ(bench.track.mgm.sounds.CountOf(row.sound), before + 1) << "once per placement";
 
         bench.Park(obstacle);
-        if (sudden) EXPECT_FALSE(sudden->animator->enabled());
-        if (particle) EXPECT_FALSE(particle->particles().front()->isPlaying());
+        if (sudden) {
+            EXPECT_FALSE(sudden->animator->enabled());
+        } else {
+            EXPECT_FALSE(particle->particles().front()->isPlaying());
+        }
         bench.HeroAt(0.0f);
         ObstacleObject& again = bench.Place(row.key, Vector3(0.0f, 0.0f, 200.0f));
         EXPECT_EQ(&again, &obstacle) << "the same copy comes back";
@@ -316,12 +319,12 @@ TEST(Obstacles, PlacementsOfAnalyticsTemplatesAreReportedUnderTheirNameUnlessItI
     ASSERT_EQ(analytics.events().size(), 1u);
     EXPECT_EQ(analytics.events()[0].name, "ads_analytic");
     ASSERT_NE(analytics.events()[0].params.Find("game_obstacle"), nullptr);
-    EXPECT_EQ(*analytics.events()[0].params.Find("game_obstacle"), platform::AnalyticsValue("billboard_ambrel"));
+    EXPECT_EQ(*analytics.events()[0].params.Find("game_obstacle"), platform::AnalyticsValue("ambrel_board"));
 
     PropsManager& props = *dynamic_cast<PropsManager*>(bench.track.director->trackManagers()[0]);
     props.SpawnObjectInstantly("AmbrelTownPoster", Vector3(8.0f, 0.0f, 60.0f), 0);
     ASSERT_EQ(analytics.events().size(), 2u);
-    EXPECT_EQ(*analytics.events()[1].params.Find("game_props"), platform::AnalyticsValue("poster_ambrel"));
+    EXPECT_EQ(*analytics.events()[1].params.Find("game_props"), platform::AnalyticsValue("ambrel_poster"));
 
     bench.Park(billboard);
     for (const char* blank : {"", "   "}) {

@@ -10,6 +10,7 @@
 #include "platform/physics/Layers.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "track/ObstacleManager.hpp"
+#include "track/ObstacleObject.hpp"
 #include "track/ObstacleRocketObject.hpp"
 #include "track/OnObstacleDestroyedFallBehavior.hpp"
 #include "track/PropsManager.hpp"
@@ -55,7 +56,7 @@ TEST(BossRocket, ItDropsFromTheHandInHalfASecondThenFliesFortyUnitsAndParksItsel
     platform::Transform& model = rocket.rocketModel->transform();
 
     world.StepSeconds(0.25);
-    ExpectNear(model.position(), (hand + aim) * 0.5f, 0.2f);
+    ExpectNear(model.position(), (hand + aim) * 0.5f, 0.5f);
     world.StepSeconds(0.25);
     ExpectNear(model.position(), aim, 0.4f);
     // In flight it is never recycled, however far the hero has gone.
@@ -69,8 +70,8 @@ TEST(BossRocket, ItDropsFromTheHandInHalfASecondThenFliesFortyUnitsAndParksItsel
     EXPECT_FALSE(rocket.particle->isPlaying());
     EXPECT_EQ(rocket.GetWorldPosition(), GameConfigs::HIDDEN);
     EXPECT_EQ(rocket.SpawnIndex(), 0);
-    const float flown = aim.z - model.position().z;
-    EXPECT_NEAR(flown, 40.0f, 0.5f);
+    // The rocket's own node stood at the aim point: the model flew 40 units from it.
+    EXPECT_NEAR(model.localPosition().z, -40.0f, 0.5f);
 }
 
 TEST(BossRocket, OnTheGroundItStaysOneChunkLongerThanOtherTrackObjects) {

@@ -98,7 +98,7 @@ private:
         m_junction = junction;
         m_junctionIndex = junction->SpawnIndex();
         ++junctionsTaken;
-        const bool alternate = takeAlternate && director->alternateChunk() == junction->alternatePath;
+        const bool alternate = takeAlternate && director->alternateRoot() == junction->alternatePath;
         return (alternate ? junction->alternatePath : junction->normalPath)->GetPathCurve();
     }
 
