@@ -4,6 +4,7 @@
 
 #include "core/AdsManager.hpp"
 #include "core/IAudioSourceSoundManager.hpp"
+#include "core/IEffectPoolManager.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
@@ -35,7 +36,10 @@ platform::Routine GameplayManager::BuildTrack() {
 }
 
 platform::Routine GameplayManager::PrepareGameAssets() {
+    if (m_particlePool) m_particlePool->StartPoolingObjects(0.0f);
     co_await BuildTrack();
+    if (m_particlePool)
+        co_await platform::WaitUntil([this] { return m_particlePool->totalPooled() >= m_particlePool->totalPoolSize(); });
     if (m_treadmillManager) StartRoutine(m_treadmillManager->RestartGame());
 }
 

@@ -492,11 +492,24 @@ std::vector<World> Worlds() {
     return worlds;
 }
 
+// A puff: a soft ball with its particles, played each time it is shown.
+void BuildEffect(GameObject& root, const Color& color, float size) {
+    Paint(root, PrimitiveShape::Sphere, Vector3(size), color);
+    platform::ParticleSystem& particles = root.AddComponent<platform::ParticleSystem>();
+    particles.main().duration = 1.0f;
+    particles.main().loop = false;
+    particles.main().maxParticles = 16;
+}
+
 }  // namespace
 
 void TrackPrefabs::Register() {
     using platform::Prefabs;
     Prefabs::Register(std::string(LaneManager), [](GameObject& root) { root.AddComponent<WorldManager>(); });
+    Prefabs::Register(std::string(Effects[0].path),
+                      [](GameObject& root) { BuildEffect(root, Color::FromBytes(220, 220, 225), 1.6f); });
+    Prefabs::Register(std::string(Effects[1].path),
+                      [](GameObject& root) { BuildEffect(root, Color::FromBytes(255, 150, 40), 2.2f); });
     for (const World& world : Worlds()) {
         RegisterChunks(world.style);
         const std::string res = world.style.res;

@@ -20,6 +20,15 @@ public:
     static constexpr float ForkAt = 40.0f;     // where a junction splits
     static constexpr float EntryDepth = 8.0f;  // depth of an entry trigger along the road
 
+    // The short-lived effects of the effect pools: identifier, copies, template.
+    struct Effect {
+        std::string_view identifier;
+        int copies;
+        std::string_view path;
+    };
+    static constexpr std::array<Effect, 2> Effects = {{{"PowerUpSmoke", 40, "Prefab/Effect/PowerUpSmoke"},
+                                                       {"Explosion", 24, "Prefab/Effect/Explosion"}}};
+
     // Registers every template with the prefab registry (replacing older ones).
     static void Register();
 };
