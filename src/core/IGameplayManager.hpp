@@ -9,6 +9,7 @@
 
 namespace pimo {
 
+class IBossSystem;
 class ICharacterControl;
 class IEffectPoolManager;
 class IMainGameManager;
@@ -22,6 +23,8 @@ public:
     // Raised each time a run is marked running, after the play was counted and
     // saved (class-wide; the sender is the run controller).
     static inline platform::Event<IGameplayManager*> GameStarted;
+    // Raised when the run stops at a crash (class-wide; the sender is the run controller).
+    static inline platform::Event<IGameplayManager*> CharacterStopped;
 
     // Start-up: pools, track director, the home scene's idle track.
     virtual platform::Routine PrepareGameAssets() = 0;
@@ -42,6 +45,15 @@ public:
     virtual IEffectPoolManager* particlePool() const { return nullptr; }
     // Plays the gameplay sound stored under `name` once; the source used, or -1.
     virtual int PlayGameplaySound(std::string_view /*name*/, bool /*overrideable*/) { return -1; }
+
+    // --- what the hero reports and asks during a run (neutral until the run controller fills them in) ---
+    // The hero moved `distance` world units in this physics step.
+    virtual void TravelDistance(float /*distance*/) {}
+    virtual bool IsBikeActive() const { return false; }
+    // A gameplay sound, once, not overridable.
+    virtual void PlayGameplaySound(std::string_view /*name*/) {}
+    // The boss fights; nullptr when there are none.
+    virtual IBossSystem* bossSystem() const { return nullptr; }
 
     bool isRunning = false;            // the run is in play
     bool isInitializingWorld = false;  // the track director is being set up

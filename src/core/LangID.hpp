@@ -256,9 +256,16 @@ public:
     static constexpr std::string_view LABEL_SUPERCAR_LOCKED_FOOTNOTE = "LABEL_SUPERCAR_LOCKED_FOOTNOTE";
     static constexpr std::string_view LABEL_SUPERCAR_GO_BUTTON = "LABEL_SUPERCAR_GO_BUTTON";
     static constexpr std::string_view LABEL_SUPERCAR_GO_FOOTNOTE = "LABEL_SUPERCAR_GO_FOOTNOTE";
+    static constexpr std::string_view LABEL_MAIN_MENU_HIGH_SCORE = "LABEL_MAIN_MENU_HIGH_SCORE";
+    static constexpr std::string_view LABEL_PROLOGUE_SKIP = "LABEL_PROLOGUE_SKIP";
+    static constexpr std::string_view LABEL_PROLOGUE_STORY_1 = "LABEL_PROLOGUE_STORY_1";
+    static constexpr std::string_view LABEL_PROLOGUE_STORY_2 = "LABEL_PROLOGUE_STORY_2";
+    static constexpr std::string_view LABEL_PROLOGUE_STORY_3 = "LABEL_PROLOGUE_STORY_3";
+    static constexpr std::string_view LABEL_GENERAL_BACK = "LABEL_GENERAL_BACK";
+    static constexpr std::string_view LABEL_GENERAL_COMING_SOON = "LABEL_GENERAL_COMING_SOON";
 
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 248> All() {
+    static constexpr std::array<std::string_view, 255> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -508,6 +515,13 @@ public:
             LABEL_SUPERCAR_LOCKED_FOOTNOTE,
             LABEL_SUPERCAR_GO_BUTTON,
             LABEL_SUPERCAR_GO_FOOTNOTE,
+            LABEL_MAIN_MENU_HIGH_SCORE,
+            LABEL_PROLOGUE_SKIP,
+            LABEL_PROLOGUE_STORY_1,
+            LABEL_PROLOGUE_STORY_2,
+            LABEL_PROLOGUE_STORY_3,
+            LABEL_GENERAL_BACK,
+            LABEL_GENERAL_COMING_SOON,
         };
     }
 };

@@ -71,7 +71,7 @@ platform::Routine GameplayManager::StartRun() {
     isRunning = true;
     if (m_mainGameManager) {
         PlayerSession& session = m_mainGameManager->playerSession();
-        session.SetPlayTimes(session.PlayTimes() + 1);
+        session.CountPlay();
         m_mainGameManager->SaveSession();
     }
     GameStarted.Raise(this);

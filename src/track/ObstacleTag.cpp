@@ -9,9 +9,9 @@ DeathAnim ObstacleTag::DeathAnimOf(const platform::GameObject& hit) {
     return tag ? tag->deathAnim : DeathAnim::WALL_CRASH;
 }
 
-DeathSound ObstacleTag::DeathSoundOf(const platform::GameObject& hit) {
+pimo::DeathSound ObstacleTag::DeathSoundOf(const platform::GameObject& hit) {
     const ObstacleTag* tag = hit.GetComponentInParent<ObstacleTag>();
-    return tag ? tag->deathSound : DeathSound::NONE;
+    return tag ? tag->deathSound : pimo::DeathSound::NONE;
 }
 
 }  // namespace pimo

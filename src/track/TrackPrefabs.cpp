@@ -249,9 +249,10 @@ platform::ParticleSystem& AddParticles(GameObject& parent, const char* name, con
     return particles;
 }
 
-// The solid, drawn body of an obstacle, tagged with what a crash into it plays.
-GameObject& AddBody(GameObject& parent, const ObstacleSpec& spec) {
-    GameObject& body = parent.AddChild("Body");
+// The solid, drawn body of an obstacle, tagged with what a crash into it
+// plays; a child of the obstacle's root, as the hero expects.
+GameObject& AddBody(GameObject& parent, const ObstacleSpec& spec, const char* name = "Body") {
+    GameObject& body = parent.AddChild(name);
     body.SetTag("Obstacle");
     body.transform().SetLocalPosition(Vector3(0.0f, spec.size.y / 2.0f + spec.lift, 0.0f));
     Paint(body, spec.shape, spec.size, spec.color);
@@ -271,10 +272,10 @@ void BuildObstacle(GameObject& root, const ObstacleSpec& spec) {
         case Kind::Moving: {
             auto& moving = root.AddComponent<ObstacleMovingObject>();
             moving.movingSound = static_cast<MovingObsSound>(spec.sound);
-            GameObject& model = root.AddChild("Model");
-            AddBody(model, spec);
-            // Headlights or a dust trail: something that reads as the front.
-            AddLook(model, "Front", PrimitiveShape::Box, Vector3(0.0f, spec.size.y * 0.5f, -spec.size.z / 2.0f - 0.05f),
+            // The model is the body itself: it drives, collides and is drawn.
+            GameObject& model = AddBody(root, spec, "Model");
+            // Headlights: something that reads as the front.
+            AddLook(model, "Front", PrimitiveShape::Box, Vector3(0.0f, 0.0f, -spec.size.z / 2.0f - 0.05f),
                     Vector3(spec.size.x * 0.8f, 0.3f, 0.1f), Color::FromBytes(255, 240, 160));
             moving.obsModel = &model.transform();
             obstacle = &moving;

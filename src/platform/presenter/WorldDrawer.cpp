@@ -97,6 +97,26 @@ void WorldDrawer::Clear(SDL_Renderer* renderer) {
     SDL_RenderClear(renderer);
 }
 
+void WorldDrawer::DrawSky(SDL_Renderer* renderer, int width, int height) {
+    const SDL_Color bottom = ToBytes(ClearColor());
+    const Color& skyTop = RenderSettings::skyColor();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    if (skyTop.a <= 0.0f) {
+        SDL_SetRenderDrawColor(renderer, bottom.r, bottom.g, bottom.b, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+        return;
+    }
+    SDL_Color top = ToBytes(skyTop.WithAlpha(1.0f));
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const SDL_Vertex v[4] = {{{0.0f, 0.0f}, top, {0.0f, 0.0f}},
+                             {{w, 0.0f}, top, {0.0f, 0.0f}},
+                             {{w, h}, bottom, {0.0f, 0.0f}},
+                             {{0.0f, h}, bottom, {0.0f, 0.0f}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+}
+
 void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height) {
     m_stats = {};
     m_vertices.clear();
@@ -140,7 +160,9 @@ void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera&
         // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
         m_order.emplace_back(m_vertices[i * 3].tex_coord.x, i);
     }
-    std::stable_sort(m_order.begin(), m_order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Far to near; equal depths keep scene order (std::sort needs no heap buffer).
+    std::sort(m_order.begin(), m_order.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     m_sorted.resize(m_vertices.size());
     for (std::size_t k = 0; k < m_order.size(); ++k) {
         const std::uint32_t i = m_order[k].second;
