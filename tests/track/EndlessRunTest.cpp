@@ -6,6 +6,7 @@
 
 #include "AllocationCounter.hpp"
 #include "core/PimoDebugger.hpp"
+#include "hero/CharacterControl.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/services/analytics/IEngineAnalytics.hpp"
@@ -49,13 +50,16 @@ struct RunStats {
 
 // Steps the run until `chunks` more chunks were laid: the hero walks, coins
 // come every 10 frames and each boss fight ends after 60 frames.
-RunStats RunChunks(test::TrackWorld& track, test::StandInHero& hero, int chunks) {
+RunStats RunChunks(test::TrackWorld& track, test::StandInHero& hero, int chunks,
+                   CharacterControl* runner = nullptr) {
     RunStats stats;
     const int target = track.director->GetCurrentIndex() + chunks;
     int bossFrames = 0;
     while (track.director->GetCurrentIndex() < target && stats.frames < chunks * 200) {
         track.world.Step();
         ++stats.frames;
+        // The obstacles watch the hero controller: it stands where the stand-in walks.
+        if (runner) runner->transform().SetPosition(hero.transform().position());
         track.mgm.music.clear();  // only the latest switches matter here
         track.director->PlayerMoving(0.0f);
         if (stats.frames % 10 == 0) track.director->OnPlayerPickUpCoin();
@@ -98,8 +102,9 @@ TEST(EndlessRun, AStandInHeroRunsTenThousandChunksWithNothingCreatedAndNoMemoryG
     test::StandInHero& hero = test::StandInHero::Create(track.world.scene(), *track.director);
     hero.speed = 100.0f;  // 5 units a frame: a chunk in 16 frames, laying one takes 15
     hero.takeAlternate = true;  // through every world
-    hero.control->baseSpeed = hero.speed;
-    track.gameplay->SetCharacterControl(hero.control);
+    auto& runner = track.world.Create("Runner").AddComponent<CharacterControl>();
+    runner.baseSpeed = hero.speed;
+    track.gameplay->SetCharacterControl(&runner);
     track.gameplay->isRunning = true;
     test::LogCapture logs;
     std::vector<std::string> silentErrors;
@@ -114,7 +119,7 @@ TEST(EndlessRun, AStandInHeroRunsTenThousandChunksWithNothingCreatedAndNoMemoryG
     RunStats warm;
     while (warm.frames < 200000 && (track.director->GetCurrentIndex() < 504 || visits.size() < 4 ||
                                      std::any_of(visits.begin(), visits.end(), [](auto& v) { return v.second < 2; }))) {
-        const RunStats step = RunChunks(track, hero, 1);
+        const RunStats step = RunChunks(track, hero, 1, &runner);
         warm.frames += step.frames;
         if (step.frames == 0) break;
         if (track.director->CurrentAreaData()->name != area) ++visits[area = track.director->CurrentAreaData()->name];
@@ -130,7 +135,7 @@ TEST(EndlessRun, AStandInHeroRunsTenThousandChunksWithNothingCreatedAndNoMemoryG
     const int portalsBefore = track.director->alternateRouteChosen();
 
     
-    const RunStats run = RunChunks(track, hero, 10000);
+    const RunStats run = RunChunks(track, hero, 10000, &runner);
     const std::int64_t madeDuringRun = test::AllocationCounter::allocations.load() - allocations;
     const std::int64_t events = analytics.events - eventsBefore;
     const int portals = track.director->alternateRouteChosen() - portalsBefore;
