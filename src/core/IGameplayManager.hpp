@@ -12,6 +12,7 @@ namespace pimo {
 class IBossSystem;
 class ICharacterControl;
 class IEffectPoolManager;
+class IGameplayUI;
 class IMainGameManager;
 class IMainMenuScene;
 class ITreadmillManager;
@@ -25,6 +26,8 @@ public:
     static inline platform::Event<IGameplayManager*> GameStarted;
     // Raised when the run stops at a crash (class-wide; the sender is the run controller).
     static inline platform::Event<IGameplayManager*> CharacterStopped;
+    // A revive was accepted, before its count-down.
+    static inline platform::Event<IGameplayManager*> CharacterRevived;
 
     // Start-up: pools, track director, the home scene's idle track.
     virtual platform::Routine PrepareGameAssets() = 0;
@@ -41,10 +44,6 @@ public:
     virtual const GameplaySetting& gameplaySetting() const = 0;
     virtual ITreadmillManager* treadmillManager() const = 0;
     virtual IMainMenuScene* mainMenuScene() const = 0;
-    // The scene's effect pools; nullptr until the scene gives them.
-    virtual IEffectPoolManager* particlePool() const { return nullptr; }
-    // Plays the gameplay sound stored under `name` once; the source used, or -1.
-    virtual int PlayGameplaySound(std::string_view /*name*/, bool /*overrideable*/) { return -1; }
 
     // --- what the hero reports and asks during a run (neutral until the run controller fills them in) ---
     // The hero moved `distance` world units in this physics step.
@@ -55,8 +54,23 @@ public:
     // The boss fights; nullptr when there are none.
     virtual IBossSystem* bossSystem() const { return nullptr; }
 
+    // --- what the pickups and powers report and ask ---
+    // `total` coins were picked up.
+    virtual void PickUpCoin(int /*total*/) {}
+    virtual bool IsMagnetized() const { return isMagnet; }
+    virtual void SetIsMagnetized(bool active) { isMagnet = active; }
+    // A boss fight is on.
+    virtual bool isBossSpawned() const { return false; }
+    // The HUD ("Gameplay/GameplayUI"), or nullptr before the screens exist.
+    virtual IGameplayUI* gameplayUI() const { return nullptr; }
+    // The effect pools (smoke, explosions), or nullptr.
+    virtual IEffectPoolManager* particlePool() const { return nullptr; }
+
     bool isRunning = false;            // the run is in play
     bool isInitializingWorld = false;  // the track director is being set up
+    // The timed powers' flags, read and written by the powers, the HUD and the offers.
+    bool isMagnet = false, isHelmet = false, isBike = false, isLu = false, isZeph = false, isNessa = false,
+         isBru = false;
 };
 
 }  // namespace pimo

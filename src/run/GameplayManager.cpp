@@ -81,9 +81,9 @@ std::unique_ptr<ATrackManager> GameplayManager::CreatePickupManager() const {
     return std::make_unique<PowerUpManager>();
 }
 
-int GameplayManager::PlayGameplaySound(std::string_view name, bool overrideable) {
-    IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr;
-    return sound ? sound->PlayGameplaySoundSingle(name, overrideable) : -1;
+void GameplayManager::PlayGameplaySound(std::string_view name) {
+    if (IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr)
+        sound->PlayGameplaySoundSingle(name, false);
 }
 
 int GameplayManager::Multiplier() const {

@@ -56,8 +56,8 @@ public:
 
     IEffectPoolManager* particlePool() const override { return m_particlePool; }
     void SetParticlePool(IEffectPoolManager* pool) { m_particlePool = pool; }
-    // Through the sound service's single gameplay sound.
-    int PlayGameplaySound(std::string_view name, bool overrideable) override;
+    // Once, not overridable, through the sound service.
+    void PlayGameplaySound(std::string_view name) override;
 
     // The hero's pickup manager, for the track director it sets up.
     std::unique_ptr<ATrackManager> CreatePickupManager() const override;

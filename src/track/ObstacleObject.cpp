@@ -74,7 +74,7 @@ bool ObstacleObject::isRunning() const {
 }
 
 void ObstacleObject::PlaySound(const char* name) const {
-    if (IGameplayManager* run = gameplay()) run->PlayGameplaySound(name, false);
+    if (IGameplayManager* run = gameplay()) run->PlayGameplaySound(name);
 }
 
 }  // namespace pimo
