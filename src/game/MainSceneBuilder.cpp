@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/AccountScreens.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -44,6 +45,7 @@
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/Theme.hpp"
+#include "hero/PickupPrefabs.hpp"
 #include "track/TrackPrefabs.hpp"
 
 namespace pimo {
@@ -114,8 +116,10 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
+    AccountScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
+    PickupPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
