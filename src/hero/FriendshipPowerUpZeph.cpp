@@ -20,6 +20,22 @@ void FriendshipPowerUpZeph::SetTrackManager(ITrackManager* manager) {
     IGameplayManager* gm = gameplay();
     m_particlePool = gm ? gm->particlePool() : nullptr;
     m_explosionPoolIdentifierHash = platform::StableHash(explosionPoolIdentifier);
+    // The clones are made here, while the pools fill, so that no run creates objects.
+    MakeClones();
+}
+
+void FriendshipPowerUpZeph::MakeClones() {
+    if (!clones.empty()) return;
+    for (const auto& [x, z] : {std::pair{0.0f, 0.0f}, std::pair{-2.8f, -1.0f}, std::pair{2.8f, -2.0f}})
+        if (ZephClone* clone = CloneZeph(x, z)) {
+            clone->trackManager = TrackManager();
+            clone->explosionPoolIdentifierHash = m_explosionPoolIdentifierHash;
+            clone->attackRange = attackRange;
+            clone->attackTargetLayers = attackTargetLayers;
+            clone->gameplayManager = gameplay();
+            clone->particlePool = m_particlePool;
+            clones.push_back(clone);
+        }
 }
 
 ZephClone* FriendshipPowerUpZeph::CloneZeph(float positionX, float positionZ) {
@@ -32,18 +48,8 @@ ZephClone* FriendshipPowerUpZeph::CloneZeph(float positionX, float positionZ) {
 }
 
 Routine FriendshipPowerUpZeph::OnPowerWarmup() {
-    if (clones.empty()) {
-        for (const auto& [x, z] : {std::pair{0.0f, 0.0f}, std::pair{-2.8f, -1.0f}, std::pair{2.8f, -2.0f}})
-            if (ZephClone* clone = CloneZeph(x, z)) {
-                clone->trackManager = TrackManager();
-                clone->explosionPoolIdentifierHash = m_explosionPoolIdentifierHash;
-                clone->attackRange = attackRange;
-                clone->attackTargetLayers = attackTargetLayers;
-                clone->gameplayManager = gameplay();
-                clone->particlePool = m_particlePool;
-                clones.push_back(clone);
-            }
-    }
+    MakeClones();
+    for (ZephClone* clone : clones) clone->attackTargetLayers = attackTargetLayers;
     co_return;
 }
 

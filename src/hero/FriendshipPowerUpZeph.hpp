@@ -38,6 +38,8 @@ public:
     ZephClone* CloneZeph(float positionX, float positionZ);
     // A puff at each clone, then back under the item, hidden.
     void DeactivateClones();
+    // The three clones, once per item (nothing when it has them).
+    void MakeClones();
 
     std::vector<ZephClone*> clones;
     std::string explosionPoolIdentifier = "Explosion";

@@ -144,7 +144,8 @@ TEST(Collectibles, ARevivePutsAwayCoinsPlacedHighUpAndKeepsThoseOnTheGround) {
 }
 
 TEST(Collectibles, GachaCoinsStopAddingAtTheCapAndLootBoxesAtFourHeld) {
-    test::PickupWorld w;
+    test::PickupWorld w(false);  // the track's own lists hold the only loot box
+    ASSERT_TRUE(w.Run(w.pickups->RestartGame()));
     auto& wallet = w.world.Create("Wallet").AddComponent<CurrencyServerManager>();
     wallet.LoadLocalBalances(w.mgm.session);
     w.mgm.feature.maxGachaCoin = 10;

@@ -88,7 +88,7 @@ TEST(PickupsOnTrack, AHeroCollectingPickupsOnAmbrelTownCreatesNothingOncePooled)
             }
         }
     };
-    runChunks(40);
+    runChunks(200);  // every power used at least once
     const std::size_t objects = world.scene().objectCount();
     const std::size_t components = world.scene().liveComponents().size();
     const int start = director->GetCurrentIndex();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "PickupTestWorld.hpp"
 #include "hero/FriendshipPowerUpBrumo.hpp"
