@@ -12,6 +12,7 @@
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "game/MainGameManager.hpp"
+#include "game/AccountServicesAdapter.hpp"
 #include "game/MainMenuServerAdapter.hpp"
 #include "hero/CharacterControl.hpp"
 #include "net/PopupCheckConnection.hpp"
@@ -159,6 +160,8 @@ void MainSceneBuilder::Build(Scene& scene) {
     RegisterPrefabs();
     static MainMenuServerAdapter menuServer;
     MainMenuUI::SetServer(&menuServer);
+    static AccountServicesAdapter accountServices;
+    SecuredAccountManager::SetServices(&accountServices);
 
     BuildCamera(scene);
     GameObject& tempCanvas = Overlay(scene, "TempCanvas", 90, platform::Color::FromBytes(255, 255, 255));
