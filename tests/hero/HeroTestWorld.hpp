@@ -25,6 +25,7 @@
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "support/HeadlessScene.hpp"
+#include "../platform/app/TempDataFolder.hpp"
 
 namespace pimo::test {
 
@@ -65,7 +66,7 @@ public:
 };
 
 // The run controller as the hero sees it; it records what the hero tells it.
-class HeroRunController final : public IGameplayManager {
+class HeroRunController : public IGameplayManager {
 public:
     platform::Routine PrepareGameAssets() override { co_return; }
     void StartGame(std::string_view) override {}
@@ -153,6 +154,7 @@ public:
     // Steps until `done` holds; the frames it took, or -1.
     int StepUntil(const std::function<bool()>& done, int maxFrames = 2000) { return world.RunUntil(done, maxFrames); }
 
+    TempDataFolder data;  // analytics and preferences stay out of the user's folder
     HeadlessScene world;
     HeroMainGameManager mgm;
     HeroRunController run;
