@@ -6,6 +6,7 @@
 #include "core/IAudioSourceSoundManager.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
 #include "hero/EntryPointCollider.hpp"
@@ -43,7 +44,6 @@ using platform::Vector3;
 namespace {
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 const Vector3 kDown{0.0f, -1.0f, 0.0f};
-constexpr const char* kGameplayUI = "Gameplay/GameplayUI";
 }  // namespace
 
 CharacterControl::CharacterControl() { pathCurves.reserve(16); }
@@ -192,7 +192,7 @@ void CharacterControl::UpdateSnow() {
     }
     IUIManager* ui = mgm->uiManager();
     // Looked up quietly: a build without the HUD counts it as hidden.
-    const platform::GameObject* hud = ui ? IChangeUI::ObjectOf(ui->FindUI(kGameplayUI)) : nullptr;
+    const platform::GameObject* hud = ui ? IChangeUI::ObjectOf(ui->FindUI(Paths::UI_GAMEPLAY)) : nullptr;
     const bool hudActive = hud && hud->activeInHierarchy();
     if (!hudActive && rate.constant() > 0.0f) rate = 0.0f;
 }

@@ -83,6 +83,7 @@ public:
     void TravelDistance(float distance) override { travelled.push_back(distance); }
     bool IsBikeActive() const override { return bike; }
     void PlayGameplaySound(std::string_view name) override { sounds.emplace_back(name); }
+    IBossSystem* bossSystem() const override { return bosses; }
 
     bool Played(const std::string& name) const {
         for (const std::string& s : sounds)
@@ -93,6 +94,7 @@ public:
     IMainGameManager* mgm = nullptr;
     ICharacterControl* control = nullptr;
     ITreadmillManager* track = nullptr;
+    IBossSystem* bosses = nullptr;
     GameplaySetting setting;
     std::vector<float> travelled;
     std::vector<std::string> sounds;
