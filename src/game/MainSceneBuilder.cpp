@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/AccountScreens.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -95,6 +96,7 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
+    AccountScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
