@@ -43,6 +43,7 @@
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
+#include "hero/PickupPrefabs.hpp"
 #include "track/TrackPrefabs.hpp"
 
 namespace pimo {
@@ -99,6 +100,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     AccountScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
+    PickupPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/IAudioSourceSoundManager.hpp"
 #include "core/IGameplayManager.hpp"
+#include "core/IGameplayUI.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
@@ -796,12 +797,57 @@ void CharacterControl::ResetPowerups() {
 }
 
 void CharacterControl::StartAscendToFlight() {
-    // Flight comes with the flight power.
+    StopJumping();
+    StopSliding();
+    m_isFlying = false;
+    StopRoutine(_descendFromFlightRoutine);
+    if (IGameplayUI* hud = _gameplayManager ? _gameplayManager->gameplayUI() : nullptr) hud->UnsetPowBtn();
+    _isAscending = true;
+    m_isFlying = true;
+    m_descentStarted = false;
+    _gravityActiveAndEnabled = false;
+    _ramp = mainCharacterLocalPosition().y;
+    if (m_mainCharacter) m_mainCharacter->SetLocalRotation(platform::Euler(kFlightPitch, 0.0f, 0.0f));
+    if (platform::Animator* animator = BodyAnimator()) {
+        animator->SetBool("Grounded", false);
+        animator->SetBool("Flying", true);
+    }
+    _ascendToFlightRoutine = StartRoutine(AscendToFlight());
+}
+
+Routine CharacterControl::AscendToFlight() {
+    const float step = kFlightSpeed * Time::fixedDeltaTime();
+    while (mainCharacterLocalPosition().y < kFlightHeight && m_isFlying) {
+        _ramp += step;
+        Vector3 body = mainCharacterLocalPosition();
+        body.y = _ramp;
+        SetMainCharacterLocalPosition(body);
+        co_await platform::WaitForFixedUpdate();
+    }
+    _isAscending = false;
 }
 
 void CharacterControl::StartDescendFromFlight() {
-    // Flight comes with the flight power.
     m_descentStarted = true;
+    if (platform::Animator* animator = BodyAnimator()) animator->SetBool("Flying", false);
+    if (IGameplayUI* hud = _gameplayManager ? _gameplayManager->gameplayUI() : nullptr) hud->SetPowBtn();
+    _descendFromFlightRoutine = StartRoutine(DescendFromFlight());
+}
+
+Routine CharacterControl::DescendFromFlight() {
+    const float step = kFlightSpeed * Time::fixedDeltaTime();
+    while (m_isFlying) {
+        _ramp -= step;
+        Vector3 body = mainCharacterLocalPosition();
+        body.y = _ramp;
+        SetMainCharacterLocalPosition(body);
+        // Below the ground line with no ground under him (a gap, a test), the flight ends there.
+        if (_ramp <= _defaultRamp) {
+            SetCharacterToGround();
+            break;
+        }
+        co_await platform::WaitForFixedUpdate();
+    }
 }
 
 }  // namespace pimo
