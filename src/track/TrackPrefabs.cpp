@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WorldPalette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/math/Color.hpp"
@@ -231,7 +232,7 @@ void RegisterChunks(const WorldStyle& style) {
         BuildStraight<ChunkBossObject>(root, style).bossName = style.bossName;
         // A red gate announcing the fight.
         AddLook(root, "BossGate", PrimitiveShape::Box, Vector3(0.0f, 6.0f, 10.0f), Vector3(TrackPrefabs::RoadWidth, 1.0f, 1.0f),
-                Color::FromBytes(220, 40, 40));
+                WorldPalette::kBoss);
     });
 }
 
@@ -408,12 +409,13 @@ std::vector<World> Worlds() {
     using DS = DeathSound;
     std::vector<World> worlds;
 
-    worlds.push_back({{"AmbrelTown", C::FromBytes(92, 96, 108), C::FromBytes(178, 102, 78), C::FromBytes(245, 245, 235),
-                       "BossAmbrel"},
+    // The town wears the world palette; the other worlds their own tones.
+    using P = WorldPalette;
+    worlds.push_back({{"AmbrelTown", P::kRoad, P::kCurb, P::kLaneLine, "BossAmbrel"},
                       {
-                          {"Barrier", Kind::Still, O::A1, 1, B, Vector3(2.5f, 1.2f, 0.5f), 0, C::FromBytes(220, 62, 52),
+                          {"Barrier", Kind::Still, O::A1, 1, B, Vector3(2.5f, 1.2f, 0.5f), 0, P::kBarrier,
                            D::TRIPPING, DS::NONE, 0},
-                          {"Car", Kind::Moving, O::B4, 3, B, Vector3(2.2f, 1.6f, 4.5f), 0, C::FromBytes(58, 118, 222),
+                          {"Car", Kind::Moving, O::B4, 3, B, Vector3(2.2f, 1.6f, 4.5f), 0, P::kVehicle,
                            D::WALL_CRASH, DS::CAR_HONK, int(MovingObsSound::Car)},
                           {"Excavator", Kind::Sudden, O::C3, 2, B, Vector3(2.6f, 3.0f, 3.0f), 0,
                            C::FromBytes(242, 188, 36), D::WALL_CRASH, DS::NONE, int(SuddenObsSound::Excavator)},
@@ -425,15 +427,15 @@ std::vector<World> Worlds() {
                            C::FromBytes(250, 238, 210), D::HIT_PLANK, DS::NONE, 0, "ambrel_board"},
                       },
                       {
-                          {"Tree", PropKind::Plain, {{Y, Vector3(0, 1.5f, 0), Vector3(0.6f, 3.0f, 0.6f), C::FromBytes(120, 80, 50)},
-                                                     {S, Vector3(0, 3.8f, 0), Vector3(3.0f), C::FromBytes(70, 160, 80)}}},
+                          {"Tree", PropKind::Plain, {{Y, Vector3(0, 1.5f, 0), Vector3(0.6f, 3.0f, 0.6f), P::kTrunk},
+                                                     {S, Vector3(0, 3.8f, 0), Vector3(3.0f), P::kLeaves}}},
                           {"Lamp", PropKind::Plain, {{Y, Vector3(0, 2.5f, 0), Vector3(0.25f, 5.0f, 0.25f), C::FromBytes(60, 60, 70)},
                                                      {S, Vector3(0, 5.2f, 0), Vector3(0.8f), C::FromBytes(255, 236, 150)}}},
-                          {"House", PropKind::Plain, {{B, Vector3(0, 3.0f, 0), Vector3(6.0f, 6.0f, 8.0f), C::FromBytes(236, 206, 160)},
-                                                      {B, Vector3(0, 6.6f, 0), Vector3(6.6f, 1.2f, 8.6f), C::FromBytes(170, 60, 50)}}},
+                          {"House", PropKind::Plain, {{B, Vector3(0, 3.0f, 0), Vector3(6.0f, 6.0f, 8.0f), P::kWall},
+                                                      {B, Vector3(0, 6.6f, 0), Vector3(6.6f, 1.2f, 8.6f), P::kRoof}}},
                           {"Poster", PropKind::Analytic, {{B, Vector3(0, 2.0f, 0), Vector3(3.0f, 2.0f, 0.2f), C::FromBytes(90, 200, 230)}},
                            "ambrel_poster"},
-                          Sign(C::FromBytes(250, 210, 60)),
+                          Sign(P::kSign),
                       }});
 
     worlds.push_back({{"BrackelCave", C::FromBytes(98, 82, 72), C::FromBytes(66, 58, 54), C::FromBytes(200, 170, 120),
