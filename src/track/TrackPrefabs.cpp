@@ -240,7 +240,7 @@ void RegisterChunks(const WorldStyle& style) {
 
 enum class Kind { Still, Moving, Sudden, Particle, Animated, Analytic };
 
-struct ObstacleSpec {
+struct ObstacleDesign {
     const char* name;
     Kind kind;
     ObstacleType type;
@@ -277,76 +277,76 @@ platform::ParticleSystem& AddParticles(GameObject& parent, const char* name, con
 
 // The solid, drawn body of an obstacle, tagged with what a crash into it
 // plays; a child of the obstacle's root, as the hero expects.
-GameObject& AddBody(GameObject& parent, const ObstacleSpec& spec, const char* name = "Body") {
+GameObject& AddBody(GameObject& parent, const ObstacleDesign& design, const char* name = "Body") {
     GameObject& body = parent.AddChild(name);
     body.SetTag("Obstacle");
-    body.transform().SetLocalPosition(Vector3(0.0f, spec.size.y / 2.0f + spec.lift, 0.0f));
-    Paint(body, spec.shape, spec.size, spec.color);
-    body.AddComponent<platform::BoxCollider>(spec.size);
-    body.AddComponent<ObstacleTag>(spec.deathAnim, spec.deathSound);
+    body.transform().SetLocalPosition(Vector3(0.0f, design.size.y / 2.0f + design.lift, 0.0f));
+    Paint(body, design.shape, design.size, design.color);
+    body.AddComponent<platform::BoxCollider>(design.size);
+    body.AddComponent<ObstacleTag>(design.deathAnim, design.deathSound);
     return body;
 }
 
-void BuildObstacle(GameObject& root, const ObstacleSpec& spec) {
+void BuildObstacle(GameObject& root, const ObstacleDesign& design) {
     ObstacleObject* obstacle = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case Kind::Still: {
             obstacle = &root.AddComponent<ObstacleObject>();
-            AddBody(root, spec);
+            AddBody(root, design);
             break;
         }
         case Kind::Moving: {
             auto& moving = root.AddComponent<ObstacleMovingObject>();
-            moving.movingSound = static_cast<MovingObsSound>(spec.sound);
+            moving.movingSound = static_cast<MovingObsSound>(design.sound);
             // The model is the body itself: it drives, collides and is drawn.
-            GameObject& model = AddBody(root, spec, "Model");
+            GameObject& model = AddBody(root, design, "Model");
             // Headlights: something that reads as the front.
-            AddLook(model, "Front", PrimitiveShape::Box, Vector3(0.0f, 0.0f, -spec.size.z / 2.0f - 0.05f),
-                    Vector3(spec.size.x * 0.8f, 0.3f, 0.1f), Color::FromBytes(255, 240, 160));
+            AddLook(model, "Front", PrimitiveShape::Box, Vector3(0.0f, 0.0f, -design.size.z / 2.0f - 0.05f),
+                    Vector3(design.size.x * 0.8f, 0.3f, 0.1f), Color::FromBytes(255, 240, 160));
             moving.obsModel = &model.transform();
             obstacle = &moving;
             break;
         }
         case Kind::Sudden: {
             auto& sudden = root.AddComponent<ObstacleSuddenObject>();
-            sudden.sound = static_cast<SuddenObsSound>(spec.sound);
-            GameObject& body = AddBody(root, spec);
-            sudden.animator = &body.AddComponent<platform::Animator>(ObstacleController(spec.name, 1.0f));
+            sudden.sound = static_cast<SuddenObsSound>(design.sound);
+            GameObject& body = AddBody(root, design);
+            sudden.animator = &body.AddComponent<platform::Animator>(ObstacleController(design.name, 1.0f));
             sudden.dust = &AddParticles(root, "Dust", Vector3(0.0f, 0.2f, 0.0f));
             obstacle = &sudden;
             break;
         }
         case Kind::Particle: {
             auto& particle = root.AddComponent<ObstacleParticleObject>();
-            particle.sound = static_cast<ParticleObsSound>(spec.sound);
-            AddBody(root, spec);
-            AddParticles(root, "Spray", Vector3(0.0f, spec.size.y + spec.lift, 0.0f));
+            particle.sound = static_cast<ParticleObsSound>(design.sound);
+            AddBody(root, design);
+            AddParticles(root, "Spray", Vector3(0.0f, design.size.y + design.lift, 0.0f));
             obstacle = &particle;
             break;
         }
         case Kind::Animated:
         case Kind::Analytic: {
             ObstacleAnimatedObject* animated = nullptr;
-            if (spec.kind == Kind::Analytic) {
+            if (design.kind == Kind::Analytic) {
                 auto& analytic = root.AddComponent<ObstacleObjectWAnalytic>();
-                analytic.analyticName = spec.analyticName;
+                analytic.analyticName = design.analyticName;
                 animated = &analytic;
             } else {
                 animated = &root.AddComponent<ObstacleAnimatedObject>();
             }
-            GameObject& body = AddBody(root, spec);
-            auto controller = ObstacleController(spec.name, 1.5f);
+            GameObject& body = AddBody(root, design);
+            auto controller = ObstacleController(design.name, 1.5f);
             animated->deathClip = controller->FindClip("Play").get();
             animated->animator = &body.AddComponent<platform::Animator>(std::move(controller));
             GameObject& stick = root.AddChild("StickPoint");
-            stick.transform().SetLocalPosition(Vector3(0.0f, spec.size.y / 2.0f + spec.lift, -spec.size.z / 2.0f));
+            stick.transform().SetLocalPosition(Vector3(0.0f, design.size.y / 2.0f + design.lift, -design.size.z / 2.0f));
             animated->stickPoint = &stick.transform();
             obstacle = animated;
             break;
         }
     }
-    obstacle->type = spec.type;
-    obstacle->length = spec.length;
+    obstacle->type = design.type;
+    obstacle->length = design.length;
 }
 
 // ------------------------------------------------------------------ props
@@ -360,17 +360,17 @@ struct PropPiece {
     Color color;
 };
 
-struct PropSpec {
+struct PropDesign {
     const char* name;
     PropKind kind;
     std::vector<PropPiece> pieces;
     const char* analyticName = "";
 };
 
-void BuildProp(GameObject& root, const PropSpec& spec) {
-    switch (spec.kind) {
+void BuildProp(GameObject& root, const PropDesign& design) {
+    switch (design.kind) {
         case PropKind::Plain: root.AddComponent<PropsObject>(); break;
-        case PropKind::Analytic: root.AddComponent<PropsObjectWAnalytic>().analyticName = spec.analyticName; break;
+        case PropKind::Analytic: root.AddComponent<PropsObjectWAnalytic>().analyticName = design.analyticName; break;
         case PropKind::Falls: {
             root.AddComponent<PropsObject>();
             root.AddComponent<OnObstacleDestroyedFallBehavior>().groundLayers =
@@ -379,7 +379,7 @@ void BuildProp(GameObject& root, const PropSpec& spec) {
         }
     }
     int i = 0;
-    for (const PropPiece& piece : spec.pieces)
+    for (const PropPiece& piece : design.pieces)
         AddLook(root, "Piece" + std::to_string(i++), piece.shape, piece.at, piece.size, piece.color);
 }
 
@@ -393,12 +393,12 @@ constexpr auto K = PrimitiveShape::Capsule;
 
 struct World {
     WorldStyle style;
-    std::vector<ObstacleSpec> obstacles;
-    std::vector<PropSpec> props;
+    std::vector<ObstacleDesign> obstacles;
+    std::vector<PropDesign> props;
 };
 
 // A hanging sign over an obstacle: it drops when a power-up breaks what is below.
-PropSpec Sign(const Color& board) {
+PropDesign Sign(const Color& board) {
     return {"Sign", PropKind::Falls, {{B, Vector3(0.0f), Vector3(2.4f, 0.8f, 0.15f), board},
                                       {B, Vector3(0.0f, 0.7f, 0.0f), Vector3(0.1f, 0.6f, 0.1f), C::FromBytes(60, 60, 60)}}};
 }
@@ -541,11 +541,11 @@ void TrackPrefabs::Register() {
     for (const World& world : Worlds()) {
         RegisterChunks(world.style);
         const std::string res = world.style.res;
-        for (const ObstacleSpec& spec : world.obstacles)
-            Prefabs::Register("Prefab/" + res + "/Obstacle/" + spec.name,
-                              [spec](GameObject& root) { BuildObstacle(root, spec); });
-        for (const PropSpec& spec : world.props)
-            Prefabs::Register("Prefab/" + res + "/Props/" + spec.name, [spec](GameObject& root) { BuildProp(root, spec); });
+        for (const ObstacleDesign& design : world.obstacles)
+            Prefabs::Register("Prefab/" + res + "/Obstacle/" + design.name,
+                              [design](GameObject& root) { BuildObstacle(root, design); });
+        for (const PropDesign& design : world.props)
+            Prefabs::Register("Prefab/" + res + "/Props/" + design.name, [design](GameObject& root) { BuildProp(root, design); });
     }
 }
 
