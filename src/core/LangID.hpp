@@ -261,9 +261,11 @@ public:
     static constexpr std::string_view LABEL_PROLOGUE_STORY_1 = "LABEL_PROLOGUE_STORY_1";
     static constexpr std::string_view LABEL_PROLOGUE_STORY_2 = "LABEL_PROLOGUE_STORY_2";
     static constexpr std::string_view LABEL_PROLOGUE_STORY_3 = "LABEL_PROLOGUE_STORY_3";
+    static constexpr std::string_view LABEL_GENERAL_BACK = "LABEL_GENERAL_BACK";
+    static constexpr std::string_view LABEL_GENERAL_COMING_SOON = "LABEL_GENERAL_COMING_SOON";
 
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 253> All() {
+    static constexpr std::array<std::string_view, 255> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -518,6 +520,8 @@ public:
             LABEL_PROLOGUE_STORY_1,
             LABEL_PROLOGUE_STORY_2,
             LABEL_PROLOGUE_STORY_3,
+            LABEL_GENERAL_BACK,
+            LABEL_GENERAL_COMING_SOON,
         };
     }
 };
