@@ -11,6 +11,8 @@ namespace pimo {
 
 class IBossSystem;
 class ICharacterControl;
+class IEffectPoolManager;
+class IGameplayUI;
 class IMainGameManager;
 class IMainMenuScene;
 class ITreadmillManager;
@@ -24,6 +26,8 @@ public:
     static inline platform::Event<IGameplayManager*> GameStarted;
     // Raised when the run stops at a crash (class-wide; the sender is the run controller).
     static inline platform::Event<IGameplayManager*> CharacterStopped;
+    // A revive was accepted, before its count-down.
+    static inline platform::Event<IGameplayManager*> CharacterRevived;
 
     // Start-up: pools, track director, the home scene's idle track.
     virtual platform::Routine PrepareGameAssets() = 0;
@@ -50,8 +54,23 @@ public:
     // The boss fights; nullptr when there are none.
     virtual IBossSystem* bossSystem() const { return nullptr; }
 
+    // --- what the pickups and powers report and ask ---
+    // `total` coins were picked up.
+    virtual void PickUpCoin(int /*total*/) {}
+    virtual bool IsMagnetized() const { return isMagnet; }
+    virtual void SetIsMagnetized(bool active) { isMagnet = active; }
+    // A boss fight is on.
+    virtual bool isBossSpawned() const { return false; }
+    // The HUD ("Gameplay/GameplayUI"), or nullptr before the screens exist.
+    virtual IGameplayUI* gameplayUI() const { return nullptr; }
+    // The effect pools (smoke, explosions), or nullptr.
+    virtual IEffectPoolManager* particlePool() const { return nullptr; }
+
     bool isRunning = false;            // the run is in play
     bool isInitializingWorld = false;  // the track director is being set up
+    // The timed powers' flags, read and written by the powers, the HUD and the offers.
+    bool isMagnet = false, isHelmet = false, isBike = false, isLu = false, isZeph = false, isNessa = false,
+         isBru = false;
 };
 
 }  // namespace pimo

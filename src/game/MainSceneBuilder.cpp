@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/AccountScreens.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -42,6 +43,7 @@
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
+#include "hero/PickupPrefabs.hpp"
 #include "track/TrackPrefabs.hpp"
 
 namespace pimo {
@@ -95,8 +97,10 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
+    AccountScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
+    PickupPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
