@@ -46,6 +46,7 @@
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/Theme.hpp"
 #include "hero/PickupPrefabs.hpp"
+#include "track/EffectPoolManager.hpp"
 #include "track/TrackPrefabs.hpp"
 
 namespace pimo {
@@ -151,6 +152,14 @@ void MainSceneBuilder::Build(Scene& scene) {
     main.AddComponent<SecuredAccountManager>();
     main.AddComponent<SecuredConnectionManager>();
     auto& run = main.AddComponent<GameplayManager>();
+    // The effect pools, filled by the run controller while the game loads.
+    GameObject& effects = scene.CreateObject("EffectPoolManager");
+    effects.SetActive(false);
+    auto& pools = effects.AddComponent<EffectPoolManager>();
+    for (const TrackPrefabs::Effect& effect : TrackPrefabs::Effects)
+        pools.objectsToPool.push_back({std::string(effect.identifier), effect.copies, platform::Prefabs::Load(effect.path)});
+    effects.SetActive(true);
+    run.SetParticlePool(&pools);
     main.AddComponent<CurrencyServerManager>();
     main.AddComponent<AnalyticsEventsManager>();
     AudioSourceSoundManager& sound = SoundServiceBuilder::Build(scene, &main);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/AdsManager.hpp"
+#include "core/IAudioSourceSoundManager.hpp"
+#include "core/IEffectPoolManager.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
@@ -34,7 +36,10 @@ platform::Routine GameplayManager::BuildTrack() {
 }
 
 platform::Routine GameplayManager::PrepareGameAssets() {
+    if (m_particlePool) m_particlePool->StartPoolingObjects(0.0f);
     co_await BuildTrack();
+    if (m_particlePool)
+        co_await platform::WaitUntil([this] { return m_particlePool->totalPooled() >= m_particlePool->totalPoolSize(); });
     if (m_treadmillManager) StartRoutine(m_treadmillManager->RestartGame());
 }
 
@@ -74,6 +79,11 @@ platform::Routine GameplayManager::StartRun() {
 
 std::unique_ptr<ATrackManager> GameplayManager::CreatePickupManager() const {
     return std::make_unique<PowerUpManager>();
+}
+
+void GameplayManager::PlayGameplaySound(std::string_view name) {
+    if (IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr)
+        sound->PlayGameplaySoundSingle(name, false);
 }
 
 int GameplayManager::Multiplier() const {

@@ -54,6 +54,11 @@ public:
     // Detaches the class-wide listeners before a restart.
     void ResetEventHandler() {}
 
+    IEffectPoolManager* particlePool() const override { return m_particlePool; }
+    void SetParticlePool(IEffectPoolManager* pool) { m_particlePool = pool; }
+    // Once, not overridable, through the sound service.
+    void PlayGameplaySound(std::string_view name) override;
+
     // The hero's pickup manager, for the track director it sets up.
     std::unique_ptr<ATrackManager> CreatePickupManager() const override;
 
@@ -74,6 +79,7 @@ private:
     ICharacterControl* m_characterControl = nullptr;  // borrowed
     ITreadmillManager* m_treadmillManager = nullptr;  // on the lane manager object
     IMainMenuScene* m_mainMenuScene = nullptr;        // on the house, borrowed
+    IEffectPoolManager* m_particlePool = nullptr;     // the scene's effect pools, borrowed
     GameplaySetting m_gameplaySetting;
     std::string m_activeBoss;
     int m_runsStarted = 0;
