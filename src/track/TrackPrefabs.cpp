@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WorldPalette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/math/Color.hpp"
@@ -231,7 +232,7 @@ void RegisterChunks(const WorldStyle& style) {
         BuildStraight<ChunkBossObject>(root, style).bossName = style.bossName;
         // A red gate announcing the fight.
         AddLook(root, "BossGate", PrimitiveShape::Box, Vector3(0.0f, 6.0f, 10.0f), Vector3(TrackPrefabs::RoadWidth, 1.0f, 1.0f),
-                Color::FromBytes(220, 40, 40));
+                WorldPalette::kBoss);
     });
 }
 
@@ -239,7 +240,7 @@ void RegisterChunks(const WorldStyle& style) {
 
 enum class Kind { Still, Moving, Sudden, Particle, Animated, Analytic };
 
-struct ObstacleSpec {
+struct ObstacleDesign {
     const char* name;
     Kind kind;
     ObstacleType type;
@@ -276,76 +277,76 @@ platform::ParticleSystem& AddParticles(GameObject& parent, const char* name, con
 
 // The solid, drawn body of an obstacle, tagged with what a crash into it
 // plays; a child of the obstacle's root, as the hero expects.
-GameObject& AddBody(GameObject& parent, const ObstacleSpec& spec, const char* name = "Body") {
+GameObject& AddBody(GameObject& parent, const ObstacleDesign& design, const char* name = "Body") {
     GameObject& body = parent.AddChild(name);
     body.SetTag("Obstacle");
-    body.transform().SetLocalPosition(Vector3(0.0f, spec.size.y / 2.0f + spec.lift, 0.0f));
-    Paint(body, spec.shape, spec.size, spec.color);
-    body.AddComponent<platform::BoxCollider>(spec.size);
-    body.AddComponent<ObstacleTag>(spec.deathAnim, spec.deathSound);
+    body.transform().SetLocalPosition(Vector3(0.0f, design.size.y / 2.0f + design.lift, 0.0f));
+    Paint(body, design.shape, design.size, design.color);
+    body.AddComponent<platform::BoxCollider>(design.size);
+    body.AddComponent<ObstacleTag>(design.deathAnim, design.deathSound);
     return body;
 }
 
-void BuildObstacle(GameObject& root, const ObstacleSpec& spec) {
+void BuildObstacle(GameObject& root, const ObstacleDesign& design) {
     ObstacleObject* obstacle = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case Kind::Still: {
             obstacle = &root.AddComponent<ObstacleObject>();
-            AddBody(root, spec);
+            AddBody(root, design);
             break;
         }
         case Kind::Moving: {
             auto& moving = root.AddComponent<ObstacleMovingObject>();
-            moving.movingSound = static_cast<MovingObsSound>(spec.sound);
+            moving.movingSound = static_cast<MovingObsSound>(design.sound);
             // The model is the body itself: it drives, collides and is drawn.
-            GameObject& model = AddBody(root, spec, "Model");
+            GameObject& model = AddBody(root, design, "Model");
             // Headlights: something that reads as the front.
-            AddLook(model, "Front", PrimitiveShape::Box, Vector3(0.0f, 0.0f, -spec.size.z / 2.0f - 0.05f),
-                    Vector3(spec.size.x * 0.8f, 0.3f, 0.1f), Color::FromBytes(255, 240, 160));
+            AddLook(model, "Front", PrimitiveShape::Box, Vector3(0.0f, 0.0f, -design.size.z / 2.0f - 0.05f),
+                    Vector3(design.size.x * 0.8f, 0.3f, 0.1f), Color::FromBytes(255, 240, 160));
             moving.obsModel = &model.transform();
             obstacle = &moving;
             break;
         }
         case Kind::Sudden: {
             auto& sudden = root.AddComponent<ObstacleSuddenObject>();
-            sudden.sound = static_cast<SuddenObsSound>(spec.sound);
-            GameObject& body = AddBody(root, spec);
-            sudden.animator = &body.AddComponent<platform::Animator>(ObstacleController(spec.name, 1.0f));
+            sudden.sound = static_cast<SuddenObsSound>(design.sound);
+            GameObject& body = AddBody(root, design);
+            sudden.animator = &body.AddComponent<platform::Animator>(ObstacleController(design.name, 1.0f));
             sudden.dust = &AddParticles(root, "Dust", Vector3(0.0f, 0.2f, 0.0f));
             obstacle = &sudden;
             break;
         }
         case Kind::Particle: {
             auto& particle = root.AddComponent<ObstacleParticleObject>();
-            particle.sound = static_cast<ParticleObsSound>(spec.sound);
-            AddBody(root, spec);
-            AddParticles(root, "Spray", Vector3(0.0f, spec.size.y + spec.lift, 0.0f));
+            particle.sound = static_cast<ParticleObsSound>(design.sound);
+            AddBody(root, design);
+            AddParticles(root, "Spray", Vector3(0.0f, design.size.y + design.lift, 0.0f));
             obstacle = &particle;
             break;
         }
         case Kind::Animated:
         case Kind::Analytic: {
             ObstacleAnimatedObject* animated = nullptr;
-            if (spec.kind == Kind::Analytic) {
+            if (design.kind == Kind::Analytic) {
                 auto& analytic = root.AddComponent<ObstacleObjectWAnalytic>();
-                analytic.analyticName = spec.analyticName;
+                analytic.analyticName = design.analyticName;
                 animated = &analytic;
             } else {
                 animated = &root.AddComponent<ObstacleAnimatedObject>();
             }
-            GameObject& body = AddBody(root, spec);
-            auto controller = ObstacleController(spec.name, 1.5f);
+            GameObject& body = AddBody(root, design);
+            auto controller = ObstacleController(design.name, 1.5f);
             animated->deathClip = controller->FindClip("Play").get();
             animated->animator = &body.AddComponent<platform::Animator>(std::move(controller));
             GameObject& stick = root.AddChild("StickPoint");
-            stick.transform().SetLocalPosition(Vector3(0.0f, spec.size.y / 2.0f + spec.lift, -spec.size.z / 2.0f));
+            stick.transform().SetLocalPosition(Vector3(0.0f, design.size.y / 2.0f + design.lift, -design.size.z / 2.0f));
             animated->stickPoint = &stick.transform();
             obstacle = animated;
             break;
         }
     }
-    obstacle->type = spec.type;
-    obstacle->length = spec.length;
+    obstacle->type = design.type;
+    obstacle->length = design.length;
 }
 
 // ------------------------------------------------------------------ props
@@ -359,17 +360,17 @@ struct PropPiece {
     Color color;
 };
 
-struct PropSpec {
+struct PropDesign {
     const char* name;
     PropKind kind;
     std::vector<PropPiece> pieces;
     const char* analyticName = "";
 };
 
-void BuildProp(GameObject& root, const PropSpec& spec) {
-    switch (spec.kind) {
+void BuildProp(GameObject& root, const PropDesign& design) {
+    switch (design.kind) {
         case PropKind::Plain: root.AddComponent<PropsObject>(); break;
-        case PropKind::Analytic: root.AddComponent<PropsObjectWAnalytic>().analyticName = spec.analyticName; break;
+        case PropKind::Analytic: root.AddComponent<PropsObjectWAnalytic>().analyticName = design.analyticName; break;
         case PropKind::Falls: {
             root.AddComponent<PropsObject>();
             root.AddComponent<OnObstacleDestroyedFallBehavior>().groundLayers =
@@ -378,7 +379,7 @@ void BuildProp(GameObject& root, const PropSpec& spec) {
         }
     }
     int i = 0;
-    for (const PropPiece& piece : spec.pieces)
+    for (const PropPiece& piece : design.pieces)
         AddLook(root, "Piece" + std::to_string(i++), piece.shape, piece.at, piece.size, piece.color);
 }
 
@@ -392,12 +393,12 @@ constexpr auto K = PrimitiveShape::Capsule;
 
 struct World {
     WorldStyle style;
-    std::vector<ObstacleSpec> obstacles;
-    std::vector<PropSpec> props;
+    std::vector<ObstacleDesign> obstacles;
+    std::vector<PropDesign> props;
 };
 
 // A hanging sign over an obstacle: it drops when a power-up breaks what is below.
-PropSpec Sign(const Color& board) {
+PropDesign Sign(const Color& board) {
     return {"Sign", PropKind::Falls, {{B, Vector3(0.0f), Vector3(2.4f, 0.8f, 0.15f), board},
                                       {B, Vector3(0.0f, 0.7f, 0.0f), Vector3(0.1f, 0.6f, 0.1f), C::FromBytes(60, 60, 60)}}};
 }
@@ -408,12 +409,13 @@ std::vector<World> Worlds() {
     using DS = DeathSound;
     std::vector<World> worlds;
 
-    worlds.push_back({{"AmbrelTown", C::FromBytes(92, 96, 108), C::FromBytes(178, 102, 78), C::FromBytes(245, 245, 235),
-                       "BossAmbrel"},
+    // The town wears the world palette; the other worlds their own tones.
+    using P = WorldPalette;
+    worlds.push_back({{"AmbrelTown", P::kRoad, P::kCurb, P::kLaneLine, "BossAmbrel"},
                       {
-                          {"Barrier", Kind::Still, O::A1, 1, B, Vector3(2.5f, 1.2f, 0.5f), 0, C::FromBytes(220, 62, 52),
+                          {"Barrier", Kind::Still, O::A1, 1, B, Vector3(2.5f, 1.2f, 0.5f), 0, P::kBarrier,
                            D::TRIPPING, DS::NONE, 0},
-                          {"Car", Kind::Moving, O::B4, 3, B, Vector3(2.2f, 1.6f, 4.5f), 0, C::FromBytes(58, 118, 222),
+                          {"Car", Kind::Moving, O::B4, 3, B, Vector3(2.2f, 1.6f, 4.5f), 0, P::kVehicle,
                            D::WALL_CRASH, DS::CAR_HONK, int(MovingObsSound::Car)},
                           {"Excavator", Kind::Sudden, O::C3, 2, B, Vector3(2.6f, 3.0f, 3.0f), 0,
                            C::FromBytes(242, 188, 36), D::WALL_CRASH, DS::NONE, int(SuddenObsSound::Excavator)},
@@ -425,15 +427,15 @@ std::vector<World> Worlds() {
                            C::FromBytes(250, 238, 210), D::HIT_PLANK, DS::NONE, 0, "ambrel_board"},
                       },
                       {
-                          {"Tree", PropKind::Plain, {{Y, Vector3(0, 1.5f, 0), Vector3(0.6f, 3.0f, 0.6f), C::FromBytes(120, 80, 50)},
-                                                     {S, Vector3(0, 3.8f, 0), Vector3(3.0f), C::FromBytes(70, 160, 80)}}},
+                          {"Tree", PropKind::Plain, {{Y, Vector3(0, 1.5f, 0), Vector3(0.6f, 3.0f, 0.6f), P::kTrunk},
+                                                     {S, Vector3(0, 3.8f, 0), Vector3(3.0f), P::kLeaves}}},
                           {"Lamp", PropKind::Plain, {{Y, Vector3(0, 2.5f, 0), Vector3(0.25f, 5.0f, 0.25f), C::FromBytes(60, 60, 70)},
                                                      {S, Vector3(0, 5.2f, 0), Vector3(0.8f), C::FromBytes(255, 236, 150)}}},
-                          {"House", PropKind::Plain, {{B, Vector3(0, 3.0f, 0), Vector3(6.0f, 6.0f, 8.0f), C::FromBytes(236, 206, 160)},
-                                                      {B, Vector3(0, 6.6f, 0), Vector3(6.6f, 1.2f, 8.6f), C::FromBytes(170, 60, 50)}}},
+                          {"House", PropKind::Plain, {{B, Vector3(0, 3.0f, 0), Vector3(6.0f, 6.0f, 8.0f), P::kWall},
+                                                      {B, Vector3(0, 6.6f, 0), Vector3(6.6f, 1.2f, 8.6f), P::kRoof}}},
                           {"Poster", PropKind::Analytic, {{B, Vector3(0, 2.0f, 0), Vector3(3.0f, 2.0f, 0.2f), C::FromBytes(90, 200, 230)}},
                            "ambrel_poster"},
-                          Sign(C::FromBytes(250, 210, 60)),
+                          Sign(P::kSign),
                       }});
 
     worlds.push_back({{"BrackelCave", C::FromBytes(98, 82, 72), C::FromBytes(66, 58, 54), C::FromBytes(200, 170, 120),
@@ -539,11 +541,11 @@ void TrackPrefabs::Register() {
     for (const World& world : Worlds()) {
         RegisterChunks(world.style);
         const std::string res = world.style.res;
-        for (const ObstacleSpec& spec : world.obstacles)
-            Prefabs::Register("Prefab/" + res + "/Obstacle/" + spec.name,
-                              [spec](GameObject& root) { BuildObstacle(root, spec); });
-        for (const PropSpec& spec : world.props)
-            Prefabs::Register("Prefab/" + res + "/Props/" + spec.name, [spec](GameObject& root) { BuildProp(root, spec); });
+        for (const ObstacleDesign& design : world.obstacles)
+            Prefabs::Register("Prefab/" + res + "/Obstacle/" + design.name,
+                              [design](GameObject& root) { BuildObstacle(root, design); });
+        for (const PropDesign& design : world.props)
+            Prefabs::Register("Prefab/" + res + "/Props/" + design.name, [design](GameObject& root) { BuildProp(root, design); });
     }
 }
 
