@@ -131,7 +131,7 @@ TEST_F(BackKeyTest, BlockingPopupsATutorialAndTheRedeemPopupHoldTheKey) {
     game.ui().ShowUI(Paths::UI_POPUP_REDEEM);
     game.world.Step();
     PressBack();
-    EXPECT_TRUE(game.Shown(Paths::UI_POPUP_REDEEM)) << "row 2 does nothing";
+    EXPECT_TRUE(game.Shown(Paths::UI_POPUP_REDEEM)) << "the redeem popup holds the key";
     EXPECT_TRUE(game.Shown(Paths::UI_SETTINGS)) << "nor to what lies below";
     game.ui().HideUI(Paths::UI_POPUP_REDEEM);
 
