@@ -29,7 +29,7 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 
 const char* Usage() {
     return "usage: pimo [--headless] [--seconds S] [--data-dir DIR] [--screenshot FILE] [--size WxH] [--link URI]\n"
-           "            [--server URL]\n"
+           "            [--server URL] [--input FILE]\n"
            "  (no option)        play in a window\n"
            "  --headless         run without a display, as fast as the machine goes\n"
            "  --seconds S        stop after S seconds of game time (60 frames a second), saving first\n"
@@ -37,7 +37,8 @@ const char* Usage() {
            "  --screenshot FILE  run off-screen (no display needed) and write the last frame to FILE (PNG)\n"
            "  --size WxH         screenshot size in pixels (default 720x1280), or the window size\n"
            "  --link URI         deliver URI as a deep link after start-up\n"
-           "  --server URL       talk to the game server at URL (https, or http on this machine)\n";
+           "  --server URL       talk to the game server at URL (https, or http on this machine)\n"
+           "  --input FILE       play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY\")\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -89,6 +90,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.server = *v;
+        } else if (arg == "--input") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.input = *v;
         } else {
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;

@@ -10,12 +10,14 @@
 #include "core/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/input/InputScript.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"
 #include "platform/presenter/PresenterLoop.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "platform/ui/InputScriptPlayer.hpp"
 
 using namespace pimo;
 using platform::Log;
@@ -46,6 +48,17 @@ void RunHeadless(platform::Engine& engine, const app::CommandLine& line) {
 }
 
 int Run(const app::CommandLine& line) {
+    // A bad input file stops the program before anything runs.
+    std::unique_ptr<platform::InputScriptPlayer> inputPlayer;
+    if (line.input) {
+        std::string error;
+        auto script = platform::InputScript::Load(*line.input, error);
+        if (!script) {
+            std::fprintf(stderr, "pimo: %s\n", error.c_str());
+            return 2;
+        }
+        inputPlayer = std::make_unique<platform::InputScriptPlayer>(std::move(*script));
+    }
     if (line.dataDir) platform::DataFolder::Set(*line.dataDir);
     if (!platform::DataFolder::EnsureExists()) return 1;
     platform::Preferences::Instance().Load();
@@ -66,6 +79,7 @@ int Run(const app::CommandLine& line) {
 
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
+    if (inputPlayer) inputPlayer->Attach(engine);
     engine.RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
     engine.LoadScene(0);
     // Kept until the game subscribes, then delivered.
@@ -83,6 +97,7 @@ int Run(const app::CommandLine& line) {
     }
     // The window is closed (or the run is over): keep what the player has.
     const bool saved = SaveAll();
+    if (inputPlayer) inputPlayer->Detach();
     if (presenter) presenter->Detach();
     return ok && saved ? 0 : 1;
 }
