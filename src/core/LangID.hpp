@@ -258,7 +258,13 @@ public:
     static constexpr std::string_view LABEL_SUPERCAR_GO_FOOTNOTE = "LABEL_SUPERCAR_GO_FOOTNOTE";
 
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 248> All() {
+    static constexpr std::string_view LABEL_RUN_SCORE = "LABEL_RUN_SCORE";
+    static constexpr std::string_view LABEL_RUN_TIME = "LABEL_RUN_TIME";
+    static constexpr std::string_view LABEL_RUN_MULTIPLIER = "LABEL_RUN_MULTIPLIER";
+    static constexpr std::string_view LABEL_RUN_MENU = "LABEL_RUN_MENU";
+    static constexpr std::string_view LABEL_RUN_REFUSE = "LABEL_RUN_REFUSE";
+
+    static constexpr std::array<std::string_view, 253> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -508,6 +514,11 @@ public:
             LABEL_SUPERCAR_LOCKED_FOOTNOTE,
             LABEL_SUPERCAR_GO_BUTTON,
             LABEL_SUPERCAR_GO_FOOTNOTE,
+            LABEL_RUN_SCORE,
+            LABEL_RUN_TIME,
+            LABEL_RUN_MULTIPLIER,
+            LABEL_RUN_MENU,
+            LABEL_RUN_REFUSE,
         };
     }
 };
