@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/MainGameManager.hpp"
-#include "core/MainSceneBuilder.hpp"
 #include "core/Paths.hpp"
+#include "game/MainGameManager.hpp"
+#include "game/MainSceneBuilder.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/storage/DataFolder.hpp"

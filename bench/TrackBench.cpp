@@ -36,7 +36,7 @@ public:
 class BenchGameManager final : public IMainGameManager {
 public:
     explicit BenchGameManager(IAssetManager& assets) : m_assets(assets) { m_session.SetTutorialFinished(true); }
-    GameplayManager* gameplayManager() override { return nullptr; }
+    IGameplayManager* gameplayManager() override { return nullptr; }
     IUIManager* uiManager() override { return nullptr; }
     IUI3DManager* ui3DManager() override { return nullptr; }
     const GameLanguage& language() const override { return m_language; }

@@ -6,6 +6,7 @@
 #include "core/LangID.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "net/IConnectionAccount.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/app/Application.hpp"
@@ -15,18 +16,41 @@
 
 namespace pimo {
 
+namespace {
+
+// The connection code's view of the class-wide account state.
+class ConnectionAccount final : public IConnectionAccount {
+public:
+    AccountLogStatus logStatus() const override { return SecuredAccountManager::logStatus(); }
+    AccountSyncStatus syncStatus() const override { return SecuredAccountManager::syncStatus(); }
+    std::string guestId() const override { return SecuredAccountManager::guestId(); }
+    void StartSync() override {
+        if (SecuredAccountManager* account = SecuredAccountManager::instance())
+            account->StartRoutine(account->SyncAccountData(true, true, {}));
+    }
+};
+
+void RegisterWithConnection() {
+    static ConnectionAccount view;
+    IConnectionAccount::Register(&view);
+}
+
+}  // namespace
+
 SecuredAccountManager* SecuredAccountManager::instance() {
     if (!s_instance) platform::Log::Error("No SecuredAccountManager exists in the scene");
     return s_instance;
 }
 
 void SecuredAccountManager::SetLogStatus(AccountLogStatus status) {
+    RegisterWithConnection();
     if (s_logStatus == status) return;
     s_logStatus = status;
     AccountLogStatusChanged.Raise(s_instance);
 }
 
 void SecuredAccountManager::SetSyncStatus(AccountSyncStatus status) {
+    RegisterWithConnection();
     if (s_syncStatus == status) return;
     s_syncStatus = status;
     AccountSyncStatusChanged.Raise(s_instance);
@@ -34,15 +58,24 @@ void SecuredAccountManager::SetSyncStatus(AccountSyncStatus status) {
 
 std::string SecuredAccountManager::guestId() { return s_logStatus == AccountLogStatus::LoggedIn ? s_guestId : std::string(); }
 
+void SecuredAccountManager::SetGuestId(std::string guestIdText) {
+    RegisterWithConnection();
+    s_guestId = std::move(guestIdText);
+}
+
 std::string SecuredAccountManager::uid() { return platform::Application::deviceUniqueIdentifier(); }
 
 void SecuredAccountManager::ResetStaticState() {
+    RegisterWithConnection();
     s_logStatus = AccountLogStatus::LoggedIn;
     s_syncStatus = AccountSyncStatus::Synced;
     s_guestId.clear();
 }
 
-void SecuredAccountManager::Awake() { s_instance = this; }
+void SecuredAccountManager::Awake() {
+    s_instance = this;
+    RegisterWithConnection();
+}
 
 void SecuredAccountManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;

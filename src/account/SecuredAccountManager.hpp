@@ -4,13 +4,15 @@
 // the connection manager waits on: the two states with their events, the guest
 // id, and a sync that loads the account ("user/load", up to three attempts,
 // with the cool-down). The guest log-in and the merge of the reply into the
-// player session come with the account's own work.
+// player session come with the account's own work. The connection code reads
+// this class-wide state through IConnectionAccount: every change of it, and
+// the manager's Awake, registers that view.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "account/AccountLogStatus.hpp"
-#include "account/AccountSyncStatus.hpp"
+#include "net/AccountLogStatus.hpp"
+#include "net/AccountSyncStatus.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/json/JsonValue.hpp"
@@ -46,7 +48,7 @@ public:
     static void SetSyncStatus(AccountSyncStatus status);
     // The guest id as decimal text while logged in, otherwise empty.
     static std::string guestId();
-    static void SetGuestId(std::string guestIdText) { s_guestId = std::move(guestIdText); }
+    static void SetGuestId(std::string guestIdText);
     // The device's unique identifier: the account's uid on the wire.
     static std::string uid();
     // Start-up values (tests): both states at their zero values, no guest id.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
-#include "core/MainSceneBuilder.hpp"
+#include "game/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputScript.hpp"

@@ -1,10 +1,9 @@
 #include "core/AnalyticsEventsManager.hpp"
 
+#include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
-#include "core/MainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "platform/services/Services.hpp"
-#include "run/GameplayManager.hpp"
 
 namespace pimo {
 
@@ -42,8 +41,8 @@ void AnalyticsEventsManager::LogEventLevelUp(std::string_view character, std::in
 void AnalyticsEventsManager::LogEventPostScore(std::int64_t score) {
     std::int64_t level = 1;
     std::int64_t character = 0;
-    if (IMainGameManager* game = MainGameManager::Instance()) {
-        if (GameplayManager* run = game->gameplayManager()) level = run->Multiplier();
+    if (IMainGameManager* game = IMainGameManager::Instance()) {
+        if (IGameplayManager* run = game->gameplayManager()) level = run->Multiplier();
         character = game->playerSession().PlayerAccount().guest_id;
     }
     Client().LogPostScore(level, character, score);

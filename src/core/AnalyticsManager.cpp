@@ -1,11 +1,11 @@
 #include "core/AnalyticsManager.hpp"
 
+#include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/services/Services.hpp"
 #include "platform/services/analytics/AnalyticsInfo.hpp"
-#include "run/GameplayManager.hpp"
+#include "platform/services/Services.hpp"
 
 namespace pimo {
 
@@ -20,7 +20,7 @@ void AnalyticsManager::Awake() {
     platform::IEngineAnalytics& analytics = platform::Services::engineAnalytics();
     analytics.CustomEvent(platform::AnalyticsInfo::kDeviceInfoEvent, platform::AnalyticsInfo::DeviceInfo());
     analytics.CustomEvent(platform::AnalyticsInfo::kAppInfoEvent, platform::AnalyticsInfo::AppInfo());
-    m_onGameStarted = GameplayManager::GameStarted.Subscribe([this](GameplayManager*) { ++m_playCount; });
+    m_onGameStarted = IGameplayManager::GameStarted.Subscribe([this](IGameplayManager*) { ++m_playCount; });
 }
 
 void AnalyticsManager::Update() {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/IAudioSourceSoundManager.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/engine/Routine.hpp"
@@ -22,7 +23,7 @@ namespace platform {
 class AudioSource;
 }
 
-class AudioSourceSoundManager final : public platform::Component {
+class AudioSourceSoundManager final : public platform::Component, public IAudioSourceSoundManager {
 public:
     PIMO_COMPONENT(AudioSourceSoundManager)
 
@@ -62,35 +63,35 @@ public:
 
     // --- volumes (0..1) through the mixer ---
     // Exactly -80 dB reads as 0, any other level through the inverse of the volume curve.
-    float bgmVolume() const;
+    float bgmVolume() const override;
     // 0 writes -80 dB, anything else the volume curve at the value.
-    void SetBgmVolume(float value);
-    float sfxVolume() const;
-    void SetSfxVolume(float value);
+    void SetBgmVolume(float value) override;
+    float sfxVolume() const override;
+    void SetSfxVolume(float value) override;
 
     // Length in seconds of a music clip; 0 (logged) for a key outside the table.
-    float CheckSoundDuration(std::string_view name) const;
+    float CheckSoundDuration(std::string_view name) const override;
 
     // Switches the music to the track `name`: the current track is left alone
     // unless `forceRestartDuplicate`; a switch in progress stops where it stands.
-    void SwitchBGM(std::string_view name, float fadeDuration, bool forceRestartDuplicate, bool startFromBeginning);
+    void SwitchBGM(std::string_view name, float fadeDuration, bool forceRestartDuplicate, bool startFromBeginning) override;
 
     // An interface sound on the first free interface player; its index, or -1.
-    int PlayUISound(std::string_view name);
-    int PlayUISound(const platform::AudioClipPtr& clip);
+    int PlayUISound(std::string_view name) override;
+    int PlayUISound(const platform::AudioClipPtr& clip) override;
     // Plays that character's voice from the start unless it still plays.
-    void PlayCharacterVoice(int index);
+    void PlayCharacterVoice(int index) override;
     // A gameplay sound once; the channel index or -1. An overrideable sound
     // may be cut by a later request when every player is busy.
-    int PlayGameplaySoundSingle(std::string_view name, bool overrideable);
-    int PlayGameplaySoundSingle(const platform::AudioClipPtr& clip, bool overrideable);
+    int PlayGameplaySoundSingle(std::string_view name, bool overrideable) override;
+    int PlayGameplaySoundSingle(const platform::AudioClipPtr& clip, bool overrideable) override;
     // A gameplay sound looped, never overrideable; the channel index or -1.
-    int PlayGameplaySoundLooped(std::string_view name);
+    int PlayGameplaySoundLooped(std::string_view name) override;
     // Stops a channel, rewinds it and clears its clip; an index no play gave is refused.
-    void StopGameplaySound(int index);
-    void PauseAllGameplaySounds();
-    void ResumeAllGameplaySounds();
-    void StopAllGameplaySounds();
+    void StopGameplaySound(int index) override;
+    void PauseAllGameplaySounds() override;
+    void ResumeAllGameplaySounds() override;
+    void StopAllGameplaySounds() override;
 
     void AddBGM(std::string key, platform::AudioClipPtr clip, bool loop);
     void AddSfxGameplay(std::string key, platform::AudioClipPtr clip);

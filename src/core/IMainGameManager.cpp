@@ -23,11 +23,11 @@ Defaults& Shared() {
 
 }  // namespace
 
-GameplayManager* IMainGameManager::gameplayManager() { return nullptr; }
+IGameplayManager* IMainGameManager::gameplayManager() { return nullptr; }
 void IMainGameManager::BackToDownloadAssetBundle() {}
 IUIManager* IMainGameManager::uiManager() { return nullptr; }
 IUI3DManager* IMainGameManager::ui3DManager() { return nullptr; }
-AudioSourceSoundManager* IMainGameManager::soundManager() { return nullptr; }
+IAudioSourceSoundManager* IMainGameManager::soundManager() { return nullptr; }
 GameplaySetting& IMainGameManager::gameplaySetting() { return Shared().gameplay; }
 FeatureSetting& IMainGameManager::featureSetting() { return Shared().feature; }
 PlayerSession& IMainGameManager::playerSession() { return Shared().session; }

@@ -15,10 +15,10 @@
 
 namespace pimo {
 
-class AudioSourceSoundManager;
 class GameLanguage;
-class GameplayManager;
+class IGameplayManager;
 class IAchievementsManager;
+class IAudioSourceSoundManager;
 class IAssetManager;
 class IDailyTasksManager;
 class IFriendshipManager;
@@ -37,12 +37,15 @@ class IMainGameManager {
 public:
     virtual ~IMainGameManager() = default;
 
-    virtual GameplayManager* gameplayManager();
+    // The manager of the running scene, set when the engine starts it; nullptr before.
+    static IMainGameManager* Instance() { return s_instance; }
+
+    virtual IGameplayManager* gameplayManager();
     // Downloads the content bundles again behind a loading screen; nothing calls it.
     virtual void BackToDownloadAssetBundle();
     virtual IUIManager* uiManager();
     virtual IUI3DManager* ui3DManager();
-    virtual AudioSourceSoundManager* soundManager();
+    virtual IAudioSourceSoundManager* soundManager();
     // The run tuning in use (the bundle copy once one was loaded).
     virtual GameplaySetting& gameplaySetting();
     virtual FeatureSetting& featureSetting();
@@ -91,6 +94,9 @@ public:
     // The application version check against the newest version the server reports.
     virtual platform::Routine CheckApplicationVersion(std::string recentApplicationVersion);
     virtual void RestartGame(float highScore);
+
+protected:
+    static inline IMainGameManager* s_instance = nullptr;
 };
 
 }  // namespace pimo

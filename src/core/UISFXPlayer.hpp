@@ -10,7 +10,7 @@
 
 namespace pimo {
 
-class AudioSourceSoundManager;
+class IAudioSourceSoundManager;
 
 class UISFXPlayer final : public platform::Component,
                           public platform::IPointerDownHandler,
@@ -51,7 +51,7 @@ private:
     bool m_triggerOnPointerDown = false;
     bool m_triggerOnPointerUp = false;
     bool m_triggerOnPointerClick = false;
-    AudioSourceSoundManager* m_soundManager = nullptr;  // the main game manager's, borrowed
+    IAudioSourceSoundManager* m_soundManager = nullptr;  // the main game manager's, borrowed
 };
 
 }  // namespace pimo

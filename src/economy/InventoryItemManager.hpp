@@ -5,7 +5,7 @@
 // stays pending.
 #include <cstddef>
 
-#include "economy/IInventoryItemManager.hpp"
+#include "core/IInventoryItemManager.hpp"
 
 namespace pimo {
 

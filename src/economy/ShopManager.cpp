@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/IMainGameManager.hpp"
-#include "core/MainGameManager.hpp"
+#include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
 
 namespace pimo {
 
 ShopManager::ShopManager() {
-    m_onDayChanged = MainGameManager::DayChanged.Subscribe([this](const void*) { OnDayChanged(); });
+    m_onDayChanged = PimoEventCallbacks::DayChanged.Subscribe([this](const void*) { OnDayChanged(); });
 }
 
 void ShopManager::SetMainGameManager(IMainGameManager& mainGameManager) {

@@ -2,12 +2,12 @@
 // The shop catalogue service. From its creation it resets the daily shop's
 // price steps when the local day changes. The catalogues come with the
 // economy issue; until then the load finishes at once.
-#include "economy/IShopManager.hpp"
+#include "core/IShopManager.hpp"
 #include "platform/events/Event.hpp"
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 class IUIManager;
 
 class ShopManager final : public IShopManager {
@@ -22,7 +22,7 @@ private:
     void OnDayChanged();
 
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
-    GameplayManager* m_gameplayManager = nullptr;   // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;   // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
     platform::Subscription m_onDayChanged;
 };

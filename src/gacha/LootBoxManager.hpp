@@ -1,11 +1,11 @@
 #pragma once
 // The gacha data service. The six gacha tables and the spin requests come
 // with the gacha issue; until then the load finishes at once.
-#include "gacha/ILootBoxManager.hpp"
+#include "core/ILootBoxManager.hpp"
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 class IUIManager;
 
 class LootBoxManager final : public ILootBoxManager {
@@ -16,7 +16,7 @@ public:
 private:
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
-    GameplayManager* m_gameplayManager = nullptr;   // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;   // borrowed
 };
 
 }  // namespace pimo

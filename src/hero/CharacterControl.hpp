@@ -4,8 +4,8 @@
 // track director. Movement, lanes, jumps and crashes come with the hero.
 #include <vector>
 
+#include "core/ICharacterControl.hpp"
 #include "hero/ICharacterCollision.hpp"
-#include "hero/ICharacterControl.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace pimo {

@@ -1,6 +1,6 @@
 #pragma once
 // What the hero's lane trigger reports to the hero controller.
-#include "hero/ControlScheme.hpp"
+#include "track/ControlScheme.hpp"
 
 namespace pimo {
 

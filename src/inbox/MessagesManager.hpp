@@ -3,11 +3,11 @@
 // requests come with the inbox issue, so for now a check finds nothing new.
 #include <cstddef>
 
-#include "inbox/IMessagesManager.hpp"
+#include "core/IMessagesManager.hpp"
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 class IUIManager;
 
 class MessagesManager final : public IMessagesManager {
@@ -23,7 +23,7 @@ public:
 private:
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
-    GameplayManager* m_gameplayManager = nullptr;   // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;   // borrowed
     std::size_t m_checksAsked = 0;
 };
 

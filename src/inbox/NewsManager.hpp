@@ -1,11 +1,11 @@
 #pragma once
 // The news service. Nothing is loaded at start-up; the news requests come
 // with the inbox issue.
-#include "inbox/INewsManager.hpp"
+#include "core/INewsManager.hpp"
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 class IUIManager;
 
 class NewsManager final : public INewsManager {
@@ -15,7 +15,7 @@ public:
 private:
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
-    GameplayManager* m_gameplayManager = nullptr;   // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;   // borrowed
 };
 
 }  // namespace pimo

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "account/SecuredAccountManager.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
+#include "net/IConnectionAccount.hpp"
 #include "net/SecuredConnectionRequest.hpp"
+#include "platform/resources/Prefabs.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -99,8 +100,9 @@ void PopupCheckConnection::Show() {
     _isActive = true;
     _noConnectionPanelShown = false;
 
-    const bool accountBusy = SecuredAccountManager::logStatus() != AccountLogStatus::LoggedIn ||
-                             SecuredAccountManager::syncStatus() != AccountSyncStatus::Synced;
+    const IConnectionAccount& account = IConnectionAccount::Current();
+    const bool accountBusy =
+        account.logStatus() != AccountLogStatus::LoggedIn || account.syncStatus() != AccountSyncStatus::Synced;
     SetDimmer(accountBusy);
     SetIndicator(accountBusy);
     SetWindow(false);
@@ -160,6 +162,11 @@ void PopupCheckConnection::ShowNoConnectionPopup() {
 void PopupCheckConnection::ClickBtnPositive() {
     PlayUISound(Paths::SFX_UI_GENERAL_POP);
     Hide();
+}
+
+void PopupCheckConnection::RegisterTemplate() {
+    platform::Prefabs::Register(std::string(Paths::UIPrefab) + std::string(Paths::UI_POPUP_CHECK_CONNECTION),
+                                [](platform::GameObject& root) { BuildTemplate(root); });
 }
 
 }  // namespace pimo

@@ -42,6 +42,8 @@ public:
     // The popup template: the shared popup window (its window is the no-connection
     // window), the dimmer, and a connecting indicator with its text.
     static PopupCheckConnection& BuildTemplate(platform::GameObject& root);
+    // Registers BuildTemplate as the screen "PopUp/PopupCheckConnection" (below "Prefab/UI/").
+    static void RegisterTemplate();
     void SetParts(const Parts& parts) { m_parts = parts; }
     const Parts& parts() const { return m_parts; }
     void SetView(IConnectionPopupView* view) { m_view = view; }

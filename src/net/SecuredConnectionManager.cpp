@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/SecuredAccountManager.hpp"
 #include "core/EncryptionManager.hpp"
 #include "core/Extensions.hpp"
 #include "core/LangID.hpp"
@@ -11,6 +10,7 @@
 #include "core/PlayerSession.hpp"
 #include "net/AESManager.hpp"
 #include "net/ConnectionSettings.hpp"
+#include "net/IConnectionAccount.hpp"
 #include "net/IConnectionGame.hpp"
 #include "net/IConnectionUi.hpp"
 #include "net/PopupCheckConnection.hpp"
@@ -23,8 +23,8 @@
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/services/Services.hpp"
 #include "platform/services/analytics/Analytics.hpp"
+#include "platform/services/Services.hpp"
 #include "platform/time/Clocks.hpp"
 #include "platform/web/WebRequest.hpp"
 
@@ -193,22 +193,21 @@ platform::Routine SecuredConnectionManager::RunRequest(RequestPtr request, bool 
         }
         // Then the account's log-in and sync (their own requests are exempt).
         if (s_authenticationStatus == AuthenticationStatus::Secured &&
-            SecuredAccountManager::syncStatus() != AccountSyncStatus::Synced && !IsSyncExempt(r.path())) {
-            if (SecuredAccountManager::syncStatus() != AccountSyncStatus::AttemptingSync)
-                if (SecuredAccountManager* account = SecuredAccountManager::instance())
-                    account->StartRoutine(account->SyncAccountData(true, true, {}));
+            IConnectionAccount::Current().syncStatus() != AccountSyncStatus::Synced && !IsSyncExempt(r.path())) {
+            IConnectionAccount& account = IConnectionAccount::Current();
+            if (account.syncStatus() != AccountSyncStatus::AttemptingSync) account.StartSync();
             co_await platform::WaitWhile([] {
-                return SecuredAccountManager::logStatus() == AccountLogStatus::AttemptingLogin ||
-                       SecuredAccountManager::syncStatus() == AccountSyncStatus::AttemptingSync;
+                return IConnectionAccount::Current().logStatus() == AccountLogStatus::AttemptingLogin ||
+                       IConnectionAccount::Current().syncStatus() == AccountSyncStatus::AttemptingSync;
             });
             if (r.connectionIsInterrupted) break;
-            if (SecuredAccountManager::syncStatus() == AccountSyncStatus::NotSynced)
+            if (IConnectionAccount::Current().syncStatus() == AccountSyncStatus::NotSynced)
                 r.Fail(Status::NotSynced, ") : Abort - Failed to sync account data\n");
         }
         // Then the transfer.
         const bool ready = isAuth || (s_authenticationStatus == AuthenticationStatus::Secured &&
                                       (IsSyncExempt(r.path()) ||
-                                       SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced));
+                                       IConnectionAccount::Current().syncStatus() == AccountSyncStatus::Synced));
         if (ready && !r.connectionIsInterrupted) {
             r.connectionTimeMs = -1.0;
             r.connectionStatus = Status::WaitingForResponse;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "account/SecuredAccountManager.hpp"
 #include "core/EncryptionManager.hpp"
 #include "core/Extensions.hpp"
 #include "core/GameLanguage.hpp"
@@ -11,6 +10,7 @@
 #include "core/PimoDebugger.hpp"
 #include "net/AESManager.hpp"
 #include "net/ConnectionSettings.hpp"
+#include "net/IConnectionAccount.hpp"
 #include "net/IConnectionUi.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/crypto/Base64.hpp"
@@ -272,7 +272,7 @@ std::optional<CryptoFailure> SecuredConnectionRequest::Finalize(std::string_view
             if (!present) m_finalizePayloadKeys.emplace_back(key);
         };
         if (m_requestVerificationType == VerificationType::Full) {
-            addPayload("guest_id", SecuredAccountManager::guestId(), true);
+            addPayload("guest_id", IConnectionAccount::Current().guestId(), true);
             addPayload("game_id", 1, true);
             addPayload("uid", platform::Application::deviceUniqueIdentifier(), true);
         }
@@ -327,7 +327,7 @@ std::string SecuredConnectionRequest::Url(std::string_view baseAddress) const {
     url += m_path;
     url += "?p=aos&v=";
     url += platform::Application::version();
-    if (m_path == "servertime" || m_path == "update/check_get_news") url += "&g=" + SecuredAccountManager::guestId();
+    if (m_path == "servertime" || m_path == "update/check_get_news") url += "&g=" + IConnectionAccount::Current().guestId();
     if (!(m_protocolType == ProtocolType::GET && m_cacheGET))
         url += "&t=" + std::to_string(Extensions::UnixSeconds(platform::Clocks::LocalNow()));
     url += m_getParamsString;
@@ -381,7 +381,7 @@ bool SecuredConnectionRequest::VerifyResponse(const Dictionary& reply, std::stri
             if (const Value* value = platform::json::Find(payload, key)) plain += ValueText(*value);
         plain += GetSignaturePath();
         if (m_responseVerificationType == VerificationType::Full)
-            plain += SecuredAccountManager::guestId() + "1" + platform::Application::deviceUniqueIdentifier();
+            plain += IConnectionAccount::Current().guestId() + "1" + platform::Application::deviceUniqueIdentifier();
         std::erase(plain, '\\');
         if (EncryptionManager::GetMd5Hash(plain) != signatureText) {
             Fail(SecuredConnectionStatus::InvalidSignatureError, ") : Corrupt - Payload signature is invalid");

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/AdsManager.hpp"
+#include "core/ICharacterControl.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
-#include "hero/ICharacterControl.hpp"
+#include "hero/PowerUpManager.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
@@ -69,6 +70,10 @@ platform::Routine GameplayManager::StartRun() {
         m_mainGameManager->SaveSession();
     }
     GameStarted.Raise(this);
+}
+
+std::unique_ptr<ATrackManager> GameplayManager::CreatePickupManager() const {
+    return std::make_unique<PowerUpManager>();
 }
 
 int GameplayManager::Multiplier() const {

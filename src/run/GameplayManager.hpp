@@ -5,57 +5,57 @@
 // prepares the home scene's idle track, and starts a run from the main menu
 // (the ad request, then 0.5 s later the run is marked running, counted,
 // saved and announced). The run itself comes with the run issue.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/GameplaySetting.hpp"
+#include "core/IBossSystem.hpp"
+#include "core/IGameplayManager.hpp"
 #include "platform/engine/Routine.hpp"
-#include "platform/events/Event.hpp"
 #include "platform/scene/Component.hpp"
-#include "run/IBossSystem.hpp"
+#include "track/IPickupManagerFactory.hpp"
 
 namespace pimo {
 
-class ICharacterControl;
-class IMainGameManager;
-class IMainMenuScene;
-class ITreadmillManager;
-
-class GameplayManager final : public platform::Component, public IBossSystem {
+class GameplayManager final : public platform::Component,
+                              public IGameplayManager,
+                              public IBossSystem,
+                              public IPickupManagerFactory {
 public:
     PIMO_COMPONENT(GameplayManager)
 
     static constexpr const char* LaneManagerPath = "Prefab/LaneManager";
 
-    // Raised each time a run is marked running, after the play was counted and saved.
-    static inline platform::Event<GameplayManager*> GameStarted;
-
-    void SetMainGameManager(IMainGameManager* mgm) { m_mainGameManager = mgm; }
-    IMainGameManager* mainGameManager() const { return m_mainGameManager; }
-    void SetGameSetting(const GameplaySetting& setting) { m_gameplaySetting = setting; }
-    const GameplaySetting& gameplaySetting() const { return m_gameplaySetting; }
-    ICharacterControl* characterControl() const { return m_characterControl; }
+    void SetMainGameManager(IMainGameManager* mgm) override { m_mainGameManager = mgm; }
+    IMainGameManager* mainGameManager() const override { return m_mainGameManager; }
+    void SetGameSetting(const GameplaySetting& setting) override { m_gameplaySetting = setting; }
+    const GameplaySetting& gameplaySetting() const override { return m_gameplaySetting; }
+    ICharacterControl* characterControl() const override { return m_characterControl; }
     void SetCharacterControl(ICharacterControl* control) { m_characterControl = control; }
-    ITreadmillManager* treadmillManager() const { return m_treadmillManager; }
-    IMainMenuScene* mainMenuScene() const { return m_mainMenuScene; }
+    ITreadmillManager* treadmillManager() const override { return m_treadmillManager; }
+    IMainMenuScene* mainMenuScene() const override { return m_mainMenuScene; }
 
     // Creates the lane manager, binds its director and runs its set-up on
     // "AmbrelTown" to the end; `isInitializingWorld` holds meanwhile.
     platform::Routine BuildTrack();
     // The start-up's loading: the track of the first world, then the home
     // scene's idle track restarted on this component.
-    platform::Routine PrepareGameAssets();
+    platform::Routine PrepareGameAssets() override;
     // Takes the home scene and gives it the opening-finished handler.
-    void InitiateVariables();
+    void InitiateVariables() override;
     // The home scene's opening ended: the main menu becomes usable, the hero
     // stands at the world origin.
     void OnOpeningAnimationFinish();
     // Starts a run from the main menu; the stage is kept but not read.
-    void StartGame(std::string_view stage);
+    void StartGame(std::string_view stage) override;
     // 1 plus the sum of (level - 1) over the first six friendship levels.
-    int Multiplier() const;
+    int Multiplier() const override;
     // Detaches the class-wide listeners before a restart.
     void ResetEventHandler() {}
+
+    // The hero's pickup manager, for the track director it sets up.
+    std::unique_ptr<ATrackManager> CreatePickupManager() const override;
 
     // A boss fight starts unless one is on; the name of the current fight.
     void OnBossSpawn(std::string_view bossName) override;
@@ -66,9 +66,6 @@ public:
     // Runs asked for by StartGame, and the stage of the last one.
     int runsStarted() const { return m_runsStarted; }
     const std::string& lastStage() const { return m_lastStage; }
-
-    bool isRunning = false;            // the run is in play
-    bool isInitializingWorld = false;  // the track director is being set up
 
 private:
     platform::Routine StartRun();

@@ -1,7 +1,7 @@
 #include "shell/MainMenuScene.hpp"
 
 #include "core/AudioSourceSoundManager.hpp"
-#include "core/MainGameManager.hpp"
+#include "core/IMainGameManager.hpp"
 #include "platform/animation/SequencePlayer.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/GC.hpp"
@@ -63,7 +63,7 @@ void MainMenuScene::FadeInMenu() { StartRoutine(FadeIn()); }
 
 platform::Routine MainMenuScene::FadeIn() {
     float a = 0.0f;
-    IMainGameManager* game = MainGameManager::Instance();
+    IMainGameManager* game = IMainGameManager::Instance();
     IUIManager* ui = game ? game->uiManager() : nullptr;
     m_menuShown = false;
     if (!ui) co_return;

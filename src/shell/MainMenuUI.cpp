@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <functional>
 
-#include "account/SecuredAccountManager.hpp"
 #include "core/AnalyticName.hpp"
 #include "core/AnalyticsEventsManager.hpp"
 #include "core/EventSyncDataWrapper.hpp"
 #include "core/Formats.hpp"
 #include "core/GameLanguage.hpp"
+#include "core/IAchievementsManager.hpp"
+#include "core/ICharacterControl.hpp"
+#include "core/IGameplayManager.hpp"
+#include "core/ILeaderboardManager.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/IMessagesManager.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
-#include "economy/CurrencyServerManager.hpp"
-#include "hero/ICharacterControl.hpp"
-#include "inbox/IMessagesManager.hpp"
-#include "net/SecuredConnectionManager.hpp"
-#include "net/SecuredConnectionRequest.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Time.hpp"
@@ -35,16 +34,14 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
-#include "run/GameplayManager.hpp"
 #include "shell/CameraToWorldParticle.hpp"
+#include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
-#include "shell/ScreenTemplates.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/minimal/SettingsUI.hpp"
-#include "social/IAchievementsManager.hpp"
-#include "social/ILeaderboardManager.hpp"
+#include "shell/ScreenTemplates.hpp"
 
 namespace pimo {
 
@@ -234,7 +231,7 @@ void MainMenuUI::Hide() {
     }
     gameObject().SetActive(false);
     CalculateMissionsStatus();
-    SecuredConnectionManager::StopConnectionByPath("redeem/inbox");
+    if (s_server) s_server->StopConnectionByPath("redeem/inbox");
 }
 
 void MainMenuUI::ActivateMenuUI() {
@@ -252,15 +249,10 @@ void MainMenuUI::ActivateMenuUI() {
 // --- server pushes ---
 
 void MainMenuUI::TrySyncWithServer() {
-    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->Sync();
+    if (s_server) s_server->SyncWallet();
     if (!m_mainGameManager) return;
     PlayerSession& session = m_mainGameManager->playerSession();
-    if (SecuredAccountManager* account = SecuredAccountManager::TryInstance()) {
-        if (!session.NicknameSent()) account->SendNicknameToServer();
-        if (!session.CountrySent()) account->SendCountryToServer();
-        if (!session.ProfileSent()) account->SendProfileDataToServer();
-        if (session.PlayerAccount().block == 0 && !session.GroupSent()) account->SendGroupToServer();
-    }
+    if (s_server) s_server->SendPendingProfile(session);
     if (session.SentHighScore() < session.HighScore() && m_leaderboardManager)
         m_leaderboardManager->SendHighScoreToServer();
     if (IAchievementsManager* achievements = m_mainGameManager->achievementManager())
@@ -278,17 +270,16 @@ void MainMenuUI::CheckEventToServer() {
     m_mainGameManager->playerSession().SetLastDateCheckEvent(UtcDateText());
     m_mainGameManager->SaveSession();
     ++m_eventRequestsSent;
+    if (!s_server) return;
     platform::Weak<MainMenuUI> self(this);
-    auto request = SecuredConnectionRequest::Create(kEventPath);
-    request
-        ->SetConnectionSuccessHandler([self](const platform::json::JsonValue& payload) {
+    s_server->Request(
+        kEventPath,
+        [self](const platform::json::JsonValue& payload) {
             if (MainMenuUI* menu = self.get()) menu->OnEventReply(payload);
-        })
-        .SetConnectionErrorHandler([self](const platform::json::JsonValue&) {
+        },
+        [self](const platform::json::JsonValue&) {
             if (MainMenuUI* menu = self.get()) menu->OnEventError();
-        })
-        .Build();
-    SecuredConnectionManager::Request(request, true, true);
+        });
 }
 
 void MainMenuUI::OnEventReply(const platform::json::JsonValue& payload) {
@@ -429,7 +420,7 @@ void MainMenuUI::ShowSuperCar() { Replace(Paths::UI_SUPER_CAR); }
 void MainMenuUI::ShowUpgrade() { Replace(Paths::UI_UPGRADE); }
 
 void MainMenuUI::ShowEventMission() {
-    if (SecuredConnectionManager::InternetReachable()) Replace(Paths::UI_EVENT_MISSION);
+    if (s_server && s_server->InternetReachable()) Replace(Paths::UI_EVENT_MISSION);
 }
 
 void MainMenuUI::StartBrackelCave() {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/engine/Routine.hpp"
+#include "platform/events/Event.hpp"
 #include "platform/json/JsonValue.hpp"
 #include "platform/math/MathTypes.hpp"
-#include "platform/events/Event.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Weak.hpp"
 #include "shell/IChangeUI.hpp"
@@ -26,9 +26,10 @@ class Text;
 }  // namespace platform
 
 class CameraToWorldParticle;
-class GameplayManager;
+class IGameplayManager;
 class ILeaderboardManager;
 class IMainGameManager;
+class IMainMenuServer;
 
 class MainMenuUI final : public platform::Component, public IChangeUI, public IMainMenu {
 public:
@@ -45,6 +46,9 @@ public:
     static void BuildTemplate(platform::GameObject& root);
     // Registers the celebration's particle templates.
     static void RegisterCelebrationPrefabs();
+    // The server side every menu uses (borrowed; it outlives them); nullptr: none.
+    static void SetServer(IMainMenuServer* server) { s_server = server; }
+    static IMainMenuServer* server() { return s_server; }
 
     // Template references; any may be absent.
     struct Layout {
@@ -125,6 +129,8 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
+    static inline IMainMenuServer* s_server = nullptr;
+
     void StartGame();
     void ShowLeaderboard();
     void ShowMissions();
@@ -157,7 +163,7 @@ private:
     int m_eventRequestsSent = 0;
     IUIManager* m_uiManager = nullptr;              // borrowed
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
-    GameplayManager* m_gameplayManager = nullptr;   // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;   // borrowed
     ILeaderboardManager* m_leaderboardManager = nullptr;
     std::vector<platform::Subscription> m_backButtonListeners;
 };

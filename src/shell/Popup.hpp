@@ -32,7 +32,7 @@ class Image;
 class Text;
 }  // namespace platform
 
-class GameplayManager;
+class IGameplayManager;
 
 class Popup : public platform::Component, public IChangeUI {
 public:
@@ -95,7 +95,7 @@ public:
 
     bool isPreoccupied() const { return m_isPreoccupied; }
     IUIManager* uiManager() const { return m_uiManager; }
-    GameplayManager* gameplayManager() const { return m_gameplayManager; }
+    IGameplayManager* gameplayManager() const { return m_gameplayManager; }
     PopupDimmerBehavior dimmerBehavior() const { return m_dimmerBehavior; }
     bool keepsOpenOnPositive() const { return m_onPositiveKeepPopUpOpen; }
 
@@ -119,7 +119,7 @@ protected:
     Layout m_layout;
     PopupDimmerBehavior m_dimmerBehavior = PopupDimmerBehavior::None;
     IUIManager* m_uiManager = nullptr;
-    GameplayManager* m_gameplayManager = nullptr;  // the way to the game manager's sounds
+    IGameplayManager* m_gameplayManager = nullptr;  // the way to the game manager's sounds
     Action m_onPositiveClick;
     Action m_onNegativeClick;
     bool m_onPositiveKeepPopUpOpen = false;

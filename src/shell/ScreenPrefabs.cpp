@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/Paths.hpp"
-#include "net/PopupCheckConnection.hpp"
 #include "platform/math/AnimationCurve.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -20,15 +19,6 @@
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/Popup.hpp"
-#include "shell/PopupQuit.hpp"
-#include "shell/PopupSuccess.hpp"
-#include "shell/PrologueAnimation.hpp"
-#include "shell/ScreenTemplates.hpp"
-#include "shell/UI3DManager.hpp"
-#include "shell/UIManager.hpp"
-#include "shell/UIParticleCamera.hpp"
-#include "shell/UIParticleSystem.hpp"
 #include "shell/minimal/AnalyticalUI.hpp"
 #include "shell/minimal/CharacterSelectUI.hpp"
 #include "shell/minimal/CharacterSelectUI3D.hpp"
@@ -52,12 +42,12 @@
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/minimal/PauseUI.hpp"
 #include "shell/minimal/PlayScreenBossUI.hpp"
-#include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
-#include "shell/minimal/PopUpShop.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
+#include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
 #include "shell/minimal/PopupRedeem.hpp"
 #include "shell/minimal/PopupRedeem3D.hpp"
+#include "shell/minimal/PopUpShop.hpp"
 #include "shell/minimal/PopupSignInLoadData.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/ReviveUI.hpp"
@@ -71,6 +61,15 @@
 #include "shell/minimal/TutorialDialogueScreen.hpp"
 #include "shell/minimal/TutorialUI.hpp"
 #include "shell/minimal/TutorialUITitle.hpp"
+#include "shell/Popup.hpp"
+#include "shell/PopupQuit.hpp"
+#include "shell/PopupSuccess.hpp"
+#include "shell/PrologueAnimation.hpp"
+#include "shell/ScreenTemplates.hpp"
+#include "shell/UI3DManager.hpp"
+#include "shell/UIManager.hpp"
+#include "shell/UIParticleCamera.hpp"
+#include "shell/UIParticleSystem.hpp"
 
 namespace pimo {
 
@@ -174,8 +173,6 @@ void RegisterStartUpScreens() {
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
-    Prefabs::Register(UIPath(Paths::UI_POPUP_CHECK_CONNECTION),
-                      [](GameObject& root) { PopupCheckConnection::BuildTemplate(root); });
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
     Screen2D<DebugUI>(Paths::UI_DEBUG);

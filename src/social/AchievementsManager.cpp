@@ -5,17 +5,17 @@
 #include <string>
 
 #include "core/IMainGameManager.hpp"
-#include "core/MainGameManager.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
+#include "core/PlayerSessionStorage.hpp"
 #include "platform/resources/Resources.hpp"
 #include "social/AchievementList.hpp"
 
 namespace pimo {
 
 AchievementsManager::AchievementsManager() {
-    m_onSessionReset = MainGameManager::SessionReset.Subscribe([this] { MergeCatalogue(); });
+    m_onSessionReset = PlayerSessionStorage::SessionReset.Subscribe([this] { MergeCatalogue(); });
     m_onProgress = PimoEventCallbacks::OnAchievementEvent.Subscribe(
         [this](AchievementActionType, float, AchievementProgressionType) { ++m_reportsReceived; });
 }

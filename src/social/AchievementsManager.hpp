@@ -5,12 +5,12 @@
 // until then reports are only counted as received and nothing is uploaded.
 #include <cstddef>
 
+#include "core/IAchievementsManager.hpp"
 #include "platform/events/Event.hpp"
-#include "social/IAchievementsManager.hpp"
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 class IUIManager;
 
 class AchievementsManager final : public IAchievementsManager {
@@ -36,7 +36,7 @@ private:
 
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
-    GameplayManager* m_gameplayManager = nullptr;   // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;   // borrowed
     platform::Subscription m_onSessionReset;
     platform::Subscription m_onProgress;
     std::size_t m_reportsReceived = 0;

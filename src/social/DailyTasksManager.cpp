@@ -1,9 +1,9 @@
 #include "social/DailyTasksManager.hpp"
 
 #include "core/IMainGameManager.hpp"
-#include "core/MainGameManager.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
+#include "core/PlayerSessionStorage.hpp"
 #include "platform/resources/Resources.hpp"
 
 namespace pimo {
@@ -14,8 +14,8 @@ void DailyTasksManager::ForceDailyTaskType(const void* /*caller*/, bool force, D
 }
 
 DailyTasksManager::DailyTasksManager() {
-    m_onSessionReset = MainGameManager::SessionReset.Subscribe([] {});
-    m_onForceChange = MainGameManager::ForceChangeDailyTask.Subscribe([](const void*) {});
+    m_onSessionReset = PlayerSessionStorage::SessionReset.Subscribe([] {});
+    m_onForceChange = PimoEventCallbacks::ForceChangeDailyTask.Subscribe([](const void*) {});
     m_onProgress = PimoEventCallbacks::OnDailyTaskMissionEvent.Subscribe(
         [this](DailyTaskType, float, bool, bool) { ++m_reportsReceived; });
 }

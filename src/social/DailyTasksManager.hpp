@@ -7,8 +7,8 @@
 #include <cstddef>
 
 #include "core/DailyTaskType.hpp"
+#include "core/IDailyTasksManager.hpp"
 #include "platform/events/Event.hpp"
-#include "social/IDailyTasksManager.hpp"
 
 namespace pimo {
 

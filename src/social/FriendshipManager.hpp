@@ -2,7 +2,7 @@
 // The friendship service: the catalogue "Power" and the session's level list
 // made from it. Level-ups and their server requests come with the
 // friendship screen.
-#include "social/IFriendshipManager.hpp"
+#include "core/IFriendshipManager.hpp"
 
 namespace pimo {
 

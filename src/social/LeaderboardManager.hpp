@@ -4,11 +4,11 @@
 // (the session's SentHighScore is left as it is), so the main menu asks again.
 #include <cstddef>
 
-#include "social/ILeaderboardManager.hpp"
+#include "core/ILeaderboardManager.hpp"
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 class IUIManager;
 
 class LeaderboardManager final : public ILeaderboardManager {
@@ -21,7 +21,7 @@ public:
 private:
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
-    GameplayManager* m_gameplayManager = nullptr;   // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;   // borrowed
     std::size_t m_uploadsAsked = 0;
 };
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "core/GameConfigs.hpp"
 #include "core/IAssetManager.hpp"
+#include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
-#include "core/PlayerSession.hpp"
 #include "core/PimoDebugger.hpp"
+#include "core/PlayerSession.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/Weak.hpp"
 #include "platform/time/Clocks.hpp"
-#include "run/GameplayManager.hpp"
 #include "track/AreaData.hpp"
 #include "track/ITrackObject.hpp"
 #include "track/ITreadmillManager.hpp"
-#include "core/GameConfigs.hpp"
 
 namespace pimo {
 

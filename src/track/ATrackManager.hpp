@@ -12,7 +12,7 @@
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 class IAssetManager;
 
 namespace platform {
@@ -82,7 +82,7 @@ public:
     const std::vector<ITrackObject*>* Pool(std::string_view key) const;
     std::size_t PoolCount() const { return m_objDict.size(); }
     ITrackObject* tempObj() const { return m_tempObj; }
-    GameplayManager* gameplayManager() const { return m_gameplayManager; }
+    IGameplayManager* gameplayManager() const { return m_gameplayManager; }
 
     static inline const platform::Vector3 NORTH{0.0f, 0.0f, 0.0f};
     static inline const platform::Vector3 WEST{0.0f, 270.0f, 0.0f};
@@ -117,7 +117,7 @@ private:
     std::unordered_map<std::string, std::vector<ITrackObject*>> m_objDict;  // copies owned by the scene
     std::vector<ITrackObject*> m_activeObj;
     ITreadmillManager* m_treadmillManager = nullptr;
-    GameplayManager* m_gameplayManager = nullptr;
+    IGameplayManager* m_gameplayManager = nullptr;
     std::string m_keyBuffer;
     bool m_isAllowedSpawn = false;
     bool m_isPooling = false;

@@ -1,6 +1,7 @@
 #include "track/ChunkBossObject.hpp"
 
-#include "run/GameplayManager.hpp"
+#include "core/IBossSystem.hpp"
+#include "core/IGameplayManager.hpp"
 #include "track/ITrackManager.hpp"
 #include "track/ITreadmillManager.hpp"
 
@@ -10,7 +11,8 @@ void ChunkBossObject::OnPlayerEnter() {
     ChunkObject::OnPlayerEnter();
     ITrackManager* manager = TrackManager();
     ITreadmillManager* tm = manager ? manager->GetTreadMillManager() : nullptr;
-    if (GameplayManager* gm = tm ? tm->GetGameplayManager() : nullptr) gm->OnBossSpawn(bossName);
+    // The run controller takes boss requests as its boss system.
+    if (auto* boss = dynamic_cast<IBossSystem*>(tm ? tm->GetGameplayManager() : nullptr)) boss->OnBossSpawn(bossName);
 }
 
 }  // namespace pimo

@@ -1,9 +1,9 @@
 #include "track/ChunkObject.hpp"
 
-#include "hero/BezierCurve.hpp"
-#include "platform/scene/CloneMap.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "track/BezierCurve.hpp"
 
 namespace pimo {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "hero/ICharacterControl.hpp"
+#include "core/ICharacterControl.hpp"
+#include "core/IGameplayManager.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "run/GameplayManager.hpp"
 #include "track/IFadeScreen.hpp"
 #include "track/ITrackManager.hpp"
 #include "track/ITreadmillManager.hpp"
@@ -35,7 +35,7 @@ void DoorWhiteObject::Despawn() {
 bool DoorWhiteObject::HeroSqrDistance(float& out) const {
     ITrackManager* manager = TrackManager();
     ITreadmillManager* tm = manager ? manager->GetTreadMillManager() : nullptr;
-    GameplayManager* gm = tm ? tm->GetGameplayManager() : nullptr;
+    IGameplayManager* gm = tm ? tm->GetGameplayManager() : nullptr;
     ICharacterControl* hero = gm ? gm->characterControl() : nullptr;
     if (!hero) return false;
     out = platform::SqrDistance(hero->transform().position(), transform().position());
@@ -45,7 +45,7 @@ bool DoorWhiteObject::HeroSqrDistance(float& out) const {
 bool DoorWhiteObject::RunIsRunning() const {
     ITrackManager* manager = TrackManager();
     ITreadmillManager* tm = manager ? manager->GetTreadMillManager() : nullptr;
-    GameplayManager* gm = tm ? tm->GetGameplayManager() : nullptr;
+    IGameplayManager* gm = tm ? tm->GetGameplayManager() : nullptr;
     return gm && gm->isRunning;
 }
 

@@ -9,11 +9,11 @@
 
 namespace pimo {
 
+class ATrackManager;
 struct AreaData;
-class GameplayManager;
+class IGameplayManager;
 class IChunkObject;
 class ObstacleManager;
-class PowerUpManager;
 
 class ITreadmillManager {
 public:
@@ -26,8 +26,8 @@ public:
     virtual void PlayerMoving(float distance) = 0;
     // The hero entered `chunk`: lay one further chunk and recycle behind.
     virtual void EnterChunk(IChunkObject* chunk) = 0;
-    virtual void SetGameplayManager(GameplayManager* gameplayManager) = 0;
-    virtual GameplayManager* GetGameplayManager() const = 0;
+    virtual void SetGameplayManager(IGameplayManager* gameplayManager) = 0;
+    virtual IGameplayManager* GetGameplayManager() const = 0;
     // Cleans every track manager's objects but the newest chunk's.
     virtual void ClearTrackObject() = 0;
     virtual void ClearTrackObjectBrumo() = 0;
@@ -38,7 +38,8 @@ public:
     virtual void RemoveAlternateRoute() = 0;
     virtual void ResetToNextM1() = 0;
     virtual ObstacleManager* GetObstacleManager() const = 0;
-    virtual PowerUpManager* GetPowerUpManager() const = 0;
+    // The pickups' track manager; nullptr when the run controller gave none.
+    virtual ATrackManager* GetPowerUpManager() const = 0;
     // The index the next chunk will receive.
     virtual int GetCurrentIndex() const = 0;
     virtual Compass GetCurrentDirection() const = 0;

@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "hero/BezierCurve.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Layers.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "track/BezierCurve.hpp"
 #include "track/ChunkAlternateObject.hpp"
 #include "track/ChunkBossObject.hpp"
 #include "track/ChunkLeftRightObject.hpp"

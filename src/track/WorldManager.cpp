@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/IAssetManager.hpp"
+#include "core/ICharacterControl.hpp"
+#include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
-#include "core/PlayerSession.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
-#include "hero/ICharacterControl.hpp"
-#include "hero/PowerUpManager.hpp"
+#include "core/PlayerSession.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/Random.hpp"
@@ -16,9 +16,9 @@
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/Shader.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "run/GameplayManager.hpp"
 #include "track/ChunkManager.hpp"
 #include "track/IChunkObject.hpp"
+#include "track/IPickupManagerFactory.hpp"
 #include "track/ObstacleManager.hpp"
 #include "track/PropsManager.hpp"
 
@@ -72,7 +72,7 @@ WorldManager::~WorldManager() = default;
 
 // ---------------------------------------------------------------- binding
 
-void WorldManager::SetGameplayManager(GameplayManager* gameplayManager) {
+void WorldManager::SetGameplayManager(IGameplayManager* gameplayManager) {
     m_gameplayManager = gameplayManager;
     if (gameplayManager) m_setting = gameplayManager->gameplaySetting();
 }
@@ -146,7 +146,13 @@ Routine WorldManager::InitGame(std::string stage) {
     m_trackManagers.clear();
     m_trackManagers.push_back(std::make_unique<PropsManager>());
     m_trackManagers.push_back(std::make_unique<ObstacleManager>());
-    m_trackManagers.push_back(std::make_unique<PowerUpManager>());
+    m_pickupManager = nullptr;
+    if (auto* pickups = dynamic_cast<const IPickupManagerFactory*>(m_gameplayManager)) {
+        std::unique_ptr<ATrackManager> manager = pickups->CreatePickupManager();
+        m_pickupManager = manager.get();
+        if (manager) m_trackManagers.push_back(std::move(manager));
+    }
+    if (!m_pickupManager) platform::Log::Warning("Track set-up: the run controller gives no pickup manager");
     m_trackManagerView.clear();
     for (auto& tm : m_trackManagers) m_trackManagerView.push_back(tm.get());
     m_chunkManager->SetTreadmillManager(this);
@@ -400,12 +406,6 @@ ObstacleManager* WorldManager::GetObstacleManager() const {
     return nullptr;
 }
 
-PowerUpManager* WorldManager::GetPowerUpManager() const {
-    for (ITrackManager* tm : m_trackManagerView)
-        if (auto* pickups = dynamic_cast<PowerUpManager*>(tm)) return pickups;
-    return nullptr;
-}
-
 // ---------------------------------------------------------------- next-chunk rules
 
 void WorldManager::ResetModeValues() {
@@ -608,7 +608,7 @@ void WorldManager::ForceBoss() {
 }
 
 void WorldManager::SpawnPowerup(std::string_view pu) {
-    PowerUpManager* pickups = GetPowerUpManager();
+    ATrackManager* pickups = GetPowerUpManager();
     ICharacterControl* hero = m_gameplayManager ? m_gameplayManager->characterControl() : nullptr;
     if (!pickups || !hero) return;
     pickups->SpawnObjectInstantly(pu, hero->transform().position(), currentIndex);

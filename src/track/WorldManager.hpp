@@ -1,6 +1,6 @@
 #pragma once
 // The track director: owns the chunk manager and the props, obstacle and
-// pickup managers, loads area data, lays the first chunks of a run, lays one
+// pickup managers (the last made by the run controller it is bound to), loads area data, lays the first chunks of a run, lays one
 // chunk further each time the hero enters a chunk and recycles what lies
 // behind him, chooses the next chunk definition by the next-chunk rules, and
 // runs stage changes through junctions with their fog, bending and music.
@@ -15,6 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/AppConfigs.hpp"
+#include "core/GameConfigs.hpp"
+#include "core/GameplaySetting.hpp"
 #include "platform/engine/RoutineHandle.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/Color.hpp"
@@ -22,9 +25,6 @@
 #include "track/AreaData.hpp"
 #include "track/ForceWorldLevel.hpp"
 #include "track/ITreadmillManager.hpp"
-#include "core/AppConfigs.hpp"
-#include "core/GameConfigs.hpp"
-#include "core/GameplaySetting.hpp"
 
 namespace pimo {
 
@@ -55,8 +55,8 @@ public:
     void PlayerMoving(float distance) override;
     // Queued and served one at a time, in order, on the director's runner.
     void EnterChunk(IChunkObject* chunk) override;
-    void SetGameplayManager(GameplayManager* gameplayManager) override;
-    GameplayManager* GetGameplayManager() const override { return m_gameplayManager; }
+    void SetGameplayManager(IGameplayManager* gameplayManager) override;
+    IGameplayManager* GetGameplayManager() const override { return m_gameplayManager; }
     void ClearTrackObject() override;
     void ClearTrackObjectBrumo() override;
     void ClearTrackObjectWithinRange(const platform::Vector3& position, float dist) override;
@@ -66,7 +66,7 @@ public:
     void RemoveAlternateRoute() override;
     void ResetToNextM1() override;
     ObstacleManager* GetObstacleManager() const override;
-    PowerUpManager* GetPowerUpManager() const override;
+    ATrackManager* GetPowerUpManager() const override { return m_pickupManager; }
     int GetCurrentIndex() const override { return currentIndex; }
     Compass GetCurrentDirection() const override { return currentDirection; }
     IChunkObject* GetNextChunk(IChunkObject* chunk) override;
@@ -160,9 +160,10 @@ private:
     RuleState SaveRuleState() const;
     void RestoreRuleState(const RuleState& state);
 
-    GameplayManager* m_gameplayManager = nullptr;  // borrowed
+    IGameplayManager* m_gameplayManager = nullptr;  // borrowed
     std::vector<std::unique_ptr<ITrackManager>> m_trackManagers;  // props, obstacles, pickups
     std::vector<ITrackManager*> m_trackManagerView;
+    ATrackManager* m_pickupManager = nullptr;  // one of m_trackManagers
     std::unique_ptr<ChunkManager> m_chunkManager;
     const AreaData* m_areaData = nullptr;      // active route's area (in the cache)
     const AreaData* m_areaNextData = nullptr;  // area a pending stage change leads to

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Paths.hpp"
-#include "core/StartupWorld.hpp"
+#include "game/StartupWorld.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/physics/BoxCollider.hpp"

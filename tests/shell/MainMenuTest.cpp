@@ -6,7 +6,7 @@
 #include "core/AudioSourceSoundManager.hpp"
 #include "core/Paths.hpp"
 #include "core/PlayerSessionStorage.hpp"
-#include "core/StartupWorld.hpp"
+#include "game/StartupWorld.hpp"
 #include "net/ConnectionSettings.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/json/JsonValue.hpp"

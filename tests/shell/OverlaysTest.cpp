@@ -17,12 +17,12 @@
 #include "platform/ui/UiEvents.hpp"
 #include "ScreenWorld.hpp"
 #include "shell/ForceUpdateText.hpp"
+#include "shell/minimal/FriendshipUI.hpp"
 #include "shell/Popup.hpp"
 #include "shell/ScreenSizeFitter.hpp"
 #include "shell/UIParticleCamera.hpp"
 #include "shell/UIParticleSystem.hpp"
 #include "shell/UITargetter.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
 #include "support/LogCapture.hpp"
 
 namespace pimo {
@@ -187,7 +187,7 @@ class GameManagerStandIn final : public platform::Component, public IMainGameMan
 public:
     PIMO_COMPONENT(GameManagerStandIn)
     explicit GameManagerStandIn(test::FakeGameManager* gm = nullptr) : m_gm(gm) {}
-    GameplayManager* gameplayManager() override { return nullptr; }
+    IGameplayManager* gameplayManager() override { return nullptr; }
     IUIManager* uiManager() override { return m_gm->ui; }
     IUI3DManager* ui3DManager() override { return m_gm->ui3D; }
     PlayerSession& playerSession() override { return m_gm->session; }

@@ -12,6 +12,7 @@
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "net/PopupCheckConnection.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "shell/ScreenPrefabs.hpp"
@@ -25,7 +26,7 @@ class FakeGameManager final : public IMainGameManager {
 public:
     FakeGameManager() : english(LanguageLoader::Load("EN", "Lang/en")) {}
 
-    GameplayManager* gameplayManager() override { return nullptr; }
+    IGameplayManager* gameplayManager() override { return nullptr; }
     IUIManager* uiManager() override { return ui; }
     IUI3DManager* ui3DManager() override { return ui3D; }
     PlayerSession& playerSession() override { return session; }
@@ -66,6 +67,7 @@ class ScreenWorld {
 public:
     explicit ScreenWorld(bool tutorialFinished = false, double dt = 1.0 / 60.0) : world(dt) {
         RegisterScreenPrefabs();
+        PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);
         platform::GameObject* root3D = platform::Prefabs::Instantiate(Paths::MainUI3DPrefab);

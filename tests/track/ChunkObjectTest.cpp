@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/PimoEventCallbacks.hpp"
-#include "hero/BezierCurve.hpp"
 #include "hero/CharacterControl.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/Shader.hpp"
+#include "track/BezierCurve.hpp"
 #include "track/ChunkAlternateObject.hpp"
 #include "track/ChunkBossObject.hpp"
 #include "track/ChunkLeftRightObject.hpp"

@@ -6,7 +6,6 @@
 // one when asked and a route is laid.
 #include <array>
 
-#include "hero/BezierCurve.hpp"
 #include "hero/CharacterControl.hpp"
 #include "hero/EntryPointCollider.hpp"
 #include "platform/engine/Time.hpp"
@@ -14,6 +13,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/scene/Scene.hpp"
+#include "track/BezierCurve.hpp"
 #include "track/ChunkLeftRightObject.hpp"
 #include "track/ChunkObject.hpp"
 #include "track/ITreadmillManager.hpp"

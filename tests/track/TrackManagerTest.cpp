@@ -119,7 +119,7 @@ TEST_F(TrackManagers, ACopyWithoutATrackObjectIsLeftOutOfThePool) {
 
 TEST_F(TrackManagers, ADryPoolAnswersWithAnErrorAndServesAgainAfterASweep) {
     SilentLog silent;
-    PowerUpManager& pickups = *track.director->GetPowerUpManager();
+    ATrackManager& pickups = *track.director->GetPowerUpManager();
     for (int i = 0; i < 3; ++i) pickups.SpawnObjectInstantly("LootBox", Vector3(0.0f, 0.0f, 10.0f * i), 2);
     EXPECT_EQ(pickups.activeObjects().size(), 1u) << "one LootBox copy";
     EXPECT_TRUE(silent.Has("There is no free LootBox in pool!"));
@@ -135,7 +135,7 @@ TEST_F(TrackManagers, ADryPoolAnswersWithAnErrorAndServesAgainAfterASweep) {
 }
 
 TEST_F(TrackManagers, InstantPlacementIgnoresRestrictionsAndFacesTheNewestChunk) {
-    PowerUpManager& pickups = *track.director->GetPowerUpManager();
+    ATrackManager& pickups = *track.director->GetPowerUpManager();
     ATrackManager::RestrictedIndexes = {5};
     pickups.DisableSpawn();
     pickups.SpawnObjectInstantly("Coin", Vector3(4.0f, 1.0f, 4.0f), 5);
@@ -191,7 +191,7 @@ TEST_F(TrackManagers, AZeroScaleMeansOneForObstaclesAndZeroForProps) {
 }
 
 TEST_F(TrackManagers, ARestartParksEverythingInPlayAndAllowsSpawning) {
-    PowerUpManager& pickups = *track.director->GetPowerUpManager();
+    ATrackManager& pickups = *track.director->GetPowerUpManager();
     pickups.SetRestrictM2AndM3(true);
     pickups.SetRestrictM4(true);
     EXPECT_TRUE(pickups.RestrictM2());

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/IAssetManager.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/GameplaySetting.hpp"
+#include "core/IAssetManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "hero/APickableTrackObject.hpp"
@@ -56,7 +56,7 @@ public:
 
 class FakeMainGameManager final : public IMainGameManager {
 public:
-    GameplayManager* gameplayManager() override { return nullptr; }
+    IGameplayManager* gameplayManager() override { return nullptr; }
     IUIManager* uiManager() override { return nullptr; }
     IUI3DManager* ui3DManager() override { return nullptr; }
     const GameLanguage& language() const override { return languageTable; }

@@ -5,17 +5,17 @@
 
 namespace pimo {
 
-class GameplayManager;
+class IGameplayManager;
 
 class GameOverUI final : public BasicScreenUI {
 public:
     PIMO_COMPONENT(GameOverUI)
 
-    void SetGameplayManager(GameplayManager* gameplayManager) { m_gameplayManager = gameplayManager; }
-    GameplayManager* gameplayManager() const { return m_gameplayManager; }
+    void SetGameplayManager(IGameplayManager* gameplayManager) { m_gameplayManager = gameplayManager; }
+    IGameplayManager* gameplayManager() const { return m_gameplayManager; }
 
 private:
-    GameplayManager* m_gameplayManager = nullptr;
+    IGameplayManager* m_gameplayManager = nullptr;
 };
 
 }  // namespace pimo

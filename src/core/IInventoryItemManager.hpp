@@ -1,6 +1,6 @@
 #pragma once
 // The inventory service as the start-up and the run reach it.
-#include "economy/PartsType.hpp"
+#include "core/PartsType.hpp"
 #include "platform/engine/Routine.hpp"
 
 namespace pimo {

@@ -1,4 +1,4 @@
-#include "core/MainGameManager.hpp"
+#include "game/MainGameManager.hpp"
 
 #include <charconv>
 #include <vector>
@@ -7,7 +7,6 @@
 #include "core/AdsManager.hpp"
 #include "core/AppConfigs.hpp"
 #include "core/AudioSourceSoundManager.hpp"
-#include "core/ConnectionGameAdapter.hpp"
 #include "core/Extensions.hpp"
 #include "core/IAssetManager.hpp"
 #include "core/LangID.hpp"
@@ -16,12 +15,13 @@
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
 #include "core/PlayerSessionStorage.hpp"
+#include "core/PowerUpData.hpp"
 #include "core/ServiceSettings.hpp"
 #include "core/Utilities.hpp"
 #include "economy/InventoryItemManager.hpp"
 #include "economy/ShopManager.hpp"
 #include "gacha/LootBoxManager.hpp"
-#include "hero/PowerUpData.hpp"
+#include "game/ConnectionGameAdapter.hpp"
 #include "inbox/MessagesManager.hpp"
 #include "inbox/NewsManager.hpp"
 #include "net/ConnectionScreens.hpp"
@@ -53,7 +53,6 @@ namespace pimo {
 
 using platform::Routine;
 
-platform::Event<>& MainGameManager::SessionReset = PlayerSessionStorage::SessionReset;
 
 namespace {
 

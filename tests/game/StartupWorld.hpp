@@ -10,9 +10,9 @@
 
 #include "account/SecuredAccountManager.hpp"
 #include "core/AudioSourceSoundManager.hpp"
-#include "core/MainGameManager.hpp"
-#include "core/MainSceneBuilder.hpp"
 #include "core/PlayerSession.hpp"
+#include "game/MainGameManager.hpp"
+#include "game/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/app/Application.hpp"

@@ -1,4 +1,4 @@
-#include "core/MainSceneBuilder.hpp"
+#include "game/MainSceneBuilder.hpp"
 
 #include <memory>
 
@@ -9,10 +9,12 @@
 #include "core/AssetManagerNew.hpp"
 #include "core/AudioSourceSoundManager.hpp"
 #include "core/Identifiers.hpp"
-#include "core/MainGameManager.hpp"
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
+#include "game/MainGameManager.hpp"
+#include "game/MainMenuServerAdapter.hpp"
 #include "hero/CharacterControl.hpp"
+#include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/SequencePlayer.hpp"
@@ -143,6 +145,7 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
+    PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
@@ -154,6 +157,8 @@ void MainSceneBuilder::Build(Scene& scene) {
                                                        ? platform::NetworkReachability::ReachableViaLocalArea
                                                        : platform::NetworkReachability::NotReachable);
     RegisterPrefabs();
+    static MainMenuServerAdapter menuServer;
+    MainMenuUI::SetServer(&menuServer);
 
     BuildCamera(scene);
     GameObject& tempCanvas = Overlay(scene, "TempCanvas", 90, platform::Color::FromBytes(255, 255, 255));

@@ -1,4 +1,4 @@
-#include "core/ConnectionGameAdapter.hpp"
+#include "game/ConnectionGameAdapter.hpp"
 
 #include "core/IMainGameManager.hpp"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FriendshipData.hpp"
 #include "platform/engine/Routine.hpp"
-#include "social/FriendshipData.hpp"
 
 namespace pimo {
 

@@ -5,8 +5,8 @@
 // to the hero's movement.
 #include <vector>
 
-#include "hero/BezierPoint.hpp"
 #include "platform/scene/Component.hpp"
+#include "track/BezierPoint.hpp"
 
 namespace pimo {
 

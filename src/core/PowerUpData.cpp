@@ -1,4 +1,4 @@
-#include "hero/PowerUpData.hpp"
+#include "core/PowerUpData.hpp"
 
 #include "core/PimoDebugger.hpp"
 #include "platform/resources/Resources.hpp"

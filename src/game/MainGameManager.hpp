@@ -10,7 +10,7 @@
 //   3 the prologue
 //   4 main menu and currency bar, the home scene's opening, the day timer
 // Every other part of the game reaches it as IMainGameManager through
-// MainGameManager::Instance().
+// IMainGameManager::Instance().
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,21 +18,24 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AudioSourceSoundManager.hpp"
 #include "core/FeatureSetting.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/GameplaySetting.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/PimoEventCallbacks.hpp"
 #include "core/PimoShaderScriptable.hpp"
+#include "core/PlayerSessionStorage.hpp"
 #include "core/PowerUpScriptable.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Weak.hpp"
+#include "run/GameplayManager.hpp"
 
 namespace pimo {
 
 class AchievementsManager;
-class AudioSourceSoundManager;
 class ConnectionGameAdapter;
 class ConnectionScreens;
 class DailyTasksManager;
@@ -50,23 +53,22 @@ class MainGameManager final : public platform::Component, public IMainGameManage
 public:
     PIMO_COMPONENT(MainGameManager)
 
-    // Class-wide events (they survive a scene reload); the sender is the raiser.
-    using SenderEvent = platform::Event<const void*>;
-    // The local date changed (the day timer).
-    static inline SenderEvent DayChanged;
+    // Class-wide events (they survive a scene reload), kept by the event hub
+    // and the session storage; these names stand for them.
+    using SenderEvent = PimoEventCallbacks::SenderEvent;
+    // The local date changed (the day timer raises it).
+    static inline SenderEvent& DayChanged = PimoEventCallbacks::DayChanged;
     // Raised by SkipDay (the development overlay).
-    static inline SenderEvent ForceChangeDailyTask;
+    static inline SenderEvent& ForceChangeDailyTask = PimoEventCallbacks::ForceChangeDailyTask;
     // A load found no stored session (the session storage raises it).
-    static platform::Event<>& SessionReset;
+    static inline platform::Event<>& SessionReset = PlayerSessionStorage::SessionReset;
     // Seconds to the next local midnight; 0 until the day timer first runs.
-    static inline std::int64_t SecondsToNextDay = 0;
+    static inline std::int64_t& SecondsToNextDay = PimoEventCallbacks::SecondsToNextDay;
 
     static constexpr const char* ANALYTIC_SUCCESS = "assetbundle_success";
     static constexpr const char* ANALYTIC_FAILED = "assetbundle_fail";
     static constexpr const char* ANALYTIC_SKIP = "assetbundle_skip";
 
-    // The manager of the running scene, set when the engine starts it; nullptr before.
-    static IMainGameManager* Instance() { return s_instance; }
     static MainGameManager* Current() { return s_current; }
     static void SkipDay(const void* caller);
 
@@ -194,7 +196,6 @@ private:
     // The engine reports no network.
     static bool NoNetwork();
 
-    static inline IMainGameManager* s_instance = nullptr;
     static inline MainGameManager* s_current = nullptr;
 
     // --- taken from the main object, created, or owned ---
