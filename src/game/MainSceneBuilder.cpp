@@ -34,6 +34,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "run/GameplayManager.hpp"
+#include "run/RunScreenPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -145,6 +146,7 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
+    RunScreenPrefabs::Register();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();

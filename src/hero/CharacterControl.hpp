@@ -26,6 +26,10 @@ public:
     platform::Transform& transform() const override { return Component::transform(); }
     float totalSpeed() const override { return baseSpeed; }
 
+    bool IsRunning() const override { return isRunning; }
+    void SetIsRunning(bool running) override { isRunning = running; }
+    IChunkObject* CurrentChunk() const override { return currentChunk; }
+
     void EnterChunk(IChunkObject* chunk) override;
     ControlScheme controlScheme() const override { return m_controlScheme; }
     void SetControlScheme(ControlScheme scheme) override { m_controlScheme = scheme; }

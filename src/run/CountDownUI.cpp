@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/IMainGameManager.hpp"
+#include "platform/scene/CloneMap.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
 #include "shell/IUIManager.hpp"

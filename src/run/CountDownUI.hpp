@@ -4,6 +4,7 @@
 // still 0 then). The caller awaits the routine and hides the screen after it.
 #include <vector>
 
+#include "platform/engine/Routine.hpp"
 #include "platform/math/Color.hpp"
 #include "shell/BasicScreenUI.hpp"
 

@@ -15,6 +15,7 @@
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Weak.hpp"
 #include "platform/services/Services.hpp"

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderTexture.hpp"
 #include "platform/render/SkinnedMeshRenderer.hpp"
+#include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/storage/Preferences.hpp"
 

@@ -5,11 +5,12 @@
 
 #include "core/Formats.hpp"
 #include "core/IMainGameManager.hpp"
-#include "economy/PartsType.hpp"
+#include "core/PartsType.hpp"
 #include "core/Paths.hpp"
 #include "core/PlayerSession.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/services/analytics/Analytics.hpp"
 #include "platform/ui/Button.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/IGameplayUI.hpp"
-#include "economy/PartsType.hpp"
+#include "core/PartsType.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/AnimationCurve.hpp"
 #include "platform/math/Color.hpp"

@@ -6,6 +6,7 @@
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "platform/app/Application.hpp"
+#include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"

@@ -17,6 +17,13 @@ public:
     const std::vector<BezierPoint>& Points() const { return points; }
     bool Loop() const { return loop; }
 
+    // Walking by distance, in the curve's local space. Until the curve maths
+    // is in, the points are joined by straight segments.
+    float TotalCurveLength() const;
+    platform::Vector3 GetPointByDistance(float distance) const;
+    // The unit direction at `distance`; zero for a curve of no length.
+    platform::Vector3 GetDirectionByDistance(float distance) const;
+
     std::vector<BezierPoint> points;  // in order
     bool loop = false;                // closes from the last point back to the first
 };
