@@ -1,13 +1,23 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform/services/deeplink/DeepLinkActivation.hpp"
 
 namespace pimo::app {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kMaxSide = 16384;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // "WxH" with both sides whole numbers in 1..kMaxSide.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -25,79 +35,157 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     return std::pair{w, h};
 }
 
+bool SetSeconds(CommandLine& line, const std::string& value, std::string& error) {
+    double seconds = 0.0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) || seconds < 0.0) {
+        error = "--seconds needs a number of seconds, not " + Quoted(value);
+        return false;
+    }
+    if (seconds > kMaxSeconds) {
+        error = "--seconds can be at most " + std::to_string(static_cast<long>(kMaxSeconds)) +
+                " (a day of game time), not " + Quoted(value);
+        return false;
+    }
+    line.seconds = seconds;
+    return true;
+}
+
+bool SetDataDir(CommandLine& line, const std::string& value, std::string& error) {
+    if (value.empty()) {
+        error = "--data-dir needs a folder, not an empty text";
+        return false;
+    }
+    line.dataDir = value;
+    return true;
+}
+
+// Refused at once rather than after the whole run: a name that can never be a file.
+bool SetScreenshot(CommandLine& line, const std::string& value, std::string& error) {
+    if (value.empty()) {
+        error = "--screenshot needs a file name, not an empty text";
+        return false;
+    }
+    const fs::path file(value);
+    std::error_code ec;
+    if (!file.has_filename() || fs::is_directory(file, ec)) {
+        error = "--screenshot needs a file name, but " + Quoted(value) + " is a folder";
+        return false;
+    }
+    line.screenshot = value;
+    return true;
+}
+
+bool SetSize(CommandLine& line, const std::string& value, std::string& error) {
+    line.size = ParseSize(value);
+    if (!line.size) {
+        error = "--size needs WIDTHxHEIGHT in pixels (1.." + std::to_string(kMaxSide) + "), not " + Quoted(value);
+        return false;
+    }
+    return true;
+}
+
+bool SetLink(CommandLine& line, const std::string& value, std::string& error) {
+    if (!platform::DeepLinkActivation::Parse(value)) {
+        error = "--link needs a link with a scheme such as \"pimo:\", not " + Quoted(value);
+        return false;
+    }
+    line.link = value;
+    return true;
+}
+
+bool SetInput(CommandLine& line, const std::string& value, std::string& error) {
+    if (value.empty()) {
+        error = "--input needs a file of timed inputs, not an empty text";
+        return false;
+    }
+    line.input = value;  // read before the run starts; a bad line stops the program
+    return true;
+}
+
+bool SetServer(CommandLine& line, const std::string& value, std::string&) {
+    line.server = value;  // checked by the connection settings, which know the rules
+    return true;
+}
+
+// One option: its name, the name of its value (none for a switch), its help line,
+// and what it does. A switch's `apply` gets an empty value.
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+    bool (*apply)(CommandLine& line, const std::string& value, std::string& error);
+};
+
+const Option kOptions[] = {
+    {"--headless", "", "run without a display, as fast as the machine goes",
+     [](CommandLine& line, const std::string&, std::string&) { return line.headless = true; }},
+    {"--seconds", "S", "stop after S seconds of game time (60 frames a second, at most a day), saving first",
+     SetSeconds},
+    {"--data-dir", "DIR", "keep saved data in DIR", SetDataDir},
+    {"--screenshot", "FILE", "run off-screen (no display needed) and write the last frame to FILE (PNG)",
+     SetScreenshot},
+    {"--size", "WxH", "screenshot size in pixels (default 720x1280), or the window size", SetSize},
+    {"--link", "URI", "deliver URI as a deep link after start-up", SetLink},
+    {"--server", "URL", "talk to the game server at URL (https, or http on this machine)", SetServer},
+    {"--input", "FILE", "play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY\")", SetInput},
+    {"--help", "", "show this text",
+     [](CommandLine& line, const std::string&, std::string&) { return line.help = true; }},
+};
+
+const Option* FindOption(std::string_view arg) {
+    if (arg == "-h") arg = "--help";
+    for (const Option& option : kOptions)
+        if (option.name == arg) return &option;
+    return nullptr;
+}
+
+std::string BuildUsage() {
+    constexpr std::size_t kWidth = 100;
+    std::string head = "usage: pimo";
+    std::size_t headLine = head.size();
+    std::string lines = "  (no option)        play in a window\n";
+    for (const Option& option : kOptions) {
+        std::string form = std::string(option.name);
+        if (!option.value.empty()) form += " " + std::string(option.value);
+        if (headLine + form.size() + 3 > kWidth) {
+            head += "\n           ";
+            headLine = 11;
+        }
+        head += " [" + form + "]";
+        headLine += form.size() + 3;
+        form.resize(std::max<std::size_t>(form.size() + 1, 19), ' ');
+        lines += "  " + form + std::string(option.help) + "\n";
+    }
+    return head + "\n" + lines;
+}
+
 }  // namespace
 
 const char* Usage() {
-    return "usage: pimo [--headless] [--seconds S] [--data-dir DIR] [--screenshot FILE] [--size WxH] [--link URI]\n"
-           "            [--server URL] [--input FILE]\n"
-           "  (no option)        play in a window\n"
-           "  --headless         run without a display, as fast as the machine goes\n"
-           "  --seconds S        stop after S seconds of game time (60 frames a second), saving first\n"
-           "  --data-dir DIR     keep saved data in DIR\n"
-           "  --screenshot FILE  run off-screen (no display needed) and write the last frame to FILE (PNG)\n"
-           "  --size WxH         screenshot size in pixels (default 720x1280), or the window size\n"
-           "  --link URI         deliver URI as a deep link after start-up\n"
-           "  --server URL       talk to the game server at URL (https, or http on this machine)\n"
-           "  --input FILE       play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY\")\n";
+    static const std::string text = BuildUsage();
+    return text.c_str();
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--headless") {
-            line.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            line.help = true;
-        } else if (arg == "--seconds") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            double seconds = 0.0;
-            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seconds);
-            if (ec != std::errc() || end != v->data() + v->size() || !std::isfinite(seconds) || seconds < 0.0) {
-                error = "--seconds needs a number of seconds, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            line.seconds = seconds;
-        } else if (arg == "--data-dir") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            line.dataDir = *v;
-        } else if (arg == "--screenshot") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            line.screenshot = *v;
-        } else if (arg == "--size") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            line.size = ParseSize(*v);
-            if (!line.size) {
-                error = "--size needs WIDTHxHEIGHT in pixels (1.." + std::to_string(kMaxSide) + "), not \"" + *v + "\"";
-                return std::nullopt;
-            }
-        } else if (arg == "--link") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            line.link = *v;
-        } else if (arg == "--server") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            line.server = *v;
-        } else if (arg == "--input") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            line.input = *v;
-        } else {
-            error = "unknown argument \"" + arg + "\"";
+        const Option* option = FindOption(arg);
+        if (option == nullptr) {
+            error = "unknown argument " + Quoted(arg);
             return std::nullopt;
         }
+        static const std::string kNoValue;
+        const std::string* value = &kNoValue;
+        if (!option->value.empty()) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            value = &args[++i];
+        }
+        if (!option->apply(line, *value, error)) return std::nullopt;
     }
     return line;
 }

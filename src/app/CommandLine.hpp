@@ -1,5 +1,6 @@
 #pragma once
-// The command line of `pimo`.
+// The command line of `pimo`: one table of options (CommandLine.cpp) gives both
+// the parsing and the usage text, so a new option is one new row.
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,8 +20,13 @@ struct CommandLine {
     bool help = false;
 };
 
-// Parses argv; on a bad argument gives nullopt and sets `error`.
+// The longest --seconds accepted: a day of game time.
+inline constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+
+// Parses argv (without the program name). A bad argument gives nullopt and sets
+// `error` to a message for the player; nothing has been run or touched by then.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The usage text, one line per option.
 const char* Usage();
 
 }  // namespace pimo::app

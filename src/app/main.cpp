@@ -2,6 +2,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/presenter/PresenterLoop.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/FolderLock.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/ui/InputScriptPlayer.hpp"
 
@@ -28,6 +30,14 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop = true; }
+
+// Interrupt, terminate and a closed terminal all end the loop, so the game saves.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
 
 // Saves what the player has and reports whether it reached the disk.
 bool SaveAll() {
@@ -61,7 +71,26 @@ int Run(const app::CommandLine& line) {
     }
     if (line.dataDir) platform::DataFolder::Set(*line.dataDir);
     if (!platform::DataFolder::EnsureExists()) return 1;
-    platform::Preferences::Instance().Load();
+    const std::filesystem::path folder = platform::DataFolder::Path();
+
+    // One running game per data folder: a second one would write over the first's saves.
+    const platform::FolderLock lock = platform::FolderLock::TryLock(folder);
+    if (!lock.locked()) {
+        if (lock.outcome() == platform::FolderLock::Outcome::InUse)
+            std::fprintf(stderr, "pimo: the data folder \"%s\" is in use by another running pimo; close it first\n",
+                         folder.c_str());
+        else
+            std::fprintf(stderr, "pimo: cannot lock the data folder \"%s\": %s\n", folder.c_str(),
+                         lock.error().c_str());
+        return 1;
+    }
+    if (platform::Preferences::Instance().Load() == platform::Preferences::LoadStatus::Unreadable) {
+        std::fprintf(stderr, "pimo: the saved data \"%s\" cannot be read; nothing was changed\n",
+                     platform::Preferences::Instance().FilePath().c_str());
+        return 1;
+    }
+    // Only now, holding the folder: files a killed run left half-written.
+    platform::DataFolder::RemoveStaleTemporaries(folder);
     if (line.server && !ConnectionSettings::SetServerOverride(*line.server)) return 2;
     MainSceneBuilder::options().gameServerGiven = line.server.has_value();
 
@@ -115,7 +144,6 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchStopSignals();
     return Run(*line);
 }

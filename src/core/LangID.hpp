@@ -256,15 +256,19 @@ public:
     static constexpr std::string_view LABEL_SUPERCAR_LOCKED_FOOTNOTE = "LABEL_SUPERCAR_LOCKED_FOOTNOTE";
     static constexpr std::string_view LABEL_SUPERCAR_GO_BUTTON = "LABEL_SUPERCAR_GO_BUTTON";
     static constexpr std::string_view LABEL_SUPERCAR_GO_FOOTNOTE = "LABEL_SUPERCAR_GO_FOOTNOTE";
+    static constexpr std::string_view LABEL_MAIN_MENU_HIGH_SCORE = "LABEL_MAIN_MENU_HIGH_SCORE";
+    static constexpr std::string_view LABEL_PROLOGUE_SKIP = "LABEL_PROLOGUE_SKIP";
+    static constexpr std::string_view LABEL_PROLOGUE_STORY_1 = "LABEL_PROLOGUE_STORY_1";
+    static constexpr std::string_view LABEL_PROLOGUE_STORY_2 = "LABEL_PROLOGUE_STORY_2";
+    static constexpr std::string_view LABEL_PROLOGUE_STORY_3 = "LABEL_PROLOGUE_STORY_3";
 
-    // Every key above, in declaration order.
     static constexpr std::string_view LABEL_RUN_SCORE = "LABEL_RUN_SCORE";
     static constexpr std::string_view LABEL_RUN_TIME = "LABEL_RUN_TIME";
     static constexpr std::string_view LABEL_RUN_MULTIPLIER = "LABEL_RUN_MULTIPLIER";
     static constexpr std::string_view LABEL_RUN_MENU = "LABEL_RUN_MENU";
     static constexpr std::string_view LABEL_RUN_REFUSE = "LABEL_RUN_REFUSE";
-
-    static constexpr std::array<std::string_view, 253> All() {
+    // Every key above, in declaration order.
+    static constexpr std::array<std::string_view, 258> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -514,6 +518,11 @@ public:
             LABEL_SUPERCAR_LOCKED_FOOTNOTE,
             LABEL_SUPERCAR_GO_BUTTON,
             LABEL_SUPERCAR_GO_FOOTNOTE,
+            LABEL_MAIN_MENU_HIGH_SCORE,
+            LABEL_PROLOGUE_SKIP,
+            LABEL_PROLOGUE_STORY_1,
+            LABEL_PROLOGUE_STORY_2,
+            LABEL_PROLOGUE_STORY_3,
             LABEL_RUN_SCORE,
             LABEL_RUN_TIME,
             LABEL_RUN_MULTIPLIER,

@@ -9,6 +9,7 @@
 // Every nested record and list is owned by the session and handed out by
 // reference to the subsystems that change it.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,12 +70,16 @@ public:
     void SetHighScoreTotalTime(float value) { highScoreTotalTime = value; }
     int PlayTimes() const { return playTimes; }
     void SetPlayTimes(int value) { playTimes = value; }
+    // One more run started; the count stops at the largest int rather than wrap.
+    void CountPlay() { playTimes = SaturatingIncrement(playTimes); }
     int HighestCoinInRun() const { return highestCoinInRun; }
     void SetHighestCoinInRun(int value) { highestCoinInRun = value; }
     float HighestMeterInRun() const { return highestMeterInRun; }
     void SetHighestMeterInRun(float value) { highestMeterInRun = value; }
     int TimesOpened() const { return timesOpened; }
     void SetTimesOpened(int value) { timesOpened = value; }
+    // One more start-up; the count stops at the largest int rather than wrap.
+    void CountOpening() { timesOpened = SaturatingIncrement(timesOpened); }
     // Units of 100 microseconds since 1970-01-01 00:00 on the local clock; written by every save.
     std::int64_t LastSaveTime() const { return lastSaveTime; }
     void SetLastSaveTime(std::int64_t value) { lastSaveTime = value; }
@@ -233,6 +238,10 @@ public:
                      purpleBallCoinVector, silverBallCoinVector)
 
 private:
+    static int SaturatingIncrement(int count) {
+        return count < std::numeric_limits<int>::max() ? count + 1 : count;
+    }
+
     // A date-time kept as text, with its parsed value cached after the first read.
     struct DateCache {
         mutable bool parsed = false;

@@ -433,7 +433,7 @@ Routine MainGameManager::ShowPrologueAnimationScreen() {
         if (canvas->transform().childCount() > 0) canvas->transform().GetChild(0)->gameObject().SetActive(false);
     co_await platform::WaitWhile([&prologue] { return prologue && prologue->activeSelf(); });
     if (m_uiManager) m_uiManager->SetUIAplha(0.0f);
-    m_playerSession->SetTimesOpened(m_playerSession->TimesOpened() + 1);
+    m_playerSession->CountOpening();
     SaveSession();
 }
 

@@ -288,7 +288,7 @@ void GameplayManager::SetGameStarted() {
     if (m_characterControl) m_characterControl->SetIsRunning(true);
     if (m_mainGameManager) {
         PlayerSession& session = m_mainGameManager->playerSession();
-        session.SetPlayTimes(session.PlayTimes() + 1);
+        session.CountPlay();
         SaveSession();
     }
     GameStarted.Raise(this);

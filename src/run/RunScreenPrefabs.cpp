@@ -28,6 +28,7 @@
 #include "run/PauseUI.hpp"
 #include "run/ReviveUI.hpp"
 #include "shell/ScreenTemplates.hpp"
+#include "shell/Theme.hpp"
 
 namespace pimo {
 
@@ -41,61 +42,72 @@ using platform::Vector3;
 
 namespace {
 
-constexpr Color kInk = Color::FromBytes(27, 76, 122);      // labels
-constexpr Color kPanel = Color::FromBytes(255, 255, 255, 235);
-constexpr Color kShade = Color::FromBytes(10, 30, 60, 150);  // behind a screen's window
-constexpr Color kCoin = Color::FromBytes(255, 196, 0);
-constexpr Color kDiamond = Color::FromBytes(80, 200, 255);
-constexpr Color kGreen = Color::FromBytes(90, 200, 110);
+using platform::ImageShape;
+using Kind = Theme::ButtonKind;
+using Role = Theme::TextRole;
+
+constexpr Color kGreen = Theme::kAccentTop;  // the power bar's fill
 
 std::string UIPath(std::string_view path) { return std::string(Paths::UIPrefab) + std::string(path); }
 
-Image& Panel(GameObject& parent, const char* name, Vector2 position, Vector2 size, Color color) {
+Image& Panel(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+    GameObject& object = parent.AddChild(name);
+    ScreenTemplates::Place(object, position, size);
+    Image& image = object.AddComponent<Image>();
+    Theme::StylePanel(image);
+    return image;
+}
+
+// A plain picture: a bar, a fill, a glow.
+Image& Plain(GameObject& parent, const char* name, Vector2 position, Vector2 size, Color color) {
     GameObject& object = parent.AddChild(name);
     ScreenTemplates::Place(object, position, size);
     Image& image = object.AddComponent<Image>();
     image.SetColor(color);
+    image.SetRaycastTarget(false);
     return image;
 }
 
+// The darkened backdrop of a screen; it also swallows taps on what lies below.
 Image& Shade(GameObject& root) {
     GameObject& object = root.AddChild("Shade");
     ScreenTemplates::Stretch(object);
     Image& image = object.AddComponent<Image>();
-    image.SetColor(kShade);
-    return image;  // also swallows taps on what lies below
+    Theme::StyleDimmer(image);
+    return image;
 }
 
-Text& Label(GameObject& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
-            Color color = kInk) {
-    Text& text = ScreenTemplates::AddLabel(parent, name, position, size, fontSize);
-    text.SetColor(color);
+Text& Label(GameObject& parent, const char* name, Vector2 position, Vector2 size, Role role,
+            Color color = Theme::kInk) {
+    Text& text = ScreenTemplates::AddLabel(parent, name, position, size, Theme::FontSize(role));
+    Theme::StyleText(text, role, color);
     return text;
 }
 
-Button& LabelledButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, Text*& label,
-                       Color color = kCoin) {
+Button& StyledButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, Text*& label,
+                     Kind kind = Kind::Secondary) {
     Button& button = ScreenTemplates::AddButton(parent, name, position, size, label);
-    if (auto* picture = button.gameObject().GetComponent<Image>()) picture->SetColor(color);
+    Theme::StyleButton(button, kind);
     return button;
 }
 
 platform::Slider& VolumeSlider(GameObject& parent, const char* name, Vector2 position) {
     GameObject& object = parent.AddChild(name);
-    ScreenTemplates::Place(object, position, Vector2(600.0f, 60.0f));
+    ScreenTemplates::Place(object, position, Vector2(600.0f, 56.0f));
     Image& track = object.AddComponent<Image>();
-    track.SetColor(Color::FromBytes(200, 215, 230));
+    track.SetColor(Theme::kCardBottom);
     auto& slider = object.AddComponent<platform::Slider>();
     slider.SetTargetGraphic(&track);
     GameObject& fill = object.AddChild("Fill");
     platform::RectTransform& fillRect = ScreenTemplates::Stretch(fill);
     Image& fillImage = fill.AddComponent<Image>();
-    fillImage.SetColor(kCoin);
+    fillImage.SetColor(Theme::kPrimaryTop);
     fillImage.SetRaycastTarget(false);
     GameObject& handle = object.AddChild("Handle");
-    platform::RectTransform& handleRect = ScreenTemplates::Place(handle, Vector2(0.0f), Vector2(70.0f, 90.0f));
+    platform::RectTransform& handleRect = ScreenTemplates::Place(handle, Vector2(0.0f), Vector2(76.0f, 76.0f));
     Image& knob = handle.AddComponent<Image>();
-    knob.SetColor(Color::White);
+    knob.SetShape(ImageShape::Ellipse);
+    knob.SetColor(Theme::kPrimaryBottom);
     knob.SetRaycastTarget(false);
     slider.SetFillRect(&fillRect);
     slider.SetHandleRect(&handleRect);
@@ -111,58 +123,55 @@ void BuildHud(GameObject& root) {
     l.fadeInCurve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     l.fadeInDuration = 0.5f;
 
-    Image& scorePanel = Panel(root, "ScorePanel", Vector2(0.0f, 850.0f), Vector2(440.0f, 130.0f), kPanel);
-    l.scoreText = &Label(scorePanel.gameObject(), "scoreText", Vector2(0.0f, -10.0f), Vector2(420.0f, 90.0f), 72.0f);
+    Theme::Counter score = Theme::AddCounter(root, "Score", Vector2(0.0f, 840.0f), Vector2(420.0f, 120.0f),
+                                             ImageShape::Star, true);
+    l.scoreText = score.value;
+    l.scoreText->gameObject().SetName("scoreText");
     l.scoreText->SetText("0");
-    l.captions.push_back({&Label(scorePanel.gameObject(), "ScoreCaption", Vector2(0.0f, 48.0f), Vector2(420.0f, 36.0f),
-                                 28.0f),
-                          "LABEL_RUN_SCORE"});
-
-    Image& coinPanel = Panel(root, "CoinPanel", Vector2(360.0f, 850.0f), Vector2(260.0f, 110.0f), kPanel);
-    Panel(coinPanel.gameObject(), "CoinIcon", Vector2(-90.0f, 0.0f), Vector2(64.0f, 64.0f), kCoin).SetRaycastTarget(false);
-    l.coinText = &Label(coinPanel.gameObject(), "coinText", Vector2(30.0f, 0.0f), Vector2(170.0f, 80.0f), 56.0f);
+    l.captions.push_back({score.caption, "LABEL_RUN_SCORE"});
+    Theme::Counter coins = Theme::AddCounter(root, "Coins", Vector2(350.0f, 840.0f), Vector2(300.0f, 100.0f),
+                                             ImageShape::Coin);
+    l.coinText = coins.value;
+    l.coinText->gameObject().SetName("coinText");
     l.coinText->SetText("0");
 
-    GameObject& normal = root.AddChild("multiplierNormalHolder");
-    ScreenTemplates::Place(normal, Vector2(-380.0f, 850.0f), Vector2(220.0f, 130.0f));
-    normal.AddComponent<Image>().SetColor(kPanel);
-    l.multiplierNormalHolder = &normal;
-    l.multiplierTextNormal = &Label(normal, "multiplierTextNormal", Vector2(20.0f, 0.0f), Vector2(160.0f, 120.0f), 100.0f);
-    Label(normal, "X", Vector2(-80.0f, -10.0f), Vector2(50.0f, 60.0f), 48.0f).SetText("x");
-    GameObject& glow = root.AddChild("multiplierGlowHolder");
-    ScreenTemplates::Place(glow, Vector2(-380.0f, 850.0f), Vector2(220.0f, 130.0f));
-    glow.AddComponent<Image>().SetColor(kCoin);
+    auto multiplier = [&](const char* holderName, const char* textName, bool glowing) -> GameObject& {
+        GameObject& holder = root.AddChild(holderName);
+        ScreenTemplates::Place(holder, Vector2(-380.0f, 840.0f), Vector2(220.0f, 130.0f));
+        Image& back = holder.AddComponent<Image>();
+        if (glowing) {
+            back.SetColor(Theme::kPrimaryTop);
+            back.SetCornerRadius(Theme::kCorner);
+        } else {
+            Theme::StylePanel(back);
+        }
+        const Color ink = glowing ? Theme::kOnColour : Theme::kInk;
+        Text& value = Label(holder, textName, Vector2(25.0f, 0.0f), Vector2(150.0f, 110.0f), Role::Title, ink);
+        (glowing ? l.multiplierTextGlow : l.multiplierTextNormal) = &value;
+        Label(holder, "X", Vector2(-75.0f, -12.0f), Vector2(50.0f, 60.0f), Role::Heading, ink).SetText("x");
+        return holder;
+    };
+    l.multiplierNormalHolder = &multiplier("multiplierNormalHolder", "multiplierTextNormal", false);
+    GameObject& glow = multiplier("multiplierGlowHolder", "multiplierTextGlow", true);
     l.multiplierGlowHolder = &glow;
-    l.multiplierTextGlow = &Label(glow, "multiplierTextGlow", Vector2(20.0f, 0.0f), Vector2(160.0f, 120.0f), 100.0f,
-                                  Color::White);
-    Label(glow, "X", Vector2(-80.0f, -10.0f), Vector2(50.0f, 60.0f), 48.0f, Color::White).SetText("x");
     l.scoreMultiplierAnimator = &glow.AddComponent<platform::Animator>();
     glow.SetActive(false);
 
     Text* pauseLabel = nullptr;
-    l.pauseButton = &LabelledButton(root, "pauseButton", Vector2(440.0f, 700.0f), Vector2(140.0f, 140.0f), pauseLabel,
-                                    kPanel);
+    l.pauseButton = &StyledButton(root, "pauseButton", Vector2(450.0f, 700.0f), Vector2(130.0f, 130.0f), pauseLabel);
     pauseLabel->SetText("II");
-    pauseLabel->SetFontSize(64.0f);
 
-    GameObject& glowObject = root.AddChild("glowObject");
-    ScreenTemplates::Place(glowObject, Vector2(0.0f, 680.0f), Vector2(640.0f, 100.0f));
-    Image& glowImage = glowObject.AddComponent<Image>();
-    glowImage.SetColor(kCoin.WithAlpha(0.35f));
-    glowImage.SetRaycastTarget(false);
+    GameObject& glowObject = Plain(root, "glowObject", Vector2(0.0f, 680.0f), Vector2(660.0f, 110.0f),
+                                   Theme::kPrimaryTop.WithAlpha(0.35f)).gameObject();
     l.glowObject = &glowObject;
-    Image& frame = Panel(root, "PowerBar", Vector2(0.0f, 680.0f), Vector2(600.0f, 60.0f), kPanel);
+    Image& frame = Panel(root, "PowerBar", Vector2(30.0f, 680.0f), Vector2(580.0f, 60.0f));
     frame.SetRaycastTarget(false);
-    GameObject& fill = frame.gameObject().AddChild("powerFill");
-    ScreenTemplates::Place(fill, Vector2(30.0f, 0.0f), Vector2(520.0f, 36.0f));
-    l.powerFill = &fill.AddComponent<Image>();
+    l.powerFill = &Plain(frame.gameObject(), "powerFill", Vector2(20.0f, 0.0f), Vector2(520.0f, 34.0f), kGreen);
     l.powerFill->SetType(Image::Type::Filled);
-    l.powerFill->SetColor(kGreen);
-    l.powerFill->SetRaycastTarget(false);
-    l.powerBubble = &Panel(frame.gameObject(), "powerBubble", Vector2(-290.0f, 0.0f), Vector2(110.0f, 110.0f), Color::White);
-    l.powerBubble->SetRaycastTarget(false);
-    l.powerIcon = &Panel(l.powerBubble->gameObject(), "powerIcon", Vector2(0.0f), Vector2(80.0f, 80.0f), kDiamond);
-    l.powerIcon->SetRaycastTarget(false);
+    l.powerBubble = &Plain(frame.gameObject(), "powerBubble", Vector2(-300.0f, 0.0f), Vector2(110.0f, 110.0f),
+                           Theme::kCardTop);
+    l.powerBubble->SetShape(ImageShape::Ellipse);
+    l.powerIcon = &Theme::AddIcon(l.powerBubble->gameObject(), "powerIcon", ImageShape::Star, Vector2(0.0f), 76.0f);
     glowObject.SetActive(false);
     frame.gameObject().SetActive(false);
 
@@ -174,11 +183,11 @@ void BuildHud(GameObject& root) {
     ScreenTemplates::Place(pow, Vector2(380.0f, -500.0f), Vector2(220.0f, 560.0f));
     l.powPanel = &pow;
     Text* label = nullptr;
-    l.powPimoButton = &LabelledButton(pow, "UsePowPimo", Vector2(0.0f, 180.0f), Vector2(180.0f, 160.0f), label);
+    l.powPimoButton = &StyledButton(pow, "UsePowPimo", Vector2(0.0f, 180.0f), Vector2(180.0f, 160.0f), label);
     l.powPimoText = label;
-    l.powLuButton = &LabelledButton(pow, "UsePowLu", Vector2(0.0f, 0.0f), Vector2(180.0f, 160.0f), label);
+    l.powLuButton = &StyledButton(pow, "UsePowLu", Vector2(0.0f, 0.0f), Vector2(180.0f, 160.0f), label);
     l.powLuText = label;
-    l.powMagnetButton = &LabelledButton(pow, "UsePowMagnet", Vector2(0.0f, -180.0f), Vector2(180.0f, 160.0f), label);
+    l.powMagnetButton = &StyledButton(pow, "UsePowMagnet", Vector2(0.0f, -180.0f), Vector2(180.0f, 160.0f), label);
     l.powMagnetText = label;
     pow.SetActive(false);
 
@@ -191,28 +200,30 @@ void BuildPause(GameObject& root) {
     ScreenTemplates::Stretch(root);
     Shade(root);
     PauseUI::Layout l;
-    GameObject& window = Panel(root, "Window", Vector2(0.0f), Vector2(860.0f, 1080.0f), kPanel).gameObject();
-    l.titleText = &Label(window, "titleText", Vector2(0.0f, 420.0f), Vector2(760.0f, 120.0f), 88.0f);
-    l.bgmText = &Label(window, "bgmText", Vector2(0.0f, 260.0f), Vector2(600.0f, 60.0f), 40.0f);
+    GameObject& window = Panel(root, "Window", Vector2(0.0f), Vector2(860.0f, 1040.0f)).gameObject();
+    l.titleText = &Label(window, "titleText", Vector2(0.0f, 410.0f), Vector2(760.0f, 120.0f), Role::Title);
+    l.bgmText = &Label(window, "bgmText", Vector2(0.0f, 260.0f), Vector2(600.0f, 60.0f), Role::Label, Theme::kInkSoft);
     l.bgmSlider = &VolumeSlider(window, "bgmSlider", Vector2(0.0f, 190.0f));
-    l.sfxText = &Label(window, "sfxText", Vector2(0.0f, 90.0f), Vector2(600.0f, 60.0f), 40.0f);
+    l.sfxText = &Label(window, "sfxText", Vector2(0.0f, 90.0f), Vector2(600.0f, 60.0f), Role::Label, Theme::kInkSoft);
     l.sfxSlider = &VolumeSlider(window, "sfxSlider", Vector2(0.0f, 20.0f));
 
     GameObject& panel = window.AddChild("giveUpPanel");
-    ScreenTemplates::Place(panel, Vector2(0.0f, -300.0f), Vector2(760.0f, 360.0f));
+    ScreenTemplates::Place(panel, Vector2(0.0f, -290.0f), Vector2(760.0f, 360.0f));
     l.giveUpPanel = &panel;
-    l.giveUpText = &Label(panel, "giveUpText", Vector2(0.0f, 100.0f), Vector2(700.0f, 80.0f), 52.0f);
-    l.giveUpButton = &LabelledButton(panel, "OnGiveUpButtonClicked", Vector2(-190.0f, -60.0f), Vector2(320.0f, 130.0f),
-                                     l.yesButtonText, Color::FromBytes(240, 110, 90));
-    l.resumeButton = &LabelledButton(panel, "OnResumeButtonClicked", Vector2(190.0f, -60.0f), Vector2(320.0f, 130.0f),
-                                     l.noButtonText, kGreen);
+    l.giveUpText = &Label(panel, "giveUpText", Vector2(0.0f, 100.0f), Vector2(700.0f, 80.0f), Role::Heading);
+    l.giveUpButton = &StyledButton(panel, "OnGiveUpButtonClicked", Vector2(-190.0f, -60.0f), Vector2(320.0f, 140.0f),
+                                   l.yesButtonText, Kind::Danger);
+    l.resumeButton = &StyledButton(panel, "OnResumeButtonClicked", Vector2(190.0f, -60.0f), Vector2(320.0f, 140.0f),
+                                   l.noButtonText, Kind::Accent);
 
     GameObject& debug = window.AddChild("KinematicSwitch");
-    ScreenTemplates::Place(debug, Vector2(0.0f, -500.0f), Vector2(400.0f, 60.0f));
-    Image& box = Panel(debug, "kinematicToggle", Vector2(-160.0f, 0.0f), Vector2(50.0f, 50.0f), Color::White);
+    ScreenTemplates::Place(debug, Vector2(0.0f, -470.0f), Vector2(400.0f, 60.0f));
+    Image& box = Plain(debug, "kinematicToggle", Vector2(-160.0f, 0.0f), Vector2(50.0f, 50.0f), Theme::kCardBottom);
+    box.SetRaycastTarget(true);
     l.kinematicToggle = &box.gameObject().AddComponent<platform::Toggle>();
     l.kinematicToggle->SetTargetGraphic(&box);
-    Label(debug, "Caption", Vector2(40.0f, 0.0f), Vector2(320.0f, 50.0f), 30.0f).SetText("kinematic");
+    Label(debug, "Caption", Vector2(40.0f, 0.0f), Vector2(320.0f, 50.0f), Role::Caption, Theme::kInkSoft)
+        .SetText("kinematic");
     debug.SetActive(false);
 
     root.AddComponent<PauseUI>().SetLayout(l);
@@ -221,8 +232,10 @@ void BuildPause(GameObject& root) {
 void BuildCountDown(GameObject& root) {
     ScreenTemplates::Stretch(root);
     auto& screen = root.AddComponent<CountDownUI>();
-    screen.countDownText = &Label(root, "countDownText", Vector2(0.0f, 120.0f), Vector2(600.0f, 420.0f), 360.0f);
-    screen.countDownColors = {kGreen, kCoin, Color::FromBytes(240, 110, 90)};  // 1, 2, 3
+    Text& number = ScreenTemplates::AddLabel(root, "countDownText", Vector2(0.0f, 120.0f), Vector2(600.0f, 420.0f), 360.0f);
+    screen.countDownText = &number;
+    // 1, 2, 3.
+    screen.countDownColors = {Theme::kAccentTop, Theme::kPrimaryTop, Theme::kDangerTop};
 }
 
 // --- the revive offer ---
@@ -231,24 +244,23 @@ void BuildRevive(GameObject& root) {
     ScreenTemplates::Stretch(root);
     Shade(root);
     ReviveUI::Layout l;
-    GameObject& window = Panel(root, "Window", Vector2(0.0f, -60.0f), Vector2(860.0f, 980.0f), kPanel).gameObject();
-    l.titleText = &Label(window, "titleText", Vector2(0.0f, 380.0f), Vector2(760.0f, 120.0f), 88.0f);
+    GameObject& window = Panel(root, "Window", Vector2(0.0f, -60.0f), Vector2(860.0f, 940.0f)).gameObject();
+    l.titleText = &Label(window, "titleText", Vector2(0.0f, 360.0f), Vector2(760.0f, 120.0f), Role::Title);
     Text* label = nullptr;
-    l.adsReviveButton = &LabelledButton(window, "adsReviveButton", Vector2(0.0f, 170.0f), Vector2(600.0f, 170.0f), label,
-                                        kGreen);
+    l.adsReviveButton = &StyledButton(window, "adsReviveButton", Vector2(0.0f, 160.0f), Vector2(620.0f, 170.0f), label,
+                                      Kind::Accent);
     l.freeText = label;
-    l.freeText->SetFontSize(56.0f);
-    l.diamondsReviveButton = &LabelledButton(window, "diamondsReviveButton", Vector2(0.0f, -40.0f),
-                                             Vector2(600.0f, 170.0f), l.requiredDiamondsText, kDiamond);
-    l.requiredDiamondsText->transform().SetLocalPosition(Vector3(40.0f, 0.0f, 0.0f));
-    l.requiredDiamondsText->SetFontSize(56.0f);
-    Panel(l.diamondsReviveButton->gameObject(), "DiamondIcon", Vector2(-120.0f, 0.0f), Vector2(70.0f, 70.0f), Color::White)
-        .SetRaycastTarget(false);
-    l.coinReviveButton = &LabelledButton(window, "coinReviveButton", Vector2(0.0f, -240.0f), Vector2(600.0f, 150.0f), label);
+    Theme::AddIcon(l.adsReviveButton->gameObject(), "PlayIcon", ImageShape::PlayTriangle, Vector2(-230.0f, 0.0f), 80.0f);
+    l.diamondsReviveButton = &StyledButton(window, "diamondsReviveButton", Vector2(0.0f, -50.0f),
+                                           Vector2(620.0f, 170.0f), l.requiredDiamondsText, Kind::Primary);
+    Theme::AddIcon(l.diamondsReviveButton->gameObject(), "DiamondIcon", ImageShape::Diamond, Vector2(-230.0f, 0.0f),
+                   86.0f);
+    l.coinReviveButton = &StyledButton(window, "coinReviveButton", Vector2(0.0f, -240.0f), Vector2(620.0f, 150.0f),
+                                       label, Kind::Primary);
     label->SetText(std::to_string(ReviveUI::kCoinPrice));
+    Theme::AddIcon(l.coinReviveButton->gameObject(), "CoinIcon", ImageShape::Coin, Vector2(-230.0f, 0.0f), 80.0f);
     l.coinReviveButton->gameObject().SetActive(false);
-    l.refuseButton = &LabelledButton(window, "RefuseRevive", Vector2(0.0f, -390.0f), Vector2(420.0f, 120.0f), label,
-                                     Color::FromBytes(210, 215, 225));
+    l.refuseButton = &StyledButton(window, "RefuseRevive", Vector2(0.0f, -350.0f), Vector2(440.0f, 130.0f), label);
     l.captions.push_back({label, "LABEL_RUN_REFUSE"});
     root.AddComponent<ReviveUI>().SetLayout(l);
 }
@@ -259,57 +271,58 @@ void BuildGameOver(GameObject& root) {
     ScreenTemplates::Stretch(root);
     Shade(root);
     GameOverUI::Layout l;
-    GameObject& window = Panel(root, "Window", Vector2(0.0f, 40.0f), Vector2(920.0f, 1560.0f), kPanel).gameObject();
-    l.titleText = &Label(window, "titleText", Vector2(0.0f, 690.0f), Vector2(800.0f, 120.0f), 88.0f);
+    GameObject& window = Panel(root, "Window", Vector2(0.0f, 20.0f), Vector2(940.0f, 1600.0f)).gameObject();
+    l.titleText = &Label(window, "titleText", Vector2(0.0f, 700.0f), Vector2(800.0f, 120.0f), Role::Title);
 
-    GameObject& picture = window.AddChild("gameOverRawImage");
-    ScreenTemplates::Place(picture, Vector2(0.0f, 400.0f), Vector2(420.0f, 420.0f));
+    // The 3D hero's picture, on a card of its own.
+    Image& stage = Plain(window, "HeroStage", Vector2(0.0f, 420.0f), Vector2(440.0f, 400.0f), Theme::kCardBottom);
+    stage.SetCornerRadius(Theme::kCorner);
+    GameObject& picture = stage.gameObject().AddChild("gameOverRawImage");
+    ScreenTemplates::Stretch(picture);
     l.gameOverRawImage = &picture.AddComponent<platform::RawImage>();
     l.gameOverRawImage->SetRaycastTarget(false);
 
-    auto row = [&](const char* caption, const char* key, float y, Text*& value) {
-        l.captions.push_back({&Label(window, caption, Vector2(-200.0f, y), Vector2(360.0f, 70.0f), 40.0f), key});
-        value = &Label(window, key, Vector2(200.0f, y), Vector2(400.0f, 80.0f), 60.0f);
+    auto row = [&](const char* caption, const char* key, const char* valueName, float y, ImageShape icon,
+                   bool withIcon) -> Text* {
+        l.captions.push_back(
+            {&Label(window, caption, Vector2(-200.0f, y), Vector2(380.0f, 70.0f), Role::Label, Theme::kInkSoft), key});
+        if (withIcon) Theme::AddIcon(window, std::string(valueName) + "Icon", icon, Vector2(40.0f, y), 60.0f);
+        return &Label(window, valueName, Vector2(230.0f, y), Vector2(380.0f, 80.0f), Role::Number);
     };
-    row("TimeCaption", "LABEL_RUN_TIME", 130.0f, l.timeText);
-    l.timeText->gameObject().SetName("timeText");
-    row("MultiplierCaption", "LABEL_RUN_MULTIPLIER", 40.0f, l.multiplierText);
-    l.multiplierText->gameObject().SetName("multiplierText");
-    row("ScoreCaption", "LABEL_RUN_SCORE", -50.0f, l.scoreText);
-    l.scoreText->gameObject().SetName("scoreText");
-    row("CoinCaption", "LABEL_GENERAL_COINS", -140.0f, l.coinText);
-    l.coinText->gameObject().SetName("coinText");
-    row("GachaCoinCaption", "LABEL_GENERAL_GACHA_COINS", -230.0f, l.gachaCoinText);
-    l.gachaCoinText->gameObject().SetName("gachaCoinText");
+    l.timeText = row("TimeCaption", "LABEL_RUN_TIME", "timeText", 140.0f, ImageShape::Star, false);
+    l.multiplierText = row("MultiplierCaption", "LABEL_RUN_MULTIPLIER", "multiplierText", 50.0f, ImageShape::Star, false);
+    l.scoreText = row("ScoreCaption", "LABEL_RUN_SCORE", "scoreText", -40.0f, ImageShape::Star, true);
+    l.coinText = row("CoinCaption", "LABEL_GENERAL_COINS", "coinText", -130.0f, ImageShape::Coin, true);
+    l.gachaCoinText = row("GachaCoinCaption", "LABEL_GENERAL_GACHA_COINS", "gachaCoinText", -220.0f,
+                          ImageShape::GachaCoin, true);
 
-    l.doubleCoinButton = &LabelledButton(window, "doubleCoinButton", Vector2(0.0f, -360.0f), Vector2(640.0f, 130.0f),
-                                         l.watchVideoText, kGreen);
+    l.doubleCoinButton = &StyledButton(window, "doubleCoinButton", Vector2(0.0f, -360.0f), Vector2(640.0f, 140.0f),
+                                       l.watchVideoText, Kind::Accent);
+    Theme::AddIcon(l.doubleCoinButton->gameObject(), "PlayIcon", ImageShape::PlayTriangle, Vector2(-250.0f, 0.0f), 70.0f);
     l.doubleCoinButtonAnimator = &l.doubleCoinButton->gameObject().AddComponent<platform::Animator>();
     GameObject& dimmer = l.doubleCoinButton->gameObject().AddChild("doubleCoinDimmer");
     ScreenTemplates::Stretch(dimmer);
-    dimmer.AddComponent<Image>().SetColor(Color::FromBytes(255, 255, 255, 170));  // covers the button once granted
+    Image& cover = dimmer.AddComponent<Image>();  // covers the button once the reward is granted
+    cover.SetColor(Theme::kPanel.WithAlpha(0.7f));
+    cover.SetCornerRadius(Theme::kCorner);
     l.doubleCoinDimmer = &dimmer;
     GameObject& stamp = window.AddChild("doubleCoinStamp");
     ScreenTemplates::Place(stamp, Vector2(330.0f, -300.0f), Vector2(160.0f, 160.0f));
     l.doubleCoinStamp = &stamp.AddComponent<platform::Animator>();
 
     Text* label = nullptr;
-    l.retryButton = &LabelledButton(window, "RetryGame", Vector2(0.0f, -520.0f), Vector2(520.0f, 150.0f), label);
+    l.retryButton = &StyledButton(window, "RetryGame", Vector2(0.0f, -530.0f), Vector2(540.0f, 160.0f), label,
+                                  Kind::Primary);
     l.captions.push_back({label, "LABEL_RETRY_BUTTON"});
-    l.leaderboardButton = &LabelledButton(window, "ShowLeaderboard", Vector2(-290.0f, -680.0f), Vector2(270.0f, 110.0f),
-                                          label, kDiamond);
+    l.leaderboardButton = &StyledButton(window, "ShowLeaderboard", Vector2(-300.0f, -700.0f), Vector2(280.0f, 120.0f),
+                                        label);
     l.captions.push_back({label, "LABEL_LEADERBOARD"});
-    l.menuButton = &LabelledButton(window, "ReturnToMenu", Vector2(0.0f, -680.0f), Vector2(270.0f, 110.0f), label,
-                                   Color::FromBytes(210, 215, 225));
+    l.menuButton = &StyledButton(window, "ReturnToMenu", Vector2(0.0f, -700.0f), Vector2(280.0f, 120.0f), label);
     l.captions.push_back({label, "LABEL_RUN_MENU"});
-    l.gachaButton = &LabelledButton(window, "ShowGachapon", Vector2(290.0f, -680.0f), Vector2(270.0f, 110.0f), label,
-                                    Color::FromBytes(240, 140, 200));
+    l.gachaButton = &StyledButton(window, "ShowGachapon", Vector2(300.0f, -700.0f), Vector2(280.0f, 120.0f), label);
     l.captions.push_back({label, "LABEL_GACHAPOOL"});
-    GameObject& glow = l.gachaButton->gameObject().AddChild("gachaGlow");
-    ScreenTemplates::Place(glow, Vector2(0.0f), Vector2(300.0f, 140.0f));
-    Image& glowImage = glow.AddComponent<Image>();
-    glowImage.SetColor(kCoin.WithAlpha(0.4f));
-    glowImage.SetRaycastTarget(false);
+    GameObject& glow = Plain(l.gachaButton->gameObject(), "gachaGlow", Vector2(0.0f), Vector2(310.0f, 150.0f),
+                             Theme::kGachaCoin.WithAlpha(0.45f)).gameObject();
     glow.transform().SetAsFirstSibling();
     l.gachaGlow = &glow;
     root.AddComponent<GameOverUI>().SetLayout(l);

@@ -5,13 +5,17 @@
 // It ends once.
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Weak.hpp"
+#include <string>
+
 #include "shell/IChangeUI.hpp"
+#include "shell/PrologueScenery.hpp"
 
 namespace pimo {
 
 namespace platform {
 class SequencePlayer;
-}
+class Text;
+}  // namespace platform
 
 class PrologueAnimation final : public platform::Component, public IChangeUI {
 public:
@@ -20,7 +24,8 @@ public:
     // Length of the prologue's timeline, seconds.
     static constexpr double kDuration = 4.0;
 
-    // Builds the screen template: a full-screen picture, the skip hint and the timeline.
+    // Builds the screen template: the night sky with the title, the hills,
+    // the house and the running hero, the story line, the skip hint and the timeline.
     static void BuildTemplate(platform::GameObject& root);
 
     void Hide() override;
@@ -40,10 +45,17 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
+    static PrologueScenery::Parts BuildScenery(platform::GameObject& root);
+    // Shows the story line of a panel ("1" to "3").
+    void ShowPanel(const std::string& panel);
+    std::string Text(const std::string& key) const;
+
     IUIManager* m_uiManager = nullptr;  // borrowed
     bool m_hiddenCalled = false;
     platform::Weak<platform::GameObject> m_skipIcon;
     platform::Weak<platform::SequencePlayer> m_sequence;
+    platform::Weak<platform::Text> m_story;
+    platform::Weak<platform::Text> m_skipText;
 };
 
 }  // namespace pimo

@@ -134,7 +134,12 @@ void RegisterOverlays() {
         GameObject& picture = root.AddChild("EffectImage");
         auto& rect = ScreenTemplates::Place(picture, Vector2(0.0f),
                                             Vector2(UIParticleSystem::kParticleSize, UIParticleSystem::kParticleSize));
-        picture.AddComponent<platform::Image>().SetRaycastTarget(false);
+        // It stands where the particle camera's picture of the effect goes; that
+        // picture is not drawn on the interface, so the image itself stays clear
+        // (a plain image would cover the screen's middle with a white square).
+        auto& image = picture.AddComponent<platform::Image>();
+        image.SetColor(Color::Clear);
+        image.SetRaycastTarget(false);
         screen.SetEffectImage(&rect);
     });
     Prefabs::Register("Prefab/UI/UIParticleCamera", [](GameObject& root) {

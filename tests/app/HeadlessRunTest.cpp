@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.hpp"
+#include "app/PimoProcess.hpp"
+#include "platform/storage/TempFolder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -56,4 +59,33 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(*line->link, "pimo://open?a=1");
     EXPECT_FALSE(pimo::app::ParseCommandLine({"--seconds", "-1"}, error));
     EXPECT_FALSE(pimo::app::ParseCommandLine({"--data-dir"}, error));
+}
+
+TEST(HeadlessRun, ARefusedArgumentExitsTwoAtOnceWithItsMessage) {
+    pimo::test::TempFolder temp;
+    const std::string data = (temp / "data").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"--headless", "--seconds", "2e17"}, "--seconds can be at most 86400", "seconds no one would ever reach"},
+        {{"--headless", "--seconds", "86400.5"}, "--seconds can be at most 86400", "just past a day"},
+        {{"--screenshot", "", "--seconds", "1"}, "--screenshot needs a file name, not an empty text", "no file name"},
+        {{"--screenshot", temp.Path().string(), "--seconds", "1"}, "is a folder", "a folder"},
+        {{"--screenshot", (temp / "shots/").string(), "--seconds", "1"}, "is a folder", "a name ending in a slash"},
+        {{"--headless", "--seconds", "1", "--data-dir", ""}, "--data-dir needs a folder", "an empty data folder"},
+        {{"--headless", "--seconds", "1", "--link", "news"}, "--link needs a link", "a link without a scheme"},
+        {{"--headless", "--seconds", "1", "--link", "pimo://open\x01"}, "--link needs a link", "a control character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> args = c.args;
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) args.insert(args.end(), {"--data-dir", data});
+        const pimo::test::Finished run = pimo::test::RunPimo(args);
+        EXPECT_EQ(run.code, 2) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(fs::exists(data)) << "nothing ran";
 }

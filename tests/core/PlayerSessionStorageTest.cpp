@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/DailyTaskProgressTracker.hpp"
 #include "core/PlayerSession.hpp"
 #include "platform/json/JsonRecord.hpp"
+#include "platform/storage/AsideCopies.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "core/SessionStoreFixture.hpp"
 
@@ -22,6 +25,7 @@ using platform::json::JsonValue;
 using platform::json::ToJsonValue;
 using test::LogCapture;
 using test::SessionStoreTest;
+using test::TempFolder;
 
 // The stored keys of the session, in the order the stored text must list them.
 const std::vector<std::string> kStoredKeys = {
@@ -239,7 +243,10 @@ TEST_F(SessionStoreTest, AnUnreadableStoredTextStartsANewSessionAndIsKeptAside) 
         EXPECT_EQ(resets, 1);
         EXPECT_EQ(session->HighScore(), 0);
         EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "stored session is unreadable"));
-        EXPECT_EQ(platform::Preferences::Instance().GetString(PlayerSessionStorage::kCorruptKey), c.text);
+        const auto kept = platform::AsideCopies::List(temp.Path(), PlayerSessionStorage::kKeptCopyName);
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(temp.Read(kept.back().filename().string()), c.text);
+        EXPECT_TRUE(log.Contains("\"" + kept.back().string() + "\""));
         EXPECT_EQ(KeysOf(StoredJson()), kStoredKeys);  // the new session took its place
     }
 }
@@ -284,6 +291,128 @@ TEST_F(SessionStoreTest, TheEventMissionRecordIsNeverStored) {
     EXPECT_EQ(reloaded->EventMissionSession().missionProgress, 0);
     EXPECT_EQ(reloaded->EventMissionSession().missionItemCollected, 0);
     EXPECT_EQ(StoredText().find("eventMission"), std::string::npos);
+}
+
+// The files below `folder` that the log names in quotes.
+std::vector<std::filesystem::path> LoggedFiles(const LogCapture& log, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    const std::string prefix = "\"" + folder.string() + "/";
+    for (const LogCapture::Line& line : log.lines) {
+        for (std::size_t at = line.text.find(prefix); at != std::string::npos; at = line.text.find(prefix, at + 1)) {
+            const std::size_t end = line.text.find('"', at + 1);
+            if (end != std::string::npos) files.emplace_back(line.text.substr(at + 1, end - at - 1));
+        }
+    }
+    return files;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SessionStoreTest, AHostileSaveLoadsAndItsOriginalBytesStayOnDiskWhereTheLogSays) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string version = PIMO_VERSION;
+    struct Case {
+        std::string file;     // the whole prefs.json, when the case is in the file itself
+        std::string session;  // else the stored "PIMO" text
+        bool fresh;           // a new session (else the stored one, as far as it reads)
+        int highScore;        // as read
+        const char* why;
+    };
+    const Case cases[] = {
+        {"{\"PIMO\":" + deep + "}", "", true, 0, "the file nests 100,000 levels"},
+        {"", "{\"highScore\":" + deep + "}", true, 0, "the session text nests 100,000 levels"},
+        {R"({"PIMO":{"highScore":7}})", "", true, 0, "PIMO is an object"},
+        {R"({"PIMO":12})", "", true, 0, "PIMO is a number"},
+        {R"({"PIMO":null})", "", true, 0, "PIMO is null"},
+        {"", R"({"appVersion":")" + version + R"(","timesOpened":"41","highScore":9})", false, 9, "a count as a text"},
+        {"", R"({"appVersion":")" + version + R"(","highScore":1e30,"playTimes":3})", false, 0, "a score past any int"},
+        {"", R"({"appVersion":")" + version + R"(","highScore":2147483648,"playTimes":3})", false, 0,
+         "a score one past the int range"},
+        {"", R"({"appVersion":"99.0.0","highScore":9,"petName":"Rex","playerAccount":{"pronoun":"they"}})", false, 9,
+         "a newer version with fields this one does not know"},
+        {"", R"({"appVersion":")" + version + R"(","highScore":9,"playTi)", true, 0, "the session text cut off"},
+        {R"({"PIMO":"{\"appVersion\":\"1.0.0\",\"highSc)", "", true, 0, "the file cut off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder folder;
+        if (c.file.empty()) {
+            platform::Preferences::Instance().Load(folder.Path());
+            Store(c.session);
+            ASSERT_TRUE(platform::Preferences::Instance().Save());
+        } else {
+            folder.Write("prefs.json", c.file);
+        }
+        const std::string original = c.file.empty() ? c.session : c.file;
+        resets = 0;
+        LogCapture log;
+
+        platform::Preferences::Instance().Load(folder.Path());
+        std::unique_ptr<PlayerSession> session = PlayerSessionStorage::LoadSession();
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(resets, c.fresh ? 1 : 0);
+        EXPECT_EQ(session->HighScore(), c.highScore);
+        session->CountOpening();
+        ASSERT_TRUE(PlayerSessionStorage::SaveSession(*session));
+
+        bool found = false;
+        for (const std::filesystem::path& file : LoggedFiles(log, folder.Path()))
+            found = found || ReadAll(file) == original;
+        EXPECT_TRUE(found) << "no file the log names holds the original";
+        EXPECT_EQ(KeysOf(StoredJson()), kStoredKeys);
+    }
+    platform::Preferences::Instance().Load(temp.Path());
+}
+
+TEST_F(SessionStoreTest, TheLogSaysWhatAnUnreadableFieldIsReadAs) {
+    Store(R"({"appVersion":")" PIMO_VERSION R"(","timesOpened":"41","highScore":2147483648})");
+    LogCapture log;
+    const std::unique_ptr<PlayerSession> session = PlayerSessionStorage::LoadSession();
+    EXPECT_TRUE(log.Contains(R"("timesOpened" wants a whole number, found string; read as 0 instead)"));
+    EXPECT_TRUE(log.Contains(R"("highScore" cannot hold 2147483648; read as 0 instead)"));
+    EXPECT_TRUE(log.Contains("2 field(s) of the stored session could not be read"));
+}
+
+TEST_F(SessionStoreTest, TwoFaultsInARowKeepBothDamagedTexts) {
+    const std::string first = R"({"appVersion":"1.0.0","highScore":12)";
+    const std::string second = R"({"appVersion":"1.0.0","highScore":"lots"})";
+    LogCapture log;
+    Store(first);
+    PlayerSessionStorage::LoadSession();
+    Store(second);
+    PlayerSessionStorage::LoadSession();
+
+    const auto kept = platform::AsideCopies::List(temp.Path(), PlayerSessionStorage::kKeptCopyName);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(ReadAll(kept[0]), first);
+    EXPECT_EQ(ReadAll(kept[1]), second);
+}
+
+TEST_F(SessionStoreTest, AReadableSessionOfThisVersionKeepsNoCopy) {
+    PlayerSession session;
+    session.SetHighScore(5);
+    PlayerSessionStorage::SaveSession(session);
+    PlayerSessionStorage::LoadSession();
+    PlayerSessionStorage::LoadSession();
+    EXPECT_TRUE(platform::AsideCopies::List(temp.Path(), PlayerSessionStorage::kKeptCopyName).empty());
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST(PlayerSessionStorage, VersionsCompareNumberByNumber) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool later;
+    };
+    const Case cases[] = {
+        {"1.0.1", "1.0.0", true}, {"1.10.0", "1.9.3", true}, {"2", "1.9.9", true},  {"1.0.0", "1.0.0", false},
+        {"1.0", "1.0.0", false},  {"0.9.0", "1.0.0", false}, {"", "1.0.0", false},  {"1.x.0", "1.0.0", false},
+        {"1..0", "1.0.0", false}, {"-1.0", "1.0.0", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlayerSessionStorage::IsLaterVersion(c.a, c.b), c.later) << c.a << " vs " << c.b;
 }
 
 }  // namespace

@@ -212,5 +212,22 @@ TEST(PlayerSessionLists, AchievementTiersClampToTheLastAndCompletionCountsCollec
     EXPECT_TRUE(tracker.IsCompleted());
 }
 
+TEST(PlayerSessionCounters, CountsStopAtTheLargestIntInsteadOfWrapping) {
+    struct Case {
+        int from;
+        int to;
+    };
+    const Case cases[] = {{0, 1}, {41, 42}, {2147483646, 2147483647}, {2147483647, 2147483647}};
+    for (const Case& c : cases) {
+        PlayerSession session;
+        session.SetTimesOpened(c.from);
+        session.SetPlayTimes(c.from);
+        session.CountOpening();
+        session.CountPlay();
+        EXPECT_EQ(session.TimesOpened(), c.to) << c.from;
+        EXPECT_EQ(session.PlayTimes(), c.to) << c.from;
+    }
+}
+
 }  // namespace
 }  // namespace pimo

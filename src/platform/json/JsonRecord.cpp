@@ -25,14 +25,34 @@ std::string PathText(const Path& path) {
     return text;
 }
 
-bool WarnWrongKind(const Path& path, std::string_view expected, const JsonValue& found) {
+namespace {
+
+// The value a member keeps, short enough for a log line.
+std::string KeptText(const JsonValue& kept) {
+    constexpr std::size_t kLongest = 80;
+    std::string text = WriteJson(kept);
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
+
+void Count(const Path& path) {
+    if (path.issues != nullptr) ++path.issues->unreadableFields;
+}
+
+}  // namespace
+
+bool WarnWrongKind(const Path& path, std::string_view expected, const JsonValue& found, const JsonValue& kept) {
+    Count(path);
+    // The kind only, not the value: it may hold personal data.
     Log::Warning("JSON: field \"" + PathText(path) + "\" wants " + std::string(expected) + ", found " +
-                 found.type_name() + "; value kept");
+                 found.type_name() + "; read as " + KeptText(kept) + " instead");
     return false;
 }
 
-bool WarnOutOfRange(const Path& path, const JsonValue& found) {
-    Log::Warning("JSON: field \"" + PathText(path) + "\" cannot hold " + WriteJson(found) + "; value kept");
+bool WarnOutOfRange(const Path& path, const JsonValue& found, const JsonValue& kept) {
+    Count(path);
+    Log::Warning("JSON: field \"" + PathText(path) + "\" cannot hold " + WriteJson(found) + "; read as " +
+                 KeptText(kept) + " instead");
     return false;
 }
 

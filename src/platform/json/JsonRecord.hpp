@@ -20,7 +20,8 @@
 // Writing gives compact JSON in table order. Reading constructs the record
 // first and then overwrites the members whose keys are present: missing keys
 // keep their defaults, unknown keys are ignored, and a value of the wrong kind
-// is logged with the field's path and leaves that member as it was. Nested
+// or out of range is logged with the field's path and the value the member
+// keeps, and leaves that member as it was. Nested
 // records are overwritten in place; list elements start from their type's
 // default. Floats are written in their shortest round-trip form (0.1f as 0.1).
 //
@@ -44,6 +45,16 @@
 
 namespace pimo::platform::json {
 
+// What a read could not use, for callers that must not lose it: a stored text
+// whose fields were skipped or whose keys are unknown would lose those values
+// when it is written back.
+struct ReadIssues {
+    int unreadableFields = 0;  // wrong kind or out of range: the member kept its value
+    int unknownKeys = 0;       // keys that name no field, at any depth
+
+    bool any() const { return unreadableFields > 0 || unknownKeys > 0; }
+};
+
 namespace detail {
 
 // Where a value sits in the record being read, for log lines; built on the
@@ -53,9 +64,10 @@ struct Path {
     std::string_view name;   // field name, empty for the root and list slots
     std::size_t index = 0;   // list slot when isIndex
     bool isIndex = false;
+    ReadIssues* issues = nullptr;  // where the reader counts what it could not use, if anywhere
 
-    Path Child(std::string_view field) const { return Path{this, field, 0, false}; }
-    Path Slot(std::size_t slot) const { return Path{this, {}, slot, true}; }
+    Path Child(std::string_view field) const { return Path{this, field, 0, false, issues}; }
+    Path Slot(std::size_t slot) const { return Path{this, {}, slot, true, issues}; }
 };
 
 template <class T>
@@ -115,9 +127,10 @@ constexpr std::array<Field<Record>, sizeof...(Rows)> MakeTable(TableStart, Rows.
 }
 
 std::string PathText(const Path& path);
-// Log a member left at its value; always false, for `return Warn...`.
-bool WarnWrongKind(const Path& path, std::string_view expected, const JsonValue& found);
-bool WarnOutOfRange(const Path& path, const JsonValue& found);
+// Log a member left at its value, saying what it holds instead (`kept`, as JSON),
+// and count it; always false, for `return Warn...`.
+bool WarnWrongKind(const Path& path, std::string_view expected, const JsonValue& found, const JsonValue& kept);
+bool WarnOutOfRange(const Path& path, const JsonValue& found, const JsonValue& kept);
 bool WarnNotAnObject(const JsonValue& found);
 
 template <class T>
@@ -167,74 +180,95 @@ void Write(const T& value, JsonValue& out) {
     }
 }
 
+template <class T>
+JsonValue Kept(const T& value) {
+    JsonValue out;
+    Write(value, out);
+    return out;
+}
+
+template <class T>
+bool WrongKind(const Path& path, std::string_view expected, const JsonValue& found, const T& kept) {
+    return WarnWrongKind(path, expected, found, Kept(kept));
+}
+
+template <class T>
+bool OutOfRange(const Path& path, const JsonValue& found, const T& kept) {
+    return WarnOutOfRange(path, found, Kept(kept));
+}
+
 // Whole numbers: JSON integers, or doubles without a fraction, within range.
 template <class T>
 bool ReadWhole(const JsonValue& in, T& into, const Path& path) {
     if (in.is_number_unsigned()) {
         const auto raw = in.get<std::uint64_t>();
-        if (!std::in_range<T>(raw)) return WarnOutOfRange(path, in);
+        if (!std::in_range<T>(raw)) return OutOfRange(path, in, into);
         into = static_cast<T>(raw);
         return true;
     }
     if (in.is_number_integer()) {
         const auto raw = in.get<std::int64_t>();
-        if (!std::in_range<T>(raw)) return WarnOutOfRange(path, in);
+        if (!std::in_range<T>(raw)) return OutOfRange(path, in, into);
         into = static_cast<T>(raw);
         return true;
     }
     if (in.is_number_float()) {
         const double raw = in.get<double>();
-        if (std::trunc(raw) != raw) return WarnWrongKind(path, "a whole number", in);
+        if (std::trunc(raw) != raw) return WrongKind(path, "a whole number", in, into);
         // 2^digits: the first value past the type's range, exact as a double.
         constexpr double kLimit =
             2.0 * static_cast<double>(std::uint64_t{1} << (std::numeric_limits<T>::digits - 1));
         constexpr double kLow = std::is_signed_v<T> ? -kLimit : 0.0;
-        if (!(raw >= kLow && raw < kLimit)) return WarnOutOfRange(path, in);
+        if (!(raw >= kLow && raw < kLimit)) return OutOfRange(path, in, into);
         into = static_cast<T>(raw);
         return true;
     }
-    return WarnWrongKind(path, "a whole number", in);
+    return WrongKind(path, "a whole number", in, into);
 }
 
 template <class Record>
 bool ReadRecord(const JsonValue& in, Record& into, const Path& path) {
-    if (!in.is_object()) return WarnWrongKind(path, "an object", in);
+    if (!in.is_object()) return WrongKind(path, "an object", in, into);
+    std::size_t known = 0;
     for (const Field<Record>& field : RecordAccess::Fields<Record>()) {
         const auto found = in.find(field.name);
-        if (found != in.end()) field.read(*found, into, path.Child(field.name));
+        if (found == in.end()) continue;
+        ++known;
+        field.read(*found, into, path.Child(field.name));
     }
+    if (path.issues != nullptr) path.issues->unknownKeys += static_cast<int>(in.size() - known);
     return true;
 }
 
 template <class T>
 bool Read(const JsonValue& in, T& into, const Path& path) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!in.is_boolean()) return WarnWrongKind(path, "a boolean", in);
+        if (!in.is_boolean()) return WrongKind(path, "a boolean", in, into);
         into = in.get<bool>();
         return true;
     } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> raw{};
+        auto raw = static_cast<std::underlying_type_t<T>>(into);
         if (!ReadWhole(in, raw, path)) return false;
         into = static_cast<T>(raw);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
         return ReadWhole(in, into, path);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!in.is_number()) return WarnWrongKind(path, "a number", in);
+        if (!in.is_number()) return WrongKind(path, "a number", in, into);
         const double raw = in.get<double>();
         if constexpr (std::is_same_v<T, float>) {
             // From here on a double rounds to infinity; just below it, to the largest float.
             constexpr double kPastFloat = 0x1.ffffffp+127;
-            if (std::fabs(raw) >= kPastFloat) return WarnOutOfRange(path, in);
+            if (std::fabs(raw) >= kPastFloat) return OutOfRange(path, in, into);
         }
         into = static_cast<T>(raw);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!in.is_string()) return WarnWrongKind(path, "a text", in);
+        if (!in.is_string()) return WrongKind(path, "a text", in, into);
         into = in.get_ref<const std::string&>();
         return true;
     } else if constexpr (IsVector<T>::value) {
-        if (!in.is_array()) return WarnWrongKind(path, "a list", in);
+        if (!in.is_array()) return WrongKind(path, "a list", in, into);
         T result;
         result.reserve(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
@@ -273,11 +307,14 @@ std::string ToJson(const T& record) {
 }
 
 // Overwrites the members of `into` whose keys `value` holds. False (logged,
-// `into` untouched) when `value` is not an object.
+// `into` untouched) when `value` is not an object. `issues`, when given, counts
+// the fields that could not be read and the keys that name no field.
 template <JsonRecord T>
-bool FromJsonValueOverwrite(const JsonValue& value, T& into) {
+bool FromJsonValueOverwrite(const JsonValue& value, T& into, ReadIssues* issues = nullptr) {
     if (!value.is_object()) return detail::WarnNotAnObject(value);
-    detail::ReadRecord(value, into, detail::Path{});
+    detail::Path root;
+    root.issues = issues;
+    detail::ReadRecord(value, into, root);
     return true;
 }
 

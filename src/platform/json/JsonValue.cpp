@@ -7,9 +7,7 @@
 #include "platform/log/Log.hpp"
 
 namespace pimo::platform::json {
-namespace {
 
-// True when brackets outside texts nest deeper than `limit`.
 bool NestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inText = false;
@@ -31,6 +29,8 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     }
     return false;
 }
+
+namespace {
 
 template <class T>
 std::string Shortest(T value) {

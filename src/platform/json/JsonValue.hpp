@@ -21,6 +21,10 @@ using Dictionary = JsonValue;
 // would recurse once per level.
 inline constexpr int kMaxNestingDepth = 256;
 
+// True when the brackets of `text` outside its texts nest deeper than `limit`;
+// a check that costs one pass and no recursion, for text not yet parsed.
+bool NestsDeeperThan(std::string_view text, int limit);
+
 // Parses one JSON text (trailing white space allowed). Malformed text, or text
 // nested deeper than kMaxNestingDepth, is logged and gives nullopt.
 std::optional<JsonValue> ParseJson(std::string_view text);

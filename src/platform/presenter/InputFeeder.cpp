@@ -56,10 +56,11 @@ void InputFeeder::Press(KeyCode key, bool down) {
 }
 
 Vector2 InputFeeder::ToScreen(float x, float y, float pixelsPerPoint, int height) const {
-    return {x * pixelsPerPoint, static_cast<float>(height) - y * pixelsPerPoint};
+    return {x * pixelsPerPoint - m_viewLeft, static_cast<float>(height) - y * pixelsPerPoint};
 }
 
-bool InputFeeder::Handle(const SDL_Event& event, float pixelsPerPoint, int width, int height) {
+bool InputFeeder::Handle(const SDL_Event& event, float pixelsPerPoint, int width, int height, int viewLeft) {
+    m_viewLeft = static_cast<float>(viewLeft);
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -106,7 +107,7 @@ bool InputFeeder::Handle(const SDL_Event& event, float pixelsPerPoint, int width
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger positions are shares of the window.
-            const Vector2 p{event.tfinger.x * static_cast<float>(width),
+            const Vector2 p{event.tfinger.x * static_cast<float>(width) - m_viewLeft,
                             (1.0f - event.tfinger.y) * static_cast<float>(height)};
             const auto it = m_fingers.find(event.tfinger.fingerId);
             if (event.type == SDL_FINGERDOWN) {

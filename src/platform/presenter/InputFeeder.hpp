@@ -27,15 +27,17 @@ public:
     // The arrow a WASD key also presses, KeyCode::None for other keys.
     static KeyCode ArrowFor(SDL_Keycode key);
 
-    // Feeds one event; true when it was an input event. `pixelsPerPoint`
-    // and `height` (pixels) place window points on the screen.
-    bool Handle(const SDL_Event& event, float pixelsPerPoint, int width, int height);
+    // Feeds one event; true when it was an input event. `pixelsPerPoint`,
+    // the window's `width` and `height` (pixels) and the left edge of the
+    // game's view in it (`viewLeft`, pixels) place window points on the screen.
+    bool Handle(const SDL_Event& event, float pixelsPerPoint, int width, int height, int viewLeft = 0);
     // Lifts whatever is held (the window lost focus, so the ups would never come).
     void ReleaseAll();
 
 private:
     void Press(KeyCode key, bool down);
     Vector2 ToScreen(float x, float y, float pixelsPerPoint, int height) const;
+    float m_viewLeft = 0.0f;  // of the event being handled
 
     // Holders of each game key: an arrow is held by its own key and by W A S D.
     std::array<std::uint8_t, kKeyCodeCount> m_holders{};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
@@ -75,7 +76,15 @@ void Presenter::Detach() {
 
 void Presenter::OnEngineShutdown() { m_engine = nullptr; }
 
-void Presenter::ApplyScreenSize() { Screen::SetSize(m_target->width(), m_target->height()); }
+void Presenter::ApplyScreenSize() {
+    const int width = m_target->width();
+    const int height = m_target->height();
+    const int widest = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * kDefaultWidth /
+                                                                 kDefaultHeight)));
+    const int w = std::min(width, widest);
+    m_view = {(width - w) / 2, 0, w, height};
+    Screen::SetSize(m_view.w, m_view.h);
+}
 
 void Presenter::OnRender() {
     if (m_sound && m_engine) m_sound->Sync(m_engine->scene());
@@ -86,10 +95,18 @@ void Presenter::DrawFrame(Scene& scene) {
     SDL_Renderer* renderer = m_target->renderer();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    WorldDrawer::Clear(renderer);
-    if (const Camera* camera = ScreenCamera())
-        m_world.Draw(renderer, scene, *camera, m_target->width(), m_target->height());
-    m_ui->Draw(scene, m_target->height());
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (m_view.w < m_target->width()) {
+        SDL_SetRenderDrawColor(renderer, kBarGrey, kBarGrey, kBarGrey, 255);
+        SDL_RenderClear(renderer);
+    }
+    // Everything below draws in view pixels; clip rectangles are relative to the view too.
+    SDL_RenderSetViewport(renderer, &m_view);
+    WorldDrawer::DrawSky(renderer, m_view.w, m_view.h);
+    if (const Camera* camera = ScreenCamera()) m_world.Draw(renderer, scene, *camera, m_view.w, m_view.h);
+    m_ui->Draw(scene, m_view.h);
+    // Reading the frame back takes the whole target only without a viewport.
+    SDL_RenderSetViewport(renderer, nullptr);
     m_text->EndFrame();
     m_target->Present();
     ++m_framesDrawn;
@@ -98,7 +115,8 @@ void Presenter::DrawFrame(Scene& scene) {
 bool Presenter::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (m_input.Handle(event, m_target->pixelsPerPoint(), m_target->width(), m_target->height())) continue;
+        if (m_input.Handle(event, m_target->pixelsPerPoint(), m_target->width(), m_target->height(), m_view.x))
+            continue;
         switch (event.type) {
             case SDL_QUIT:
                 m_quit = true;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
 #include "platform/engine/EngineSystem.hpp"
 #include "platform/presenter/DrawTarget.hpp"
 #include "platform/presenter/FontLibrary.hpp"
@@ -30,6 +32,8 @@ public:
     static constexpr int kDefaultWidth = 720;
     static constexpr int kDefaultHeight = 1280;
     static constexpr const char* kWindowTitle = "Pimo";
+    // Bars beside the view where the target is wider than the view's shape.
+    static constexpr Uint8 kBarGrey = 18;
 
     // Draws into a width x height picture in memory; no display needed.
     // nullptr (and an error line) when SDL cannot make it.
@@ -62,6 +66,11 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
     DrawTarget& target() { return *m_target; }
+    // Where the game is drawn on the target, in pixels: the whole target, or,
+    // where it is wider than kDefaultWidth : kDefaultHeight, a centred strip
+    // of that shape with bars beside it (the portrait layout is seen whole).
+    // The engine's screen is this view.
+    const SDL_Rect& view() const { return m_view; }
     const WorldDrawer::Stats& worldStats() const { return m_world.lastStats(); }
     const UiDrawer::Stats& uiStats() const { return m_ui->lastStats(); }
     TextPainter& text() { return *m_text; }
@@ -84,6 +93,7 @@ private:
     std::unique_ptr<SoundOutput> m_sound;  // windows only
     WorldDrawer m_world;
     Engine* m_engine = nullptr;  // borrowed while attached
+    SDL_Rect m_view{0, 0, 0, 0};
     bool m_drawing = true;
     bool m_quit = false;
     bool m_minimized = false;  // the game was told it is paused

@@ -50,7 +50,13 @@ UiDrawer::Affine UiDrawer::Affine::operator*(const Affine& o) const {
 }
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art)
-    : m_renderer(renderer), m_text(text), m_art(art) {}
+    : m_renderer(renderer), m_text(text), m_art(art), m_shapes(renderer) {}
+
+namespace {
+ShapePainter::Frame FrameOf(const UiDrawer::Affine& w, float height) {
+    return {w.a, w.b, w.c, w.d, w.tx, w.ty, height};
+}
+}  // namespace
 
 void UiDrawer::CollectTints(const Scene& scene) {
     m_tints.clear();
@@ -71,6 +77,7 @@ Color UiDrawer::Tinted(const Graphic& graphic) const {
 
 void UiDrawer::Draw(const Scene& scene, int height) {
     m_stats = {};
+    if (m_fits.size() > 4096) m_fits.clear();  // texts come and go with screens
     m_height = static_cast<float>(height);
     const std::vector<Canvas*>& canvases = UiEvents::Instance().canvases();
     if (canvases.empty()) return;
@@ -132,6 +139,8 @@ void UiDrawer::Visit(GameObject& object, const Affine& parentWorld, const Vector
     }
     if (alpha <= 0.0f) return;
 
+    // Bring the pose up to date with the parent's size first: touches read the same pose.
+    if (rect) rect->SyncPose(isRoot);
     const Affine world =
         isRoot ? Affine::FromMatrix(object.transform().localToWorldMatrix()) : parentWorld * Affine::Local(object.transform());
     UiRect local;
@@ -205,7 +214,12 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
         if (fill <= 0.0f) return;
         shown.width *= fill;
     }
+    if (image.hasShadow()) DrawShadow(image, world, shown, alpha);
     const std::shared_ptr<const Sprite>& sprite = image.sprite();
+    if (!sprite && image.shaped()) {
+        DrawShape(image, tinted, world, shown, alpha);
+        return;
+    }
     if (!sprite) {
         FillQuad(world, shown, ToBytes(tinted, alpha));
         return;
@@ -233,6 +247,74 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
     SDL_RenderGeometry(m_renderer, picture->texture, v, 4, indices, 6);
 }
 
+void UiDrawer::DrawShadow(const Image& image, const Affine& world, const UiRect& local, float alpha) {
+    const UiRect moved{local.x + image.shadowOffset().x, local.y + image.shadowOffset().y, local.width, local.height};
+    m_shapes.Begin(FrameOf(world, m_height), alpha);
+    switch (image.shape()) {
+        case ImageShape::Rectangle:
+            m_shapes.SoftShadow(moved, image.cornerRadius(), image.shadowSoftness(), image.shadowColor());
+            break;
+        case ImageShape::Ellipse:
+            if (image.shadowSoftness() > 0.0f)
+                m_shapes.SoftShadow(moved, 0.5f * std::min(moved.width, moved.height), image.shadowSoftness(),
+                                    image.shadowColor());
+            else
+                m_shapes.Ellipse(moved.center(), 0.5f * moved.size(), ShapePainter::Fill::Flat(image.shadowColor()));
+            break;
+        default:
+            m_shapes.Icon(image.shape(), moved, image.shadowColor());
+            break;
+    }
+    m_shapes.Flush();
+}
+
+void UiDrawer::DrawShape(const Image& image, const Color& tinted, const Affine& world, const UiRect& shown,
+                         float alpha) {
+    m_shapes.Begin(FrameOf(world, m_height), alpha);
+    // The press and disabled tints darken both ends of a gradient.
+    const auto tint = m_tints.find(&image);
+    const Color bottom = !image.gradientBottom() ? tinted
+                         : tint == m_tints.end() ? *image.gradientBottom()
+                                                 : Multiply(*image.gradientBottom(), tint->second);
+    const auto fill = ShapePainter::Fill::Vertical(tinted, bottom, shown);
+    const float outline = image.outlineWidth();
+    const Color outlineColor = Multiply(image.outlineColor(), Color(1.0f, 1.0f, 1.0f, tinted.a));
+    switch (image.shape()) {
+        case ImageShape::Rectangle:
+            m_shapes.RoundedRect(shown, image.cornerRadius(), fill);
+            if (outline > 0.0f) m_shapes.RoundedOutline(shown, image.cornerRadius(), outline, outlineColor);
+            break;
+        case ImageShape::Ellipse:
+            m_shapes.Ellipse(shown.center(), 0.5f * shown.size(), fill);
+            if (outline > 0.0f) m_shapes.EllipseRing(shown.center(), 0.5f * shown.size(), outline, outlineColor);
+            break;
+        default:
+            m_shapes.Icon(image.shape(), shown, tinted);
+            break;
+    }
+    m_shapes.Flush();
+}
+
+float UiDrawer::FittedSize(const Text& text, const PixelRect& box, const TextStyle& style) {
+    Fit& fit = m_fits[&text];
+    if (fit.layoutCount == text.layoutCount() && fit.width == box.w && fit.height == box.h &&
+        fit.size == style.pixelSize && fit.fitted > 0.0f)
+        return fit.fitted;
+    const float smallest = std::min(style.pixelSize, text.bestFitMinSize() * style.scale);
+    TextStyle trial = style;
+    // Text grows about linearly with its size; two narrowing passes settle wrapped lines too.
+    for (int pass = 0; pass < 4; ++pass) {
+        const auto [w, h] = m_text.Measure(text.text(), box.w, trial);
+        if (w <= box.w + 0.5f && h <= box.h + 0.5f) break;
+        const float shrink = std::min(w > 0.0f ? box.w / w : 1.0f, h > 0.0f ? box.h / h : 1.0f);
+        const float next = std::max(smallest, trial.pixelSize * std::min(shrink, 0.97f));
+        if (next >= trial.pixelSize) break;
+        trial.pixelSize = next;
+    }
+    fit = {text.layoutCount(), box.w, box.h, style.pixelSize, trial.pixelSize};
+    return fit.fitted;
+}
+
 void UiDrawer::DrawText(const Text& text, const Affine& world, const UiRect& local, float alpha) {
     const Color color = Tinted(text);
     if (text.text().empty() || color.a * alpha <= 0.0f) return;
@@ -256,6 +338,14 @@ void UiDrawer::DrawText(const Text& text, const Affine& world, const UiRect& loc
     style.scale = scale;
     if (style.pixelSize < 1.0f) return;
     const PixelRect box{lo.x, m_height - hi.y, hi.x - lo.x, hi.y - lo.y};
+    if (text.bestFitMinSize() > 0.0f) style.pixelSize = FittedSize(text, box, style);
+    if (text.hasShadow()) {
+        TextStyle shade = style;
+        shade.color = text.shadowColor();
+        const PixelRect moved{box.x + text.shadowOffset().x * scale, box.y - text.shadowOffset().y * scale, box.w,
+                              box.h};
+        m_text.Draw(text.text(), moved, shade, alpha);
+    }
     m_text.Draw(text.text(), box, style, alpha, [this](const RichSpan& sprite, const PixelRect& r, float a) {
         const Color c = SpriteArt::StandIn(sprite.spriteName.empty() ? std::to_string(sprite.spriteIndex)
                                                                      : sprite.spriteName);

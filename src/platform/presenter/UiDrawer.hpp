@@ -1,9 +1,11 @@
 #pragma once
 // Draws the UI canvases over the 3D view, in the order touches hit them
 // (sorting order, then enabling order; inside a canvas, tree order): images
-// as their sprite's picture or a coloured rectangle, texts through the text
-// painter, with canvas-group alpha, rectangle masks, fill amounts, z
-// rotation, and the press and disabled tints of controls.
+// as their sprite's picture or a coloured rectangle (rounded, outlined,
+// with a gradient, or an icon shape, through the shape painter), soft
+// shadows beneath, texts through the text painter (best fit, shadows),
+// with canvas-group alpha, rectangle masks, fill amounts, z rotation, and
+// the press and disabled tints of controls.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +14,7 @@
 
 #include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
+#include "platform/presenter/ShapePainter.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace pimo::platform {
@@ -61,6 +64,10 @@ private:
     void DrawImage(const Image& image, const Affine& world, const UiRect& local, float alpha);
     void DrawText(const Text& text, const Affine& world, const UiRect& local, float alpha);
     void FillQuad(const Affine& world, const UiRect& local, SDL_Color color);
+    void DrawShadow(const Image& image, const Affine& world, const UiRect& local, float alpha);
+    void DrawShape(const Image& image, const Color& tinted, const Affine& world, const UiRect& shown, float alpha);
+    // The pixel size a best-fit text is drawn at in `box` (cached per text).
+    float FittedSize(const Text& text, const struct PixelRect& box, const struct TextStyle& style);
     void ApplyClip(const UiRect* clip);
     Color Tinted(const Graphic& graphic) const;
 
@@ -70,6 +77,13 @@ private:
     float m_height = 0.0f;  // target pixels, to turn y up into y down
     std::unordered_map<const Graphic*, Color> m_tints;
     std::vector<Canvas*> m_sorted;
+    ShapePainter m_shapes;
+    struct Fit {
+        std::uint64_t layoutCount = 0;
+        float width = 0.0f, height = 0.0f, size = 0.0f;  // what it was fitted for
+        float fitted = 0.0f;
+    };
+    std::unordered_map<const Text*, Fit> m_fits;
     Stats m_stats;
 };
 

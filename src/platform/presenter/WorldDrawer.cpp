@@ -97,6 +97,26 @@ void WorldDrawer::Clear(SDL_Renderer* renderer) {
     SDL_RenderClear(renderer);
 }
 
+void WorldDrawer::DrawSky(SDL_Renderer* renderer, int width, int height) {
+    const SDL_Color bottom = ToBytes(ClearColor());
+    const Color& skyTop = RenderSettings::skyColor();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    if (skyTop.a <= 0.0f) {
+        SDL_SetRenderDrawColor(renderer, bottom.r, bottom.g, bottom.b, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+        return;
+    }
+    SDL_Color top = ToBytes(skyTop.WithAlpha(1.0f));
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const SDL_Vertex v[4] = {{{0.0f, 0.0f}, top, {0.0f, 0.0f}},
+                             {{w, 0.0f}, top, {0.0f, 0.0f}},
+                             {{w, h}, bottom, {0.0f, 0.0f}},
+                             {{0.0f, h}, bottom, {0.0f, 0.0f}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+}
+
 void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height) {
     m_stats = {};
     m_vertices.clear();

@@ -35,6 +35,9 @@ public:
     // on, else the sky.
     static Color ClearColor();
     static void Clear(SDL_Renderer* renderer);
+    // Fills the view (width x height pixels) with the sky: the sky colour at
+    // the top fading into the clear colour at the bottom, or the clear colour alone.
+    static void DrawSky(SDL_Renderer* renderer, int width, int height);
 
     // Draws what `camera` sees onto `renderer`, whose output is width x height pixels.
     void Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height);

@@ -1,10 +1,13 @@
 #include "platform/storage/DataFolder.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <stdio.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -128,7 +131,28 @@ std::optional<fs::path> DataFolder::Join(std::string_view name) {
     return Path() / fs::path(std::string(name));
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+constexpr std::size_t kTemporaryRandomLength = 6;  // the XXXXXX of mkostemp
+
+// Moves `from` to `to`; with `replace` false, fails with EEXIST when `to` is taken.
+int RenameFile(const fs::path& from, const fs::path& to, bool replace) {
+    if (replace) return ::rename(from.c_str(), to.c_str());
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+}
+
+}  // namespace
+
 bool DataFolder::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    return WriteAtomic(path, bytes, true);
+}
+
+bool DataFolder::WriteNewFileAtomic(const fs::path& path, std::string_view bytes) {
+    return WriteAtomic(path, bytes, false);
+}
+
+bool DataFolder::WriteAtomic(const fs::path& path, std::string_view bytes, bool replace) {
     if (path.empty() || !path.has_filename()) {
         Log::Error("DataFolder: cannot write to " + Quoted(path) + ": no file name");
         return false;
@@ -136,7 +160,9 @@ bool DataFolder::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
     // The temporary file sits beside the target so the rename stays on one file system.
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
+    std::string pattern = (folder / ("." + path.filename().string() + std::string(kTemporaryInfix) +
+                                     std::string(kTemporaryRandomLength, 'X')))
+                              .string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -156,12 +182,15 @@ bool DataFolder::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
         ok = false;
         failure = "close failed: " + ErrnoText();
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    bool taken = false;
+    if (ok && RenameFile(temporary, path, replace) != 0) {
         ok = false;
+        taken = errno == EEXIST;
         failure = "rename failed: " + ErrnoText();
     }
     if (!ok) {
         ::unlink(temporary.c_str());
+        if (taken && !replace) return false;
         Log::Error("DataFolder: cannot write " + Quoted(path) + ": " + failure);
         return false;
     }
@@ -170,24 +199,86 @@ bool DataFolder::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 std::optional<std::string> DataFolder::ReadFile(const fs::path& path) {
+    FileRead read = ReadFileChecked(path);
+    if (read.outcome == FileRead::Outcome::Unreadable)
+        Log::Warning("DataFolder: cannot read " + Quoted(path) + ": " + read.error);
+    if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+DataFolder::FileRead DataFolder::ReadFileChecked(const fs::path& path) {
+    FileRead result;
+    const auto fail = [&](std::string error) {
+        result.outcome = FileRead::Outcome::Unreadable;
+        result.error = std::move(error);
+        return std::move(result);
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        // A dangling link counts as nothing there: a write replaces the link.
+        if (errno == ENOENT) return result;
+        return fail(ErrnoText());
+    }
+    // Opening a pipe or a device could block or never end.
+    if (!S_ISREG(info.st_mode)) return fail(S_ISDIR(info.st_mode) ? "it is a folder" : "not a regular file");
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;
+        return fail(ErrnoText());
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const std::string error = "read failed: " + ErrnoText();
+            ::close(fd);
+            return fail(error);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    result.outcome = FileRead::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+bool DataFolder::IsTemporaryName(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.') return false;
+    if (name.size() < kTemporaryInfix.size() + kTemporaryRandomLength + 2) return false;
+    const std::string_view tail = name.substr(name.size() - kTemporaryRandomLength - kTemporaryInfix.size());
+    return tail.substr(0, kTemporaryInfix.size()) == kTemporaryInfix;
+}
+
+int DataFolder::RemoveStaleTemporaries(const fs::path& folder) {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return std::nullopt;
-    if (ec || status.type() != fs::file_type::regular) {
-        Log::Warning("DataFolder: cannot read " + Quoted(path) + ": " + (ec ? ec.message() : "not a regular file"));
-        return std::nullopt;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    int removed = 0;
+    std::uintmax_t bytes = 0;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        std::error_code typeError;
+        if (!IsTemporaryName(name) || !entry.is_regular_file(typeError)) continue;
+        std::error_code sizeError;
+        const std::uintmax_t size = entry.file_size(sizeError);
+        std::error_code removeError;
+        if (fs::remove(entry.path(), removeError)) {
+            ++removed;
+            if (!sizeError) bytes += size;
+        } else if (removeError) {
+            Log::Warning("DataFolder: cannot remove the leftover temporary file " + Quoted(entry.path()) + ": " +
+                         removeError.message());
+        }
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warning("DataFolder: cannot open " + Quoted(path));
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Warning("DataFolder: read error in " + Quoted(path));
-        return std::nullopt;
-    }
-    return bytes;
+    if (removed > 0)
+        Log::Info("DataFolder: removed " + std::to_string(removed) + " temporary file(s) left by an interrupted save (" +
+                  std::to_string(bytes) + " bytes) in " + Quoted(folder));
+    return removed;
 }
 
 }  // namespace pimo::platform

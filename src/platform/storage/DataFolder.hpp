@@ -34,8 +34,34 @@ public:
     // flushed to disk, then renamed over it, so a crash leaves either the old or the
     // new file, never half of one. False (logged) on failure; the old file is kept.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // As WriteFileAtomic, but never replaces: false (not logged) when `path` is taken.
+    static bool WriteNewFileAtomic(const std::filesystem::path& path, std::string_view bytes);
     // The whole file, or nullopt when it is missing or unreadable (unreadable is logged).
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+    // What reading a file found.
+    struct FileRead {
+        enum class Outcome {
+            Read,        // `bytes` holds the file
+            Missing,     // nothing at the path
+            Unreadable,  // something is there but cannot be read as a file; `error` says why
+        };
+        Outcome outcome = Outcome::Missing;
+        std::string bytes;
+        std::string error;
+    };
+    // Reads the whole file, telling a missing file from one that cannot be read. Not logged.
+    static FileRead ReadFileChecked(const std::filesystem::path& path);
+
+    // Removes the temporary files that WriteFileAtomic leaves behind when the process is
+    // killed mid-write (".<name>.tmp.XXXXXX" directly in `folder`). Call it only while no
+    // other writer can be at work in the folder. Gives how many were removed (logged).
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // True for a name WriteFileAtomic uses for its temporary files.
+    static bool IsTemporaryName(std::string_view name);
+
+private:
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, bool replace);
 };
 
 }  // namespace pimo::platform

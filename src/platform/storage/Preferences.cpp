@@ -5,15 +5,25 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/json/JsonValue.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/storage/AsideCopies.hpp"
 #include "platform/storage/DataFolder.hpp"
 
 namespace pimo::platform {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
+
+std::string DumpCompact(const nlohmann::json& value, bool& replaced) {
+    try {
+        return value.dump();
+    } catch (const nlohmann::json::exception&) {
+        replaced = true;
+        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
@@ -37,35 +47,49 @@ fs::path Preferences::FilePath() const { return Folder() / kFileName; }
 
 void Preferences::Reset() {
     m_folder.clear();
-    m_values = json::object();
+    m_values = nlohmann::json::object();
     m_loaded = false;
     m_corruptFileInPlace = false;
+    m_unreadable = false;
+    m_status = LoadStatus::NoFile;
 }
 
 Preferences::LoadStatus Preferences::Load() { return Load(DataFolder::Path()); }
 
 Preferences::LoadStatus Preferences::Load(const fs::path& folder) {
     m_folder = folder;
-    m_values = json::object();
+    m_values = nlohmann::json::object();
     m_loaded = true;
     m_corruptFileInPlace = false;
+    m_unreadable = false;
+    m_status = ReadFile();
+    return m_status;
+}
 
+Preferences::LoadStatus Preferences::ReadFile() {
     const fs::path file = FilePath();
-    if (!PathTaken(file)) return LoadStatus::NoFile;
+    DataFolder::FileRead read = DataFolder::ReadFileChecked(file);
+    if (read.outcome == DataFolder::FileRead::Outcome::Missing) return LoadStatus::NoFile;
+    if (read.outcome == DataFolder::FileRead::Outcome::Unreadable) {
+        m_unreadable = true;
+        Log::Error("Preferences: " + Quoted(file) + " cannot be read (" + read.error +
+                   "); it is left as it is and nothing will be written over it");
+        return LoadStatus::Unreadable;
+    }
 
     std::string reason;
-    if (std::optional<std::string> text = DataFolder::ReadFile(file)) {
-        json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_discarded())
+    if (json::NestsDeeperThan(read.bytes, json::kMaxNestingDepth)) {
+        reason = "nested deeper than " + std::to_string(json::kMaxNestingDepth) + " levels";
+    } else {
+        nlohmann::json parsed = nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_discarded()) {
             reason = "not valid JSON";
-        else if (!parsed.is_object())
+        } else if (!parsed.is_object()) {
             reason = "not a JSON object";
-        else {
+        } else {
             m_values = std::move(parsed);
             return LoadStatus::Loaded;
         }
-    } else {
-        reason = "unreadable";
     }
 
     m_corruptFileInPlace = true;
@@ -80,21 +104,25 @@ bool Preferences::SetCorruptFileAside() {
         m_corruptFileInPlace = false;
         return true;
     }
-    // Never replace an older corrupt copy: take the first free name.
-    const std::string base = file.string() + kCorruptSuffix;
-    fs::path aside = base;
-    for (int n = 1; PathTaken(aside); ++n) aside = base + "." + std::to_string(n);
-
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) {
-        Log::Error("Preferences: cannot move the corrupt file " + Quoted(file) + " to " + Quoted(aside) + ": " +
-                   ec.message() + "; it will not be overwritten");
+    const std::optional<fs::path> aside = AsideCopies::MoveAside(file, kCorruptSuffix);
+    if (!aside) {
+        Log::Error("Preferences: the corrupt file " + Quoted(file) + " stays in place and will not be overwritten");
         return false;
     }
-    Log::Warning("Preferences: corrupt file kept as " + Quoted(aside));
+    Log::Warning("Preferences: corrupt file kept as " + Quoted(*aside));
     m_corruptFileInPlace = false;
     return true;
+}
+
+std::optional<fs::path> Preferences::KeepFileCopy() {
+    const fs::path file = FilePath();
+    DataFolder::FileRead read = DataFolder::ReadFileChecked(file);
+    if (read.outcome != DataFolder::FileRead::Outcome::Read) {
+        Log::Error("Preferences: cannot copy " + Quoted(file) + ": " +
+                   (read.outcome == DataFolder::FileRead::Outcome::Missing ? "it is missing" : read.error));
+        return std::nullopt;
+    }
+    return AsideCopies::Keep(Folder(), kKeptCopyName, read.bytes);
 }
 
 void Preferences::EnsureLoaded() {
@@ -106,6 +134,18 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     const auto it = m_values.find(std::string(key));
     if (it == m_values.end() || !it->is_string()) return std::string(fallback);
     return it->get<std::string>();
+}
+
+bool Preferences::HasString(std::string_view key) {
+    EnsureLoaded();
+    const auto it = m_values.find(std::string(key));
+    return it != m_values.end() && it->is_string();
+}
+
+std::string Preferences::KindOf(std::string_view key) {
+    EnsureLoaded();
+    const auto it = m_values.find(std::string(key));
+    return it == m_values.end() ? std::string() : std::string(it->type_name());
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
@@ -148,26 +188,22 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() {
     EnsureLoaded();
-    m_values = json::object();
+    m_values = nlohmann::json::object();
 }
 
 bool Preferences::Save() {
     // Load first, so a commit before any read never drops the stored values.
     EnsureLoaded();
+    if (m_unreadable) {
+        Log::Error("Preferences: not saved, " + Quoted(FilePath()) + " could not be read and is left as it is");
+        return false;
+    }
     if (m_corruptFileInPlace && !SetCorruptFileAside()) {
         Log::Error("Preferences: not saved, the corrupt file " + Quoted(FilePath()) + " is still in place");
         return false;
     }
 
-    std::string text;
-    try {
-        text = m_values.dump(2);
-    } catch (const json::exception&) {
-        // A value that is not UTF-8: keep the rest rather than lose the whole commit.
-        Log::Warning("Preferences: a stored text is not valid UTF-8; its bad bytes are replaced");
-        text = m_values.dump(2, ' ', false, json::error_handler_t::replace);
-    }
-    text += '\n';
+    std::string text = Serialize();
 
     std::error_code ec;
     fs::create_directories(Folder(), ec);
@@ -176,6 +212,25 @@ bool Preferences::Save() {
         return false;
     }
     return DataFolder::WriteFileAtomic(FilePath(), text);
+}
+
+std::string Preferences::Serialize() const {
+    // One key a line with its value compact: readable, and never larger than a
+    // constant times the content, however deep a value nests.
+    std::string text = "{";
+    bool first = true;
+    bool replaced = false;
+    for (const auto& [key, value] : m_values.items()) {
+        text += first ? "\n  " : ",\n  ";
+        first = false;
+        text += DumpCompact(nlohmann::json(key), replaced);
+        text += ": ";
+        text += DumpCompact(value, replaced);
+    }
+    text += first ? "}\n" : "\n}\n";
+    // A value that is not UTF-8 keeps the rest of the commit; its bad bytes are replaced.
+    if (replaced) Log::Warning("Preferences: a stored text is not valid UTF-8; its bad bytes are replaced");
+    return text;
 }
 
 }  // namespace pimo::platform

@@ -14,7 +14,12 @@ class Graphic : public Component {
 public:
     Graphic() = default;
     Graphic(const Graphic& other)
-        : Component(other), m_color(other.m_color), m_raycastTarget(other.m_raycastTarget) {}
+        : Component(other),
+          m_color(other.m_color),
+          m_raycastTarget(other.m_raycastTarget),
+          m_shadowColor(other.m_shadowColor),
+          m_shadowOffset(other.m_shadowOffset),
+          m_shadowSoftness(other.m_shadowSoftness) {}
 
     // RGBA, 0..1.
     const Color& color() const { return m_color; }
@@ -25,6 +30,15 @@ public:
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
 
+    // A shadow drawn beneath: `offset` in layout units (y up), blurred over
+    // `softness` layout units (images; a text's shadow is sharp). A clear
+    // colour (the default) draws none.
+    const Color& shadowColor() const { return m_shadowColor; }
+    const Vector2& shadowOffset() const { return m_shadowOffset; }
+    float shadowSoftness() const { return m_shadowSoftness; }
+    void SetShadow(const Color& color, const Vector2& offset, float softness = 0.0f);
+    bool hasShadow() const { return m_shadowColor.a > 0.0f; }
+
     // The rectangle on the same object, if any.
     RectTransform* rectTransform() const;
 
@@ -33,6 +47,9 @@ public:
 private:
     Color m_color = Color::White;
     bool m_raycastTarget = true;
+    Color m_shadowColor = Color::Clear;
+    Vector2 m_shadowOffset{0.0f};
+    float m_shadowSoftness = 0.0f;
 };
 
 }  // namespace pimo::platform

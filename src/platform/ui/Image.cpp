@@ -17,3 +17,12 @@ void Image::SetNativeSize() {
 }
 
 }  // namespace pimo::platform
+
+namespace pimo::platform {
+
+void Image::SetOutline(float width, const Color& color) {
+    m_outlineWidth = width > 0.0f ? width : 0.0f;
+    m_outlineColor = color;
+}
+
+}  // namespace pimo::platform

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -16,7 +17,28 @@ RectTransform::RectTransform(const RectTransform& other)
       m_anchorMin(other.m_anchorMin),
       m_anchorMax(other.m_anchorMax),
       m_pivot(other.m_pivot),
-      m_sizeDelta(other.m_sizeDelta) {}
+      m_sizeDelta(other.m_sizeDelta),
+      m_reference(other.m_reference),
+      m_referenceParent(other.m_referenceParent) {}
+
+void RectTransform::RemapReferences(const CloneMap& map) {
+    // Under the copy of the same parent the position follows that parent's size.
+    m_referenceParent = map.Remap(m_referenceParent);
+}
+
+void RectTransform::SyncPose(bool withAncestors) const {
+    if (withAncestors)
+        if (const RectTransform* parent = parentRect()) parent->SyncPose(true);
+    const Transform* parent = transform().parent();
+    const Vector2 reference = AnchorReference();
+    if (parent == m_referenceParent && reference != m_reference) {
+        const Vector3& local = transform().localPosition();
+        const Vector2 shift = reference - m_reference;
+        transform().SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
+    }
+    m_referenceParent = parent;
+    m_reference = reference;
+}
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
     if (RectTransform* rect = object.GetComponent<RectTransform>()) return *rect;
@@ -52,14 +74,18 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
+    SyncPose();
     const Vector3& local = transform().localPosition();
     return Vector2(local.x, local.y) - AnchorReference();
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
-    const Vector2 p = AnchorReference() + position;
+    const Vector2 reference = AnchorReference();
+    const Vector2 p = reference + position;
     const Vector3& local = transform().localPosition();
     transform().SetLocalPosition({p.x, p.y, local.z});
+    m_reference = reference;
+    m_referenceParent = transform().parent();
 }
 
 void RectTransform::ChangeLayout(const std::function<void()>& change) {
@@ -137,6 +163,7 @@ float RectTransform::localZRotation() const { return transform().localEulerAngle
 void RectTransform::SetLocalZRotation(float degrees) { transform().SetLocalEulerAngles({0.0f, 0.0f, degrees}); }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    SyncPose(true);
     const UiRect r = rect();
     const Matrix4 m = transform().localToWorldMatrix();
     auto world = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0.0f, 1.0f)); };
@@ -157,6 +184,7 @@ UiRect RectTransform::worldRect() const {
 
 bool RectTransform::ScreenPointToLocal(const Vector2& screenPoint, Vector2& local) const {
     // The screen point is a line along z; meet it with the rectangle's plane.
+    SyncPose(true);
     const Matrix4 inverse = transform().worldToLocalMatrix();
     const Vector4 origin = inverse * Vector4(screenPoint, 0.0f, 1.0f);
     const Vector4 direction = inverse * Vector4(0.0f, 0.0f, 1.0f, 0.0f);

@@ -7,9 +7,11 @@
 //   local position   = anchor reference + anchoredPosition
 // The object's Transform holds the position (code may move it directly, or
 // re-parent it keeping its place on screen); scale and z rotation are the
-// Transform's too. A change of a rectangle's size keeps the anchored
-// positions of the rectangles below it. Under an overlay canvas, world
-// coordinates are screen pixels.
+// Transform's too. Whenever a parent's size changes (a setter, a canvas
+// that follows the screen, a screen root placed under its canvas) the
+// rectangles below keep their anchored positions: the pose is brought up to
+// date before anything reads it (SyncPose), so drawing and touches always
+// agree. Under an overlay canvas, world coordinates are screen pixels.
 #include <array>
 #include <functional>
 
@@ -77,6 +79,13 @@ public:
     // The rectangle of the parent object; nullptr when the parent has none.
     RectTransform* parentRect() const;
 
+    // Moves the Transform so that the anchored position stays what it was
+    // set to after the parent's size changed; `withAncestors` first brings
+    // the rectangles above up to date (what a world pose needs).
+    void SyncPose(bool withAncestors = false) const;
+
+    void RemapReferences(const CloneMap& map) override;
+
 private:
     friend class Canvas;
 
@@ -90,6 +99,11 @@ private:
     Vector2 m_pivot{0.5f};
     Vector2 m_sizeDelta{100.0f};
     Canvas* m_rootCanvas = nullptr;  // set while this is the rectangle of a root canvas
+    // The anchor reference the position was last placed against, under
+    // which parent (only compared, never followed). A new parent keeps the
+    // position it was given.
+    mutable Vector2 m_reference{0.0f};
+    mutable const Transform* m_referenceParent = nullptr;
 };
 
 }  // namespace pimo::platform

@@ -22,6 +22,10 @@ public:
 
     float fontSize() const { return m_fontSize; }
     void SetFontSize(float size) { m_fontSize = size; }
+    // Best fit: the text is drawn smaller, down to `minSize`, where it would
+    // not fit its rect at fontSize(); 0 (the default) draws it at fontSize().
+    float bestFitMinSize() const { return m_bestFitMinSize; }
+    void SetBestFit(float minSize) { m_bestFitMinSize = minSize > 0.0f ? minSize : 0.0f; }
     // Whether tags are interpreted (true) or shown as written.
     bool richText() const { return m_richText; }
     void SetRichText(bool rich) { m_richText = rich; }
@@ -39,6 +43,7 @@ public:
 private:
     std::string m_text;
     float m_fontSize = 36.0f;
+    float m_bestFitMinSize = 0.0f;
     bool m_richText = true;
     std::uint64_t m_layoutCount = 0;
 };

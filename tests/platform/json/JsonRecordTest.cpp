@@ -160,23 +160,25 @@ TEST(RecordJson, AValueOfTheWrongKindIsLoggedWithItsFieldAndKeepsTheDefault) {
     struct Case {
         const char* text;
         const char* field;
+        const char* readAs;  // what the log says the field holds instead
         const char* why;
     };
     const Case cases[] = {
-        {R"({"coinCollectorLevel":"5"})", "\"coinCollectorLevel\"", "a text for an int"},
-        {R"({"coinCollectorLevel":1.5})", "\"coinCollectorLevel\"", "a fraction for an int"},
-        {R"({"coinCollectorLevel":4294967296})", "\"coinCollectorLevel\"", "past the int range"},
-        {R"({"coinCollectorLevel":null})", "\"coinCollectorLevel\"", "null for an int"},
-        {R"({"lastSaveTime":18446744073709551615})", "\"lastSaveTime\"", "past the int64 range"},
-        {R"({"tf":1})", "\"tf\"", "a number for a bool"},
-        {R"({"appVersion":3})", "\"appVersion\"", "a number for a text"},
-        {R"({"sfxVolume":"loud"})", "\"sfxVolume\"", "a text for a float"},
-        {R"({"sfxVolume":1e300})", "\"sfxVolume\"", "past the float range"},
-        {R"({"medal":"Gold"})", "\"medal\"", "a name for an enum"},
-        {R"({"completedTutorials":"intro"})", "\"completedTutorials\"", "a text for a list"},
-        {R"({"playerAccount":[]})", "\"playerAccount\"", "a list for a record"},
-        {R"({"spareAccount":7})", "\"spareAccount\"", "a number for an optional record"},
-        {R"({"playerAccount":{"guest_id":true}})", "\"playerAccount.guest_id\"", "inside a nested record"},
+        {R"({"coinCollectorLevel":"5"})", "\"coinCollectorLevel\"", "read as 1 instead", "a text for an int"},
+        {R"({"coinCollectorLevel":1.5})", "\"coinCollectorLevel\"", "read as 1 instead", "a fraction for an int"},
+        {R"({"coinCollectorLevel":4294967296})", "\"coinCollectorLevel\"", "read as 1 instead", "past the int range"},
+        {R"({"coinCollectorLevel":null})", "\"coinCollectorLevel\"", "read as 1 instead", "null for an int"},
+        {R"({"lastSaveTime":18446744073709551615})", "\"lastSaveTime\"", "read as 0 instead", "past the int64 range"},
+        {R"({"tf":1})", "\"tf\"", "read as false instead", "a number for a bool"},
+        {R"({"appVersion":3})", "\"appVersion\"", "read as \"\" instead", "a number for a text"},
+        {R"({"sfxVolume":"loud"})", "\"sfxVolume\"", "read as 1.0 instead", "a text for a float"},
+        {R"({"sfxVolume":1e300})", "\"sfxVolume\"", "read as 1.0 instead", "past the float range"},
+        {R"({"medal":"Gold"})", "\"medal\"", "read as 1 instead", "a name for an enum"},
+        {R"({"completedTutorials":"intro"})", "\"completedTutorials\"", "read as [] instead", "a text for a list"},
+        {R"({"playerAccount":[]})", "\"playerAccount\"", "read as {\"guest_id\":0,", "a list for a record"},
+        {R"({"spareAccount":7})", "\"spareAccount\"", "read as {\"guest_id\":0,", "a number for an optional record"},
+        {R"({"playerAccount":{"guest_id":true}})", "\"playerAccount.guest_id\"", "read as 0 instead",
+         "inside a nested record"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -185,6 +187,32 @@ TEST(RecordJson, AValueOfTheWrongKindIsLoggedWithItsFieldAndKeepsTheDefault) {
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(json::ToJson(*read), kFreshSession);
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.field));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, c.readAs));
+    }
+}
+
+TEST(RecordJson, AReadCountsTheFieldsItCouldNotReadAndTheKeysItDoesNotKnow) {
+    struct Case {
+        const char* text;
+        int unreadable;
+        int unknown;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"tf":true,"lastNewsID":4})", 0, 0, "everything read"},
+        {R"({"tf":1,"lastNewsID":"4","grid":[[1,"x"]]})", 3, 0, "wrong kinds, one inside a list"},
+        {R"({"lastNewsID":2147483648})", 1, 0, "out of range"},
+        {R"({"later":1,"playerAccount":{"pronouns":"","guest_id":2}})", 0, 2, "unknown keys at two depths"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        LogCapture capture;
+        Session session;
+        json::ReadIssues issues;
+        ASSERT_TRUE(json::FromJsonValueOverwrite(json::JsonValue::parse(c.text), session, &issues));
+        EXPECT_EQ(issues.unreadableFields, c.unreadable);
+        EXPECT_EQ(issues.unknownKeys, c.unknown);
+        EXPECT_EQ(issues.any(), c.unreadable + c.unknown > 0);
     }
 }
 

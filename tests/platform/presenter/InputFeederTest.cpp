@@ -164,3 +164,16 @@ TEST_F(InputFeederTest, AMouseClickOnAButtonClicksIt) {
 }
 
 }  // namespace
+
+TEST_F(InputFeederTest, PointsBesideAPillarboxedViewCountFromTheViewsLeftEdge) {
+    // A 1280-pixel-wide window whose view starts 437 pixels in, 1 pixel a point.
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 537;
+    press.button.y = 300;
+    EXPECT_TRUE(feeder.Handle(press, 1.0f, 1280, kHeight, 437));
+    world.Step(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, kHeight - 300));
+}

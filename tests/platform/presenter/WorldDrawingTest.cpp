@@ -18,7 +18,7 @@ using pimo::test::HeadlessScene;
 namespace {
 
 constexpr int kWidth = 120;
-constexpr int kHeight = 200;
+constexpr int kHeight = 214;  // no wider than the portrait view, so no bars
 
 bool IsReddish(Rgba8 p) { return p.r > 120 && p.g < 40 && p.b < 40; }
 bool IsBluish(Rgba8 p) { return p.b > 120 && p.r < 40 && p.g < 40; }

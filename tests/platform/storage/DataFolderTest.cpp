@@ -133,3 +133,56 @@ TEST_F(DataFolderTest, FailedAtomicWriteIsReportedAndCleansUp) {
     EXPECT_EQ(temp.Entries(), std::vector<std::string>{"taken"});
     EXPECT_EQ(temp.Read("taken/inside"), "keep");
 }
+
+TEST_F(DataFolderTest, TemporaryFilesLeftByAKilledSaveAreRemovedAndNothingElse) {
+    struct Case {
+        const char* name;
+        bool removed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {".prefs.json.tmp.a1B2c3", true, "the preferences' temporary file"},
+        {".GachaBallCoinData.gbd.tmp.ZZZZZZ", true, "another file's temporary file"},
+        {"prefs.json", false, "the file itself"},
+        {"prefs.json.corrupt", false, "a kept copy"},
+        {"notes.tmp.abcdef", false, "not hidden: not ours"},
+        {".prefs.json.tmp.abc", false, "not the temporary name's length"},
+        {".tmp.abcdef", false, "no file name before it"},
+    };
+    for (const Case& c : cases) temp.Write(c.name, "bytes");
+    temp.Write(".folder.tmp.abcdef/inside", "a folder is left alone");
+
+    LogCapture log;
+    EXPECT_EQ(DataFolder::RemoveStaleTemporaries(temp.Path()), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(fs::exists(temp / c.name), !c.removed);
+    }
+    EXPECT_TRUE(fs::exists(temp / ".folder.tmp.abcdef/inside"));
+    EXPECT_TRUE(log.Contains("removed 2 temporary file(s)"));
+}
+
+TEST_F(DataFolderTest, ACheckedReadTellsAMissingFileFromOneThatCannotBeRead) {
+    temp.Write("file", "bytes");
+    fs::create_directory(temp / "folder");
+    fs::create_symlink(temp / "gone", temp / "dangling");
+    using Outcome = DataFolder::FileRead::Outcome;
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"file", Outcome::Read, "a file"},
+        {"absent", Outcome::Missing, "nothing there"},
+        {"dangling", Outcome::Missing, "a link to nothing"},
+        {"folder", Outcome::Unreadable, "a folder in its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const DataFolder::FileRead read = DataFolder::ReadFileChecked(temp / c.name);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.error.empty(), c.outcome != Outcome::Unreadable);
+    }
+    EXPECT_EQ(DataFolder::ReadFileChecked(temp / "file").bytes, "bytes");
+}

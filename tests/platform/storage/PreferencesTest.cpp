@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/DataFolder.hpp"
@@ -17,6 +20,21 @@ using Status = Preferences::LoadStatus;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// Runs this thread's file access as `user`. Leaving root also drops its power to read
+// any file; coming back restores it.
+class ScopedFileUser {
+public:
+    explicit ScopedFileUser(uid_t user) : m_previous(static_cast<uid_t>(::setfsuid(user))) {}
+    ~ScopedFileUser() { ::setfsuid(m_previous); }
+    ScopedFileUser(const ScopedFileUser&) = delete;
+    ScopedFileUser& operator=(const ScopedFileUser&) = delete;
+
+private:
+    uid_t m_previous;
+};
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -138,6 +156,7 @@ TEST_F(PreferencesTest, ACorruptFileLoadsAsEmptyIsLoggedAndIsKeptAside) {
         {"[1,2,3]", "an array, not an object"},
         {"\"text\"", "a lone string"},
         {std::string("\x00\xff\xfe garbage", 11), "binary garbage"},
+        {"{\"PIMO\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested 100,000 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -242,4 +261,68 @@ TEST_F(PreferencesTest, TheSharedInstanceUsesTheDataFolderAndCanBePointedElsewhe
     EXPECT_EQ(prefs.Folder(), other.Path());
 
     prefs.Reset();
+}
+
+TEST_F(PreferencesTest, TheFileGrowsWithItsContentNotWithHowDeepItNests) {
+    // As deep as a file may nest: written indented, this would take some 60 KB.
+    const std::string deep = std::string(250, '[') + std::string(250, ']');
+    temp.Write("prefs.json", "{\"deep\":" + deep + ",\"PIMO\":\"x\"}");
+    Preferences prefs(temp.Path());
+    ASSERT_EQ(prefs.Load(temp.Path()), Status::Loaded);
+    prefs.SetInt("CostumeSelected", 5002);
+    ASSERT_TRUE(prefs.Save());
+
+    EXPECT_EQ(temp.Read("prefs.json"), "{\n  \"CostumeSelected\": 5002,\n  \"PIMO\": \"x\",\n  \"deep\": " + deep + "\n}\n");
+    EXPECT_EQ(Preferences(temp.Path()).GetString("PIMO"), "x");
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+    struct Case {
+        bool permission;  // else a folder stands in the file's place
+        const char* why;
+    };
+    const Case cases[] = {{true, "no read permission"}, {false, "a folder named prefs.json"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder folder;
+        if (c.permission) {
+            folder.Write("prefs.json", R"({"PIMO":"the player's session"})");
+            fs::permissions(folder / "prefs.json", fs::perms::none);
+            fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+        } else {
+            folder.Write("prefs.json/inside", "x");
+        }
+        LogCapture log;
+        Preferences prefs;
+        {
+            // Root reads every file; as another user it cannot.
+            const ScopedFileUser nobody(c.permission ? kNobody : ::geteuid());
+            EXPECT_EQ(prefs.Load(folder.Path()), Status::Unreadable);
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read"));
+        EXPECT_EQ(prefs.loadStatus(), Status::Unreadable);
+
+        prefs.SetString("PIMO", "a fresh session");
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"prefs.json"});
+        if (c.permission) {
+            fs::permissions(folder / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(folder.Read("prefs.json"), R"({"PIMO":"the player's session"})");
+        }
+    }
+}
+
+TEST_F(PreferencesTest, ACopyOfTheFileKeepsItsBytesAsTheyAreOnDisk) {
+    const std::string bytes = "{ \"PIMO\" : {\"highScore\": 5},\n\"b\":1 }";
+    temp.Write("prefs.json", bytes);
+    Preferences prefs(temp.Path());
+    EXPECT_EQ(prefs.KindOf("PIMO"), "object");
+    EXPECT_FALSE(prefs.HasString("PIMO"));
+    EXPECT_EQ(prefs.KindOf("absent"), "");
+
+    const auto copy = prefs.KeepFileCopy();
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->filename(), Preferences::kKeptCopyName);
+    EXPECT_EQ(temp.Read(Preferences::kKeptCopyName), bytes);
 }

@@ -169,3 +169,26 @@ TEST(CanvasScalerTest, AScreenResizeKeepsAnchoredPositions) {
     ExpectRect(corner.worldRect(), {620, 1180, 100, 100});
     EXPECT_EQ(corner.anchoredPosition(), Vector2(0, 0));
 }
+
+TEST(RectTransformTest, AScreenTemplatesCornerWidgetStaysInItsCornerUnderTheCanvas) {
+    // Built as a template, the root stretches over nothing (size 0); placed
+    // under the canvas it covers the screen, and the hint must follow its corner.
+    UiTestScene ui;
+    std::unique_ptr<GameObject> screen = GameObject::CreateTemplate("Screen");
+    RectTransform& root = RectTransform::Ensure(*screen);
+    root.SetAnchors({0, 0}, {1, 1});
+    root.SetSizeDelta({0, 0});
+    GameObject& hint = screen->AddChild("Hint");
+    RectTransform& hintRect = RectTransform::Ensure(hint);
+    hintRect.SetAnchors({1, 1}, {1, 1});
+    hintRect.SetPivot({1, 1});
+    hintRect.SetSizeDelta({220, 90});
+    hintRect.SetAnchoredPosition({-40, -40});
+
+    GameObject& copy = ui.world.scene().Instantiate(*screen, &ui.canvasObject->transform());
+    RectTransform& shown = *copy.transform().Find("Hint")->gameObject().GetComponent<RectTransform>();
+    ExpectRect(shown.worldRect(), {1080 - 40 - 220, 1920 - 40 - 90, 220, 90});
+    EXPECT_EQ(shown.anchoredPosition(), Vector2(-40, -40));
+    EXPECT_TRUE(shown.ContainsScreenPoint({1080 - 60, 1920 - 60})) << "touches meet it where it is drawn";
+    EXPECT_FALSE(shown.ContainsScreenPoint({540, 960}));
+}

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <pthread.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -49,11 +51,36 @@ Routine AwaitRequest(Fetcher& fetcher, std::shared_ptr<WebRequest> request) {
     fetcher.seen = {true, std::this_thread::get_id(), platform::Time::frameCount(), done.isDone()};
 }
 
-std::size_t ThreadCount() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++count;
-    return count;
-}
+// A new thread takes the name of the thread that starts it. Renaming the main thread
+// marks every thread started from it from then on, while threads that others (the
+// loopback server) start late keep the names of their own starters.
+class MainThreadMark {
+public:
+    static constexpr const char* kName = "pimo-web-mark";
+
+    MainThreadMark() {
+        ::pthread_getname_np(::pthread_self(), m_previous, sizeof m_previous);
+        ::pthread_setname_np(::pthread_self(), kName);
+    }
+    ~MainThreadMark() { ::pthread_setname_np(::pthread_self(), m_previous); }
+    MainThreadMark(const MainThreadMark&) = delete;
+    MainThreadMark& operator=(const MainThreadMark&) = delete;
+
+    // Threads that carry the mark, the main thread included.
+    static std::size_t Marked() {
+        std::size_t count = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+            std::ifstream comm(entry.path() / "comm");
+            std::string name;
+            if (std::getline(comm, name) && name == kName) ++count;
+        }
+        return count;
+    }
+
+private:
+    char m_previous[16] = {};
+};
 
 class WebRequestTest : public ::testing::Test {
 protected:
@@ -289,16 +316,19 @@ TEST_F(WebRequestTest, CompletionsRunInTheMailboxPhaseOnTheMainThreadWithNoThrea
     server.On("GET", "/b", [](const LoopbackRequest&) { return LoopbackResponse::Text("b", 500); });
     PhaseProbe probe;  // added first, so its mailbox hook runs before the transport's
     world.engine().AddSystem(probe);
-    const std::size_t threadsBefore = ThreadCount();
+    const MainThreadMark mark;
+    ASSERT_EQ(MainThreadMark::Marked(), 1u);
     const std::thread::id main = std::this_thread::get_id();
 
     struct Completion {
         std::string phase;
         std::thread::id thread;
-        std::size_t threads;
+        std::size_t marked;
     };
     std::vector<Completion> completions;
-    auto record = [&](WebRequest&) { completions.push_back({probe.phase, std::this_thread::get_id(), ThreadCount()}); };
+    auto record = [&](WebRequest&) {
+        completions.push_back({probe.phase, std::this_thread::get_id(), MainThreadMark::Marked()});
+    };
     auto a = WebRequest::Get(server.Url("/a"));
     auto b = WebRequest::Get(server.Url("/b"));
     a->SetCompletionHandler(record);
@@ -307,11 +337,18 @@ TEST_F(WebRequestTest, CompletionsRunInTheMailboxPhaseOnTheMainThreadWithNoThrea
     b->Send();
     EXPECT_TRUE(completions.empty()) << "no handler runs inside Send";
 
-    ASSERT_NE(PumpUntil(world, [&] { return completions.size() == 2; }), -1);
+    std::size_t mostMarked = 1;
+    ASSERT_NE(PumpUntil(world,
+                        [&] {
+                            mostMarked = std::max(mostMarked, MainThreadMark::Marked());
+                            return completions.size() == 2;
+                        }),
+              -1);
+    EXPECT_EQ(mostMarked, 1u) << "no thread was started for the transfers";
     for (const Completion& c : completions) {
         EXPECT_EQ(c.phase, "mailbox");
         EXPECT_EQ(c.thread, main);
-        EXPECT_EQ(c.threads, threadsBefore) << "no thread was started for the transfers";
+        EXPECT_EQ(c.marked, 1u) << "no thread was started for the transfers";
     }
     world.engine().RemoveSystem(probe);
 }

@@ -19,7 +19,12 @@ Subscription DeepLinks::Subscribe(Listener listener) {
 
 bool DeepLinks::Activate(std::string_view uri) {
     std::optional<DeepLinkActivation> link = DeepLinkActivation::Parse(uri);
-    if (!link) return false;
+    if (!link) {
+        // The length only: a link may carry personal data.
+        Log::Warning("DeepLinks: dropped a malformed link of " + std::to_string(uri.size()) +
+                     " bytes (a link needs a scheme such as \"pimo:\" and no control characters)");
+        return false;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_pending.push_back(std::move(*link));
@@ -45,9 +50,7 @@ bool DeepLinks::ActivateFromCommandLine(int argc, const char* const* argv) {
             continue;
         }
         m_queue.Attach();
-        if (Activate(uri)) return true;
-        Log::Warning("--link: not a link (it needs a scheme such as \"pimo:\")");
-        return false;
+        return Activate(uri);
     }
     return false;
 }

@@ -29,8 +29,8 @@ public:
 
     // Main thread.
     [[nodiscard]] Subscription Subscribe(Listener listener);
-    // Any thread: the platform reports a link. False (and dropped) when the
-    // text is not a link.
+    // Any thread: the platform reports a link. False (dropped and logged) when
+    // the text is not a link.
     bool Activate(std::string_view uri);
     // Main thread: takes the link of "--link URI" or "--link=URI"; false when
     // there is none or it is not a link (logged).
