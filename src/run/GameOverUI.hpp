@@ -69,6 +69,8 @@ public:
     void ReturnToMenu() { Hide(); }
     void ShowGachapon();
     void DoubleCoinButton();
+    // The double-coins video paid its reward: twice the run's coins, once per result.
+    void GrantDoubleCoins();
 
     // "hh:mm:ss" of whole hours, minutes and seconds.
     static std::string FormatRunTime(float seconds);
@@ -88,7 +90,6 @@ private:
     platform::Routine ResultMusic(std::string firstTrack);
     void StartResultMusic(const char* firstTrack);
     void OnDoubleCoinVideoEnded(int result);
-    void GrantDoubleCoins();
     void ShowResultPopup(const char* messageKey);
     void PlayUISound(const char* name);
     void PlayMusic(const char* name);

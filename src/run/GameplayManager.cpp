@@ -22,6 +22,7 @@
 #include "hero/PowerUpManager.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -137,6 +138,13 @@ void GameplayManager::InitializePlayerCharacter() {
         m_characterControl->SetGameplayManager(this, m_gameplaySetting);
         if (entry) m_characterControl->SetPlayerEntryCollider(*entry);
         if (body) m_characterControl->SetPlayerCharacter(*body);
+    }
+    // The first-run tutorial steers the first run; a build without its triggers
+    // would leave that run with locked input and no HUD, so it counts as done.
+    if (m_mainGameManager && !m_mainGameManager->playerSession().TutorialFinished() &&
+        !platform::Prefabs::Has(TutorialTriggersPath)) {
+        platform::Log::Warning("No first-run tutorial in this build: the tutorial counts as finished");
+        m_mainGameManager->playerSession().SetTutorialFinished(true);
     }
     // The listener follows the hero, so sound comes from where he runs.
     if (audioListener)

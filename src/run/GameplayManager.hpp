@@ -47,6 +47,7 @@ public:
     static constexpr const char* LaneManagerPath = "Prefab/LaneManager";
     static constexpr const char* HeroBodyPath = "Prefab/Character/Pimo";
     static constexpr const char* EntryColliderPath = "Prefab/Character/PimoEC";
+    static constexpr const char* TutorialTriggersPath = "Prefab/TutorialTriggers";
     static constexpr const char* StartStage = "AmbrelTown";
 
     GameplayManager() = default;
