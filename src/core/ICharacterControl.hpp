@@ -1,11 +1,12 @@
 #pragma once
-// The hero controller as the run, the bosses, the track and the pickups see it.
-// The members past the first two have neutral defaults, so stand-in heroes in
-// tests implement only what the code under test asks of them.
+// The hero controller as the run, the bosses, the track and the pickups see
+// it. Its node is the hero's moving root on the track; the body hangs below
+// it, displaced by the lane, the height and a small forward offset.
 #include <optional>
+#include <string_view>
 
-#include "core/CharacterState.hpp"
-#include "core/GameplaySetting.hpp"
+#include "core/PlayerLanePosition.hpp"
+#include "core/TouchInputState.hpp"
 #include "platform/math/MathTypes.hpp"
 
 namespace pimo::platform {
@@ -15,51 +16,84 @@ class Transform;
 
 namespace pimo {
 
+class GameCamera;
 class IChunkObject;
-class IGameCamera;
 class IGameplayManager;
 class IMainCharacter;
+class PimoAnimation;
+struct GameplaySetting;
 
 class ICharacterControl {
 public:
     virtual ~ICharacterControl() = default;
-    // The hero controller's own node: its world position is the hero's place on the track.
+
+    // --- set-up, once per scene, in this order ---
+    // Keeps the run controller and its tuning (borrowed; read live) and hands the tuning to the camera.
+    virtual void SetGameplayManager(IGameplayManager* gm, const GameplaySetting& setting) = 0;
+    // Parents the lane trigger's object under the controller's node.
+    virtual void SetPlayerEntryCollider(platform::GameObject& selected) = 0;
+    // Takes the body, binds it to the controller and the lane trigger, parents it and gives it to the camera.
+    virtual void SetPlayerCharacter(platform::GameObject& selected) = 0;
+
+    // --- control ---
+    // Forward offset the body eases to (3 while the hero clings to a boss, else 0).
+    virtual void SetTargetPositionZ(float pos) = 0;
+    // False locks the player's swipes and keys (the tutorial's forced input still acts).
+    virtual void SetPlayerControlActive(bool active) = 0;
+    virtual void SetGravityActive(bool active) = 0;
+    // Readies a revive: reset, set back, input unlocked; the path distances are kept.
+    virtual void PrepareRevive() = 0;
+    // Readies a new run at the world origin, or at `position` (a super car start).
+    virtual void RestartGame(std::optional<platform::Vector3> position = std::nullopt) = 0;
+    // The hero stands on the mid lane at the ground line with every action stopped.
+    virtual void ResetCharacterActivities() = 0;
+    virtual void StartAscendToFlight() = 0;
+    virtual void StartDescendFromFlight() = 0;
+    virtual void StopSliding() = 0;
+
+    // --- parts ---
+    virtual IMainCharacter* mainCharacter() const = 0;
+    virtual PimoAnimation* pimoAnimation() const = 0;
+    virtual GameCamera* gameCamera() const = 0;
+    // The controller's own node: its world position is the hero's place on the track.
     virtual platform::Transform& transform() const = 0;
-    // Current forward speed, world units per second.
+
+    // --- state ---
+    // The lane he is heading for.
+    virtual PlayerLanePosition lanePosition() const = 0;
+    // Mid starts a lane change back to the middle; Left and Right do nothing.
+    virtual void SetLanePosition(PlayerLanePosition lane) = 0;
+    // Forward speed in world units per second: min(max, base + bought) + bonus.
     virtual float totalSpeed() const = 0;
+    virtual float PowerUpSpeed() const = 0;
+    virtual void SetPowerUpSpeed(float speed) = 0;
+    // Extra jump height; above 0 every jump is a super jump.
+    virtual float jumpBonus() const = 0;
+    virtual void SetJumpBonus(float bonus) = 0;
+    // Speed added above the cap (bike, jump power).
+    virtual float BikeSpeedBonus() const = 0;
+    virtual void SetBikeSpeedBonus(float bonus) = 0;
+    virtual bool isRunning() const = 0;
+    // True starts the path following (resuming from the stored distances); false stops it.
+    virtual void SetIsRunning(bool running) = 0;
+    virtual bool isSliding() const = 0;
+    virtual bool isFlying() const = 0;
+    // Distance along the curve being followed.
+    virtual float distanceTraveledInCurrentChunk() const = 0;
+    // The chunk whose entry point the hero passed last.
+    virtual IChunkObject* currentChunk() const = 0;
+    virtual TouchInputState touchState() const = 0;
+    virtual void SetTouchState(TouchInputState state) = 0;
 
-    // Set-up by the run controller: the run, then the lane trigger, then the body.
-    virtual void SetGameplayManager(IGameplayManager* /*gameplayManager*/, const GameplaySetting& /*setting*/) {}
-    virtual void SetPlayerEntryCollider(platform::GameObject& /*entryCollider*/) {}
-    virtual void SetPlayerCharacter(platform::GameObject& /*body*/) {}
-
-    // The player's swipes and keys count (false: locked).
-    virtual void SetPlayerControlActive(bool /*active*/) {}
-    // Readies the hero for a revive: reset, set back, input unlocked.
-    virtual void PrepareRevive() {}
-    // Readies a new run at the origin, or at `position` (the super car's path end).
-    virtual void RestartGame(std::optional<platform::Vector3> /*position*/) {}
-    // The hero back on the mid lane, standing, with every action stopped.
-    virtual void ResetCharacterActivities() {}
-
-    virtual IMainCharacter* mainCharacter() const { return nullptr; }
-    virtual IGameCamera* gameCamera() const { return nullptr; }
-
-    // Whether the hero runs; writing true starts the path following.
-    virtual bool IsRunning() const { return false; }
-    virtual void SetIsRunning(bool /*running*/) {}
-    virtual TouchInputState TouchState() const { return TouchInputState::None; }
-    virtual void SetTouchState(TouchInputState /*state*/) {}
-    virtual float JumpBonus() const { return 0.0f; }
-    virtual void SetJumpBonus(float /*bonus*/) {}
-    virtual float BikeSpeedBonus() const { return 0.0f; }
-    virtual void SetBikeSpeedBonus(float /*bonus*/) {}
-    virtual bool IsFlying() const { return false; }
-    // Distance along the path curve being followed, and the chunk entered last.
-    virtual float DistanceTraveledInCurrentChunk() const { return 0.0f; }
-    virtual IChunkObject* CurrentChunk() const { return nullptr; }
+    // --- odd jobs ---
     // Moves the node back along world z by `distance`.
-    virtual void ResetPosition(float /*distance*/) {}
+    virtual void ResetPosition(float distance) = 0;
+    // Mid lane, ground line, camera and body at their lane rest.
+    virtual void ResetLanePosition() = 0;
+    // Not supported: logs and does nothing.
+    virtual void SetOiled(bool isOiled) = 0;
+    // A gameplay sound, once, not overridable.
+    virtual void PlaySound(std::string_view path) = 0;
 };
 
 }  // namespace pimo

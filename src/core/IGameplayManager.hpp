@@ -11,6 +11,7 @@
 
 namespace pimo {
 
+class IBossSystem;
 class ICharacterControl;
 class IMainGameManager;
 class IMainMenuScene;
@@ -65,12 +66,16 @@ public:
     // A one-shot or looped gameplay sound; its channel, -1 when none was free.
     virtual int PlayGameplaySound(std::string_view /*name*/, bool /*overrideable*/) { return -1; }
     virtual int PlayGameplaySoundLooped(std::string_view /*name*/) { return -1; }
+    // A gameplay sound, once, not overridable.
+    virtual void PlayGameplaySound(std::string_view name) { PlayGameplaySound(name, false); }
     // Helmet protection is on; it ends 0.1 s after a protected hit.
     virtual bool IsProtected() const { return false; }
     virtual platform::Routine ProtectionLostDelay();
     virtual bool IsMagnetized() const { return false; }
     virtual void SetIsMagnetized(bool /*active*/) {}
     virtual bool IsBikeActive() const { return false; }
+    // The boss fights; nullptr when there are none.
+    virtual IBossSystem* bossSystem() const { return nullptr; }
     // The running boss fight.
     virtual bool isBossSpawned() const { return false; }
     virtual int GetBossLife() const { return 0; }

@@ -13,7 +13,7 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/MainMenuServerAdapter.hpp"
-#include "hero/CharacterControl.hpp"
+#include "hero/HeroPrefabs.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -70,7 +70,6 @@ platform::Camera& BuildCamera(Scene& scene) {
     object.transform().SetEulerAngles(Vector3(15.0f, 0.0f, 0.0f));
     auto& camera = object.AddComponent<platform::Camera>();
     camera.SetFieldOfView(70.0f);
-    object.AddComponent<platform::AudioListener>();
     // The trail of the menu's celebration starts on this pane in front of the lens.
     GameObject& pane = scene.CreateObject("UIPane", &object.transform());
     pane.SetLayer(platform::Layers::UI);
@@ -90,7 +89,7 @@ void Shape(GameObject& object, platform::PrimitiveShape shape, const Vector3& si
     object.AddComponent<platform::MeshRenderer>(shape, size).SetSharedMaterial(std::move(material));
 }
 
-void BuildHouse(Scene& scene, AudioSourceSoundManager* sound) {
+GameObject& BuildHouse(Scene& scene, AudioSourceSoundManager* sound) {
     GameObject& house = scene.CreateObject("QuillonHouse");
     house.transform().SetPosition(Vector3(0.0f, 0.0f, 8.0f));
     auto child = [&](const char* name) -> GameObject& { return scene.CreateObject(name, &house.transform()); };
@@ -135,6 +134,7 @@ void BuildHouse(Scene& scene, AudioSourceSoundManager* sound) {
     parts.animator = &animator;
     parts.soundManager = sound;
     scene3d.SetParts(parts);
+    return house;
 }
 
 }  // namespace
@@ -149,6 +149,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     RunScreenPrefabs::Register();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
+    HeroPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
@@ -162,7 +163,7 @@ void MainSceneBuilder::Build(Scene& scene) {
     static MainMenuServerAdapter menuServer;
     MainMenuUI::SetServer(&menuServer);
 
-    BuildCamera(scene);
+    platform::Camera& homeCamera = BuildCamera(scene);
     GameObject& tempCanvas = Overlay(scene, "TempCanvas", 90, platform::Color::FromBytes(255, 255, 255));
     GameObject& splash = Overlay(scene, "Splash", 100, platform::Color::FromBytes(255, 196, 0));
     GameObject& waitScreen = Overlay(scene, "WaitScreen", 110, platform::Color::FromBytes(27, 76, 122));
@@ -179,12 +180,12 @@ void MainSceneBuilder::Build(Scene& scene) {
     main.AddComponent<AnalyticsEventsManager>();
     AudioSourceSoundManager& sound = SoundServiceBuilder::Build(scene, &main);
 
-    GameObject& hero = scene.CreateObject("PlayerCharacter");
-    GameObject& body = scene.CreateObject("Pimo", &hero.transform());
-    body.transform().SetLocalPosition(Vector3(0.0f, 0.9f, 0.0f));
-    Shape(body, platform::PrimitiveShape::Capsule, Vector3(0.8f, 1.8f, 0.8f), platform::Color::FromBytes(255, 140, 40));
-    run.SetCharacterControl(&hero.AddComponent<CharacterControl>());
-    BuildHouse(scene, &sound);
+    // The run builds the hero from its templates; the listener then follows him.
+    GameObject& listener = scene.CreateObject("AudioListener");
+    listener.AddComponent<platform::AudioListener>();
+    run.audioListener = &listener.transform();
+    run.homeCamera = &homeCamera;
+    run.pimoHouse = &BuildHouse(scene, &sound);
 
     auto& manager = main.AddComponent<MainGameManager>();
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);

@@ -1,5 +1,9 @@
 #include "run/GameOverUI3D.hpp"
 
+#include "core/ICharacterControl.hpp"
+#include "core/IGameplayManager.hpp"
+#include "core/IMainGameManager.hpp"
+#include "hero/GameCamera.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/render/Camera.hpp"
@@ -8,6 +12,7 @@
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "shell/IUIManager.hpp"
 
 namespace pimo {
 
@@ -19,10 +24,11 @@ void GameOverUI3D::RemapReferences(const platform::CloneMap& map) {
 }
 
 platform::GameObject* GameOverUI3D::FollowCamera() const {
-    for (platform::Camera* camera : platform::Camera::allCameras())
-        if (camera != uiCamera && camera->gameObject().CompareTag(platform::Camera::kMainCameraTag))
-            return &camera->gameObject();
-    return m_followCamera;
+    IMainGameManager* game = m_uiManager ? m_uiManager->GetMainGameManager() : nullptr;
+    IGameplayManager* run = game ? game->gameplayManager() : nullptr;
+    ICharacterControl* hero = run ? run->characterControl() : nullptr;
+    GameCamera* camera = hero ? hero->gameCamera() : nullptr;
+    return camera ? &camera->gameObject() : nullptr;
 }
 
 void GameOverUI3D::Init3D() {

@@ -6,8 +6,6 @@
 #include "core/AdsManager.hpp"
 #include "core/GameConfigs.hpp"
 #include "core/GameLanguage.hpp"
-#include "core/IGameCamera.hpp"
-#include "core/IMainCharacter.hpp"
 #include "core/IAudioSourceSoundManager.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IGameOver.hpp"
@@ -19,11 +17,16 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "core/IInventoryItemManager.hpp"
 #include "core/PartsType.hpp"
+#include "hero/CharacterState.hpp"
+#include "hero/GameCamera.hpp"
+#include "hero/IMainCharacter.hpp"
 #include "hero/PowerUpManager.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/VectorMath.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
@@ -56,7 +59,7 @@ float RoundedSeconds(float seconds) { return std::nearbyint(seconds); }
 
 GameplayManager::GameplayManager(const GameplayManager& other)
     : Component(other), IGameplayManager(other), pimoHouse(other.pimoHouse), audioListener(other.audioListener),
-      m_gameplaySetting(other.m_gameplaySetting) {}
+      homeCamera(other.homeCamera), m_gameplaySetting(other.m_gameplaySetting) {}
 
 void GameplayManager::OnDestroy() { ResetEventHandler(); }
 
@@ -139,13 +142,6 @@ void GameplayManager::InitializePlayerCharacter() {
         if (entry) m_characterControl->SetPlayerEntryCollider(*entry);
         if (body) m_characterControl->SetPlayerCharacter(*body);
     }
-    // The first-run tutorial steers the first run; a build without its triggers
-    // would leave that run with locked input and no HUD, so it counts as done.
-    if (m_mainGameManager && !m_mainGameManager->playerSession().TutorialFinished() &&
-        !platform::Prefabs::Has(TutorialTriggersPath)) {
-        platform::Log::Warning("No first-run tutorial in this build: the tutorial counts as finished");
-        m_mainGameManager->playerSession().SetTutorialFinished(true);
-    }
     // The listener follows the hero, so sound comes from where he runs.
     if (audioListener)
         if (IMainCharacter* body = m_characterControl->mainCharacter())
@@ -172,6 +168,8 @@ void GameplayManager::OnOpeningAnimationFinish() {
     if (m_characterControl) {
         m_characterControl->transform().SetPosition(Vector3(0.0f));
         if (IMainCharacter* body = m_characterControl->mainCharacter()) body->UpdateShadow();
+        // The hero's camera now stands where the opening's did and takes over the screen.
+        if (homeCamera && m_characterControl->gameCamera()) homeCamera->SetEnabled(false);
     }
 }
 
@@ -194,7 +192,7 @@ void GameplayManager::PrepareMainMenuIdle() {
     StopAllRoutines();
     fromMainMenu = true;
     IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr;
-    IGameCamera* camera = m_characterControl ? m_characterControl->gameCamera() : nullptr;
+    GameCamera* camera = m_characterControl ? m_characterControl->gameCamera() : nullptr;
     if (camera) camera->ResetToOpeningSceneState();
     if (m_characterControl) {
         m_characterControl->ResetCharacterActivities();
@@ -204,7 +202,7 @@ void GameplayManager::PrepareMainMenuIdle() {
     if (body) {
         body->SetLocalPosition(Vector3(0.0f, 0.2f, 0.0f));
         body->HideBike();
-        body->SetAnimatorBool("Flying", false);
+        if (platform::Animator* animator = body->animator()) animator->SetBool("Flying", false);
         body->PlayLayeredAnimation(0, "Idle");
         body->PlayLayeredAnimation(3, "HomeIdle");
     }
@@ -226,7 +224,18 @@ void GameplayManager::QuitToMainMenu() {
 
 // --- starting a run ---
 
+void GameplayManager::SkipMissingTutorial() {
+    // The first-run tutorial steers the first run; a build without its triggers
+    // would leave that run with locked input and no HUD, so it counts as done.
+    if (m_mainGameManager && !m_mainGameManager->playerSession().TutorialFinished() &&
+        !platform::Prefabs::Has(TutorialTriggersPath)) {
+        platform::Log::Warning("No first-run tutorial in this build: the tutorial counts as finished");
+        m_mainGameManager->playerSession().SetTutorialFinished(true);
+    }
+}
+
 void GameplayManager::StartGame(std::string_view stage) {
+    SkipMissingTutorial();
     ++m_runsStarted;
     m_lastStage = std::string(stage);
     if (AdsManager* ads = AdsManager::instance()) ads->RequestInterstitial();
@@ -235,6 +244,7 @@ void GameplayManager::StartGame(std::string_view stage) {
 
 void GameplayManager::RestartGame() {
     StopAllRoutines();
+    SkipMissingTutorial();
     ++m_runsStarted;
     if (AdsManager* ads = AdsManager::instance()) ads->RequestInterstitial();
     StartRoutine(PerformRestartGame());
@@ -493,7 +503,7 @@ Routine GameplayManager::ReviveDelay() {
 }
 
 void GameplayManager::SpawnReviveCoins() {
-    IChunkObject* chunk = m_characterControl ? m_characterControl->CurrentChunk() : nullptr;
+    IChunkObject* chunk = m_characterControl ? m_characterControl->currentChunk() : nullptr;
     BezierCurve* curve = chunk ? chunk->GetPathCurve() : nullptr;
     ITrackManager* pickups = m_treadmillManager ? m_treadmillManager->GetPowerUpManager() : nullptr;
     if (!curve || !pickups) {
@@ -502,7 +512,7 @@ void GameplayManager::SpawnReviveCoins() {
     }
     const int rows = m_gameplaySetting.reviveCoinRow;
     const float spacing = m_gameplaySetting.reviveCoinSpacing;
-    float d = m_characterControl->DistanceTraveledInCurrentChunk();
+    float d = m_characterControl->distanceTraveledInCurrentChunk();
     // Middle lane first, then one side lane, then the other.
     std::vector<Vector3>& positions = m_reviveCoinPositions;
     positions.assign(static_cast<std::size_t>(3 * std::max(rows, 0)), Vector3(0.0f));
@@ -516,11 +526,11 @@ void GameplayManager::SpawnReviveCoins() {
         positions[rows + r] = centre + side;
         positions[2 * rows + r] = centre - side;
         d += spacing;
-        if (d >= curve->TotalCurveLength() && !continued) {
+        if (d >= curve->TotalCurveLength && !continued) {
             IChunkObject* next = m_treadmillManager->GetNextChunk(chunk);
             BezierCurve* nextCurve = next ? next->GetPathCurve() : nullptr;
             if (!nextCurve) break;
-            d -= curve->TotalCurveLength();
+            d -= curve->TotalCurveLength;
             curve = nextCurve;
             continued = true;
         }

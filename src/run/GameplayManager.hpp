@@ -24,6 +24,7 @@
 namespace pimo {
 
 namespace platform {
+class Camera;
 class GameObject;
 class Transform;
 }  // namespace platform
@@ -93,6 +94,7 @@ public:
     void TravelDistance(float distance) override;
     void PickUpCoin(int total) override;
     int Multiplier() const override;
+    using IGameplayManager::PlayGameplaySound;
     int PlayGameplaySound(std::string_view name, bool overrideable) override;
     int PlayGameplaySoundLooped(std::string_view name) override;
 
@@ -144,9 +146,12 @@ public:
     int powerOffCountSoundIndex = -1;
     float remainingBikeDuration = 0.0f;
 
-    // The home scene (the hero's house) and the scene's audio listener.
+    // Settings of the scene: the home scene (the hero's house), the audio
+    // listener that follows the hero, and the camera of the opening, which
+    // gives way to the hero's camera once he stands at home.
     platform::GameObject* pimoHouse = nullptr;
     platform::Transform* audioListener = nullptr;
+    platform::Camera* homeCamera = nullptr;
 
     void Update() override;
     void OnApplicationPause(bool paused) override;
@@ -158,6 +163,7 @@ private:
     void InitializePlayerCharacter();
     void PrepareMainMenuIdle();
     platform::Routine PerformRestartGame();
+    void SkipMissingTutorial();
     void ResetVariables();
     void SetGameStarted();
     platform::Routine Unpause();

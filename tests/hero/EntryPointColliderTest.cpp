@@ -17,6 +17,10 @@ namespace {
 
 class RecordingHero final : public ICharacterCollision {
 public:
+    void OnRampAscend(float) override {}
+    void OnHitObstacle(ObstacleTag*, const Vector3&, std::string_view) override {}
+    void OnHitTrap(TrapAnim) override {}
+    void OnHitSideRamp(const Vector3&) override {}
     void EnterChunk(IChunkObject* chunk) override { entered.push_back(chunk); }
     ControlScheme controlScheme() const override { return scheme; }
     void SetControlScheme(ControlScheme s) override { scheme = s; }

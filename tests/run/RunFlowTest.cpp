@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ICharacterControl.hpp"
 #include "core/IGameOver.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "platform/engine/Time.hpp"
@@ -66,9 +67,12 @@ TEST(RunFlow, ScoreIsHalfTheDistanceTimesTheMultiplierAndCoinsFeedTheHudAndProgr
 
     auto* hud = w.game.ui().GetUI<GameplayUI>(Paths::UI_GAMEPLAY);
     ASSERT_NE(hud, nullptr);
+    run.characterControl()->SetIsRunning(false);  // only the distances below count
+    const float score = run.score;
+    const float distance = run.tempDistance;
     for (int i = 0; i < 6; ++i) run.TravelDistance(2.5f);  // 6 x 5 points
-    EXPECT_FLOAT_EQ(run.score, 30.0f);
-    EXPECT_FLOAT_EQ(run.tempDistance, 15.0f);
+    EXPECT_FLOAT_EQ(run.score - score, 30.0f);
+    EXPECT_FLOAT_EQ(run.tempDistance - distance, 15.0f);
     w.dailyTasks.clear();
     run.PickUpCoin(5);
     run.PickUpCoin(1);

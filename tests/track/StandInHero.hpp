@@ -1,13 +1,15 @@
 #pragma once
 // A stand-in hero for track tests: a kinematic body with the lane trigger,
-// walked in the physics step along the path curves that the hero controller
+// walked in the physics step along the path curves that its lane trigger
 // queues as it enters chunks (straight ahead when the queue is dry, as at the
 // start of a run). At a junction it takes the normal path, or the alternate
 // one when asked and a route is laid.
 #include <array>
+#include <string_view>
+#include <vector>
 
-#include "hero/CharacterControl.hpp"
 #include "hero/EntryPointCollider.hpp"
+#include "hero/ICharacterCollision.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -21,6 +23,38 @@
 
 namespace pimo::test {
 
+// What the stand-in's lane trigger reports to: while running, each entry
+// records the chunk, queues its curve and tells the track director.
+class StandInControl final : public ICharacterCollision {
+public:
+    void OnRampAscend(float) override {}
+    void OnHitObstacle(ObstacleTag*, const platform::Vector3&, std::string_view) override {}
+    void OnHitTrap(TrapAnim) override {}
+    void OnHitSideRamp(const platform::Vector3&) override {}
+    void EnterChunk(IChunkObject* chunk) override {
+        if (!isRunning || !chunk) return;
+        currentChunk = chunk;
+        if (BezierCurve* curve = chunk->GetPathCurve()) pathCurves.push_back(curve);
+        if (treadmillManager) treadmillManager->EnterChunk(chunk);
+    }
+    ControlScheme controlScheme() const override { return scheme; }
+    void SetControlScheme(ControlScheme s) override { scheme = s; }
+    void SetTreadmillManager(ITreadmillManager* tm) { treadmillManager = tm; }
+    // The oldest queued curve, taken off the queue; nullptr when none.
+    BezierCurve* PopPathCurve() {
+        if (pathCurves.empty()) return nullptr;
+        BezierCurve* curve = pathCurves.front();
+        pathCurves.erase(pathCurves.begin());
+        return curve;
+    }
+
+    bool isRunning = false;
+    ITreadmillManager* treadmillManager = nullptr;
+    IChunkObject* currentChunk = nullptr;
+    std::vector<BezierCurve*> pathCurves;
+    ControlScheme scheme = ControlScheme::Normal;
+};
+
 class StandInHero final : public platform::Component {
 public:
     PIMO_COMPONENT(StandInHero)
@@ -28,7 +62,9 @@ public:
     // Builds the hero: controller, kinematic body and the lane trigger below it.
     static StandInHero& Create(platform::Scene& scene, WorldManager& director) {
         platform::GameObject& hero = scene.CreateObject("StandInHero");
-        auto& control = hero.AddComponent<CharacterControl>();
+        auto& walker = hero.AddComponent<StandInHero>();
+        StandInControl& control = walker.m_control;
+        control.pathCurves.reserve(16);
         control.SetTreadmillManager(&director);
         control.isRunning = true;
         hero.AddComponent<platform::Rigidbody>().SetIsKinematic(true);
@@ -36,7 +72,6 @@ public:
         lane.AddComponent<platform::BoxCollider>(platform::Vector3(1.0f, 2.0f, 1.0f), platform::Vector3(0.0f, 1.0f, 0.0f))
             .SetIsTrigger(true);
         lane.AddComponent<EntryPointCollider>().SetCharacterCollision(&control);
-        auto& walker = hero.AddComponent<StandInHero>();
         walker.control = &control;
         walker.director = &director;
         return walker;
@@ -46,7 +81,7 @@ public:
 
     float speed = 60.0f;         // world units per second
     bool takeAlternate = false;  // at junctions with a laid route
-    CharacterControl* control = nullptr;
+    StandInControl* control = nullptr;  // m_control
     WorldManager* director = nullptr;
     int junctionsTaken = 0;
 
@@ -110,6 +145,7 @@ private:
     const ChunkLeftRightObject* m_junction = nullptr;  // the junction chosen at last
     int m_junctionIndex = -1;
     platform::Vector3 m_direction{0.0f, 0.0f, 1.0f};
+    StandInControl m_control;
 };
 
 }  // namespace pimo::test

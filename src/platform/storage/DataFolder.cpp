@@ -1,17 +1,15 @@
 #include "platform/storage/DataFolder.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <stdio.h>
 #include <pwd.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
