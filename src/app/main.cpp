@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/math/Random.hpp"
 #include "platform/presenter/Presenter.hpp"
 #include "platform/presenter/PresenterLoop.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
@@ -26,7 +27,6 @@ using platform::Log;
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop = true; }
@@ -48,14 +48,6 @@ bool SaveAll() {
     return true;
 }
 
-// Without a display: steps 1/60 s frames as fast as the machine goes.
-void RunHeadless(platform::Engine& engine, const app::CommandLine& line) {
-    const long long frames = line.seconds ? static_cast<long long>(*line.seconds / kFrameSeconds + 0.5) : -1;
-    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (g_stop || engine.quitRequested()) break;
-        engine.Tick(kFrameSeconds);
-    }
-}
 
 int Run(const app::CommandLine& line) {
     // A bad input file stops the program before anything runs.
@@ -106,6 +98,8 @@ int Run(const app::CommandLine& line) {
         if (!presenter) return 1;
     }
 
+    // Every launch draws its own nicknames and chunks.
+    platform::Random::SeedFromEntropy();
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
     if (inputPlayer) inputPlayer->Attach(engine);
@@ -122,7 +116,8 @@ int Run(const app::CommandLine& line) {
     } else if (presenter) {
         platform::PresenterLoop::RunWindow(engine, *presenter, line.seconds, interrupted);
     } else {
-        RunHeadless(engine, line);
+        // Without a display: 1/60 s frames as fast as the machine goes, waiting on the network.
+        platform::PresenterLoop::RunHeadless(engine, line.seconds, interrupted);
     }
     // The window is closed (or the run is over): keep what the player has.
     const bool saved = SaveAll();

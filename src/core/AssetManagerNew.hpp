@@ -14,6 +14,8 @@ public:
     std::string GetTextAsset(std::string_view name, std::string_view localPath) override;
     platform::Routine GetObjectAsset(IAssetRequest& request) override;
     bool IsAssetAvailable(std::string_view name) override;
+    // No bundle is ever loaded yet: nothing to unload.
+    void UnloadAllAssetBundle() override {}
 };
 
 }  // namespace pimo

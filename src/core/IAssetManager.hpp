@@ -21,6 +21,8 @@ public:
     // True when the built-in template "Prefab/" + name + "/Chunks/ChunkForward"
     // exists, else whether a bundle of that name in lower case is loaded.
     virtual bool IsAssetAvailable(std::string_view name) = 0;
+    // Unloads every loaded bundle with every object taken from it (before a restart).
+    virtual void UnloadAllAssetBundle() {}
 };
 
 }  // namespace pimo

@@ -9,6 +9,7 @@
 #include "core/AudioSourceSoundManager.hpp"
 #include "core/Extensions.hpp"
 #include "core/IAssetManager.hpp"
+#include "core/ICharacterControl.hpp"
 #include "core/LangID.hpp"
 #include "core/LanguageLoader.hpp"
 #include "core/Paths.hpp"
@@ -22,6 +23,7 @@
 #include "economy/ShopManager.hpp"
 #include "gacha/LootBoxManager.hpp"
 #include "game/ConnectionGameAdapter.hpp"
+#include "game/HardwareBackButton.hpp"
 #include "inbox/MessagesManager.hpp"
 #include "inbox/NewsManager.hpp"
 #include "net/ConnectionScreens.hpp"
@@ -30,6 +32,7 @@
 #include "platform/app/Application.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/input/KeyCode.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/CloneMap.hpp"
@@ -43,6 +46,10 @@
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/Popup.hpp"
+#include "shell/minimal/GachaponUI.hpp"
+#include "shell/minimal/GachaponUI3D.hpp"
+#include "shell/minimal/PopupRedeem3D.hpp"
+#include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "social/AchievementsManager.hpp"
 #include "social/DailyTasksManager.hpp"
 #include "social/FriendshipManager.hpp"
@@ -550,7 +557,20 @@ void MainGameManager::BackToDownloadAssetBundle() {
 // --- per-frame duties ---
 
 void MainGameManager::Update() {
+    HandleHardwareBackButtonBehavior();
     if (!m_hasCheck && !m_seasonalCheckWaiting) StartRoutine(ChangeSFXorVFXbyEvent());
+}
+
+bool MainGameManager::HeroRuns() const {
+    const ICharacterControl* hero = m_gameplayManager ? m_gameplayManager->characterControl() : nullptr;
+    return hero && hero->isRunning();
+}
+
+void MainGameManager::HandleHardwareBackButtonBehavior() {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape) || !m_uiManager) return;
+    HardwareBackButton::Press(*m_uiManager, {.isInitializing = m_isInitializing,
+                                             .isInitializingGameComponents = m_isInitializingGameComponents,
+                                             .runGoingOn = HeroRuns()});
 }
 
 Routine MainGameManager::ChangeSFXorVFXbyEvent() {
@@ -562,8 +582,12 @@ Routine MainGameManager::ChangeSFXorVFXbyEvent() {
         const std::optional<platform::DateTime> start = platform::DateTime::Parse(event.start_date);
         const std::optional<platform::DateTime> end = platform::DateTime::Parse(event.end_date);
         if (!start || !end) {
-            PimoDebugger::PrintError("Seasonal event dates are not readable");
-            co_return;  // a new check starts next frame
+            // Checking again would read the same dates every frame: the check
+            // is done, and the flags of the windows before stay.
+            platform::Log::Warning("Seasonal event \"" + event.event_type + "\" has a date that cannot be read (\"" +
+                                   event.start_date + "\" to \"" + event.end_date + "\"); the check ends");
+            m_hasCheck = true;
+            co_return;
         }
         if (*start <= now && now <= *end) {
             if (event.event_type == "xmas-bgm") m_xmasBgm = true;
@@ -587,9 +611,26 @@ Routine MainGameManager::TrackTime() {
 }
 
 void MainGameManager::RestartGame(float highScore) {
+    // Class-wide listeners outlive the scene; the objects that added them do not.
     if (m_gameplayManager) m_gameplayManager->ResetEventHandler();
     if (m_dailyTaskManager) m_dailyTaskManager->ResetEventHandler();
     if (m_achievementManager) m_achievementManager->ResetEventHandler();
+    if (m_uiManager) {
+        if (auto* gacha = dynamic_cast<GachaponUI*>(m_uiManager->FindUI(Paths::UI_GACHAPON))) gacha->ResetEventHandler();
+    }
+    if (m_ui3DManager) {
+        if (auto* machines = dynamic_cast<GachaponUI3D*>(m_ui3DManager->FindUI(Paths::UI_GACHAPON_3D)))
+            machines->ResetEventHandler();
+    }
+    if (m_uiManager) {
+        if (auto* toasts = dynamic_cast<QueuedNotificationsUI*>(m_uiManager->FindUI(Paths::UI_QUEUED_NOTIFICATIONS)))
+            toasts->ResetEventHandler();
+    }
+    if (m_ui3DManager) {
+        if (auto* confetti = dynamic_cast<PopupRedeem3D*>(m_ui3DManager->FindUI(Paths::UI_POPUP_REDEEM_3D)))
+            confetti->ResetEventHandler();
+    }
+    if (m_assetManager) m_assetManager->UnloadAllAssetBundle();
     platform::Preferences& prefs = platform::Preferences::Instance();
     prefs.DeleteAll();
     prefs.Save();

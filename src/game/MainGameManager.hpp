@@ -155,6 +155,9 @@ public:
     SecuredAccountManager* securedAccountManager() const { return m_securedAccountManager; }
     SecuredConnectionManager* securedConnectionManager() const { return m_securedConnectionManager; }
 
+    // Every frame: acts on a press of the back key (see HardwareBackButton).
+    void HandleHardwareBackButtonBehavior();
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -191,6 +194,8 @@ private:
     void ShowSkipUpdateQuestion();
     void OpenApplicationStore();
     void UpdateIsReadyToCheckVersion();
+    // The hero controller runs a run.
+    bool HeroRuns() const;
     void StartAccountSync();
     void Note(std::string step);
     // The engine reports no network.

@@ -13,6 +13,7 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/MainMenuServerAdapter.hpp"
+#include "hero/Coin.hpp"
 #include "hero/HeroPrefabs.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
@@ -150,6 +151,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
+    Coin::RegisterTemplate();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 

@@ -434,7 +434,8 @@ std::string_view SecuredConnectionRequest::CorruptedKindText(CryptoFailureKind k
 
 void SecuredConnectionRequest::FailCorrupted(const CryptoFailure& failure) {
     connectionStatus = SecuredConnectionStatus::CorruptedDataError;
-    connectionResponseObject = TextHead() + std::string(CorruptedKindText(failure.kind)) + failure.message;
+    // The message, then "\nat\n" and the trace, which this build does not record.
+    connectionResponseObject = TextHead() + std::string(CorruptedKindText(failure.kind)) + failure.message + "\nat\n";
     PimoDebugger::PrintError("Corrupted reply on " + TextHead() + "): " + failure.message);
 }
 

@@ -25,7 +25,6 @@
 #include "platform/ui/Text.hpp"
 #include "run/GameOverUI3D.hpp"
 #include "run/GameplayManager.hpp"
-#include "run/ScreenCaptions.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/Popup.hpp"
@@ -74,7 +73,6 @@ void GameOverUI::RemapReferences(const platform::CloneMap& map) {
     for (platform::Text** t : {&l.multiplierText, &l.scoreText, &l.coinText, &l.timeText, &l.gachaCoinText,
                                &l.titleText, &l.watchVideoText})
         map.RemapInPlace(*t);
-    RemapCaptions(l.captions, map);
 }
 
 void GameOverUI::SetGameplayManager(IGameplayManager* gameplayManager) {
@@ -117,7 +115,6 @@ void GameOverUI::Show() {
         if (m_layout.titleText) m_layout.titleText->SetText(lang.GetText("LABEL_RESULTS"));
         if (m_layout.watchVideoText) m_layout.watchVideoText->SetText(lang.GetText("LABEL_GENERAL_WATCH_VIDEO"));
     }
-    ShowCaptions(m_layout.captions, m_uiManager);
     StartResultMusic("Sound/BGM/screen_result_normal");
     ReportScreen("screen_result");
 }

@@ -49,8 +49,6 @@ public:
         platform::Button* leaderboardButton = nullptr;
         platform::Button* menuButton = nullptr;
         platform::Button* gachaButton = nullptr;
-        // Fixed labels and their language keys, set on every show.
-        std::vector<std::pair<platform::Text*, std::string>> captions;
     };
     void SetLayout(const Layout& layout) { m_layout = layout; }
     const Layout& layout() const { return m_layout; }

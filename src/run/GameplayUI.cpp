@@ -18,7 +18,6 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
-#include "run/ScreenCaptions.hpp"
 #include "shell/IUIManager.hpp"
 
 namespace pimo {
@@ -52,7 +51,6 @@ void GameplayUI::RemapReferences(const platform::CloneMap& map) {
     for (platform::Button** b : {&l.pauseButton, &l.powPimoButton, &l.powLuButton, &l.powMagnetButton})
         map.RemapInPlace(*b);
     for (platform::Image** i : {&l.powerFill, &l.powerIcon, &l.powerBubble}) map.RemapInPlace(*i);
-    RemapCaptions(l.captions, map);
 }
 
 void GameplayUI::SetUIManager(IUIManager* uiManager) {
@@ -81,7 +79,6 @@ void GameplayUI::Show() {
         notifSiblingIndex = m_notifTransform->GetSiblingIndex();
         m_notifTransform->SetSiblingIndex(transform().GetSiblingIndex());
     }
-    ShowCaptions(m_layout.captions, m_uiManager);
     gameObject().SetActive(true);
     if (m_layout.powPanel) m_layout.powPanel->SetActive(false);
     SetMultiplierText();

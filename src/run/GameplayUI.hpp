@@ -62,8 +62,6 @@ public:
         platform::Text* powMagnetText = nullptr;
         platform::AnimationCurve fadeInCurve;
         float fadeInDuration = 0.5f;
-        // Fixed labels and their language keys, set on every show.
-        std::vector<std::pair<platform::Text*, std::string>> captions;
     };
     static void BuildTemplate(platform::GameObject& root);
     void SetLayout(const Layout& layout) { m_layout = layout; }

@@ -24,7 +24,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
-#include "run/ScreenCaptions.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/Popup.hpp"
 
@@ -68,7 +67,6 @@ void ReviveUI::RemapReferences(const platform::CloneMap& map) {
     for (platform::Button** b : {&l.adsReviveButton, &l.coinReviveButton, &l.diamondsReviveButton, &l.refuseButton})
         map.RemapInPlace(*b);
     for (platform::Text** t : {&l.requiredDiamondsText, &l.titleText, &l.freeText}) map.RemapInPlace(*t);
-    RemapCaptions(l.captions, map);
 }
 
 void ReviveUI::SetUIManager(IUIManager* uiManager) {
@@ -106,7 +104,6 @@ void ReviveUI::Show() {
         if (m_layout.coinReviveButton) m_layout.coinReviveButton->gameObject().SetActive(false);
         RequestVideo();
     }
-    ShowCaptions(m_layout.captions, m_uiManager);
     if (m_uiManager) {
         const GameLanguage& lang = m_uiManager->GetLanguage();
         if (m_layout.titleText) m_layout.titleText->SetText(lang.GetText("LABEL_REVIVE_CONTINUE"));

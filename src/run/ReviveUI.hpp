@@ -42,8 +42,6 @@ public:
         platform::Text* requiredDiamondsText = nullptr;
         platform::Text* titleText = nullptr;
         platform::Text* freeText = nullptr;
-        // Fixed labels and their language keys, set on every show.
-        std::vector<std::pair<platform::Text*, std::string>> captions;
     };
     void SetLayout(const Layout& layout) { m_layout = layout; }
     const Layout& layout() const { return m_layout; }

@@ -27,6 +27,7 @@
 #include "run/GameplayUI.hpp"
 #include "run/PauseUI.hpp"
 #include "run/ReviveUI.hpp"
+#include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
 
@@ -75,6 +76,11 @@ Image& Shade(GameObject& root) {
     Image& image = object.AddComponent<Image>();
     Theme::StyleDimmer(image);
     return image;
+}
+
+// A label that shows the language table's text for `key`.
+void Caption(Text* label, std::string_view key) {
+    if (label) label->gameObject().AddComponent<LangText>(key);
 }
 
 Text& Label(GameObject& parent, const char* name, Vector2 position, Vector2 size, Role role,
@@ -128,7 +134,7 @@ void BuildHud(GameObject& root) {
     l.scoreText = score.value;
     l.scoreText->gameObject().SetName("scoreText");
     l.scoreText->SetText("0");
-    l.captions.push_back({score.caption, "LABEL_RUN_SCORE"});
+    Caption(score.caption, "LABEL_RUN_SCORE");
     Theme::Counter coins = Theme::AddCounter(root, "Coins", Vector2(350.0f, 840.0f), Vector2(300.0f, 100.0f),
                                              ImageShape::Coin);
     l.coinText = coins.value;
@@ -261,7 +267,7 @@ void BuildRevive(GameObject& root) {
     Theme::AddIcon(l.coinReviveButton->gameObject(), "CoinIcon", ImageShape::Coin, Vector2(-230.0f, 0.0f), 80.0f);
     l.coinReviveButton->gameObject().SetActive(false);
     l.refuseButton = &StyledButton(window, "RefuseRevive", Vector2(0.0f, -350.0f), Vector2(440.0f, 130.0f), label);
-    l.captions.push_back({label, "LABEL_RUN_REFUSE"});
+    Caption(label, "LABEL_RUN_REFUSE");
     root.AddComponent<ReviveUI>().SetLayout(l);
 }
 
@@ -284,8 +290,7 @@ void BuildGameOver(GameObject& root) {
 
     auto row = [&](const char* caption, const char* key, const char* valueName, float y, ImageShape icon,
                    bool withIcon) -> Text* {
-        l.captions.push_back(
-            {&Label(window, caption, Vector2(-200.0f, y), Vector2(380.0f, 70.0f), Role::Label, Theme::kInkSoft), key});
+        Caption(&Label(window, caption, Vector2(-200.0f, y), Vector2(380.0f, 70.0f), Role::Label, Theme::kInkSoft), key);
         if (withIcon) Theme::AddIcon(window, std::string(valueName) + "Icon", icon, Vector2(40.0f, y), 60.0f);
         return &Label(window, valueName, Vector2(230.0f, y), Vector2(380.0f, 80.0f), Role::Number);
     };
@@ -313,14 +318,14 @@ void BuildGameOver(GameObject& root) {
     Text* label = nullptr;
     l.retryButton = &StyledButton(window, "RetryGame", Vector2(0.0f, -530.0f), Vector2(540.0f, 160.0f), label,
                                   Kind::Primary);
-    l.captions.push_back({label, "LABEL_RETRY_BUTTON"});
+    Caption(label, "LABEL_RETRY_BUTTON");
     l.leaderboardButton = &StyledButton(window, "ShowLeaderboard", Vector2(-300.0f, -700.0f), Vector2(280.0f, 120.0f),
                                         label);
-    l.captions.push_back({label, "LABEL_LEADERBOARD"});
+    Caption(label, "LABEL_LEADERBOARD");
     l.menuButton = &StyledButton(window, "ReturnToMenu", Vector2(0.0f, -700.0f), Vector2(280.0f, 120.0f), label);
-    l.captions.push_back({label, "LABEL_RUN_MENU"});
+    Caption(label, "LABEL_RUN_MENU");
     l.gachaButton = &StyledButton(window, "ShowGachapon", Vector2(300.0f, -700.0f), Vector2(280.0f, 120.0f), label);
-    l.captions.push_back({label, "LABEL_GACHAPOOL"});
+    Caption(label, "LABEL_GACHAPOOL");
     GameObject& glow = Plain(l.gachaButton->gameObject(), "gachaGlow", Vector2(0.0f), Vector2(310.0f, 150.0f),
                              Theme::kGachaCoin.WithAlpha(0.45f)).gameObject();
     glow.transform().SetAsFirstSibling();

@@ -18,6 +18,7 @@
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "core/UISFXPlayer.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Time.hpp"
@@ -37,6 +38,7 @@
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
+#include "shell/LangText.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
@@ -63,6 +65,10 @@ void CurrentScreen(std::string_view name) {
     if (AnalyticsEventsManager* service = Service()) service->SetCurrentScreen(name);
 }
 
+// The album and event buttons stay hidden; their screens have no texts yet.
+constexpr std::string_view kAlbumKey = LangID::LABEL_GENERAL_COMING_SOON;
+constexpr std::string_view kEventKey = LangID::LABEL_GENERAL_COMING_SOON;
+
 // Today's date in UTC, as the session keeps the date of the last event request.
 std::string UtcDateText() { return platform::Clocks::UtcNow().Date().ToString(); }
 
@@ -75,28 +81,32 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
     root.AddComponent<platform::CanvasGroup>();
     Layout layout;
     Text* label = nullptr;
-    auto button = [&](const char* name, Vector2 position, Vector2 size, std::string_view text) {
+    // Each label shows its key's text in the player's language. Buttons whose
+    // handler plays no sound of its own carry the interface pop.
+    auto button = [&](const char* name, Vector2 position, Vector2 size, std::string_view key, bool pops = false) {
         Button& b = ScreenTemplates::AddButton(root, name, position, size, label);
-        label->SetText(std::string(text));
+        if (!key.empty()) label->gameObject().AddComponent<LangText>(key);
+        if (pops) b.gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Pop, true, false, false);
         layout.buttonList.push_back(&b);
         return &b;
     };
     const Vector2 small(220.0f, 160.0f);
-    layout.startButton = button("StartButton", Vector2(0.0f, -620.0f), Vector2(520.0f, 200.0f), "PLAY");
+    layout.startButton = button("StartButton", Vector2(0.0f, -620.0f), Vector2(520.0f, 200.0f), LangID::LABEL_MAIN_MENU_PLAY);
     layout.playText = label;
-    layout.settingsButton = button("SettingsButton", Vector2(-400.0f, 820.0f), small, "SETTINGS");
-    layout.newsButton = button("NewsButton", Vector2(-400.0f, 620.0f), small, "NEWS");
-    layout.leaderboardButton = button("LeaderboardButton", Vector2(-400.0f, 420.0f), small, "RANK");
-    layout.achievementButton = button("MissionsButton", Vector2(-400.0f, 220.0f), small, "MISSIONS");
-    layout.superCarButton = button("SuperCarButton", Vector2(-400.0f, 20.0f), small, "CAR");
-    layout.velta_Button = button("VeltaButton", Vector2(-400.0f, -180.0f), small, "VELTA+");
-    layout.shopButton = button("ShopButton", Vector2(400.0f, 620.0f), small, "SHOP");
-    layout.lootBoxButton = button("GachaButton", Vector2(400.0f, 420.0f), small, "GACHA");
-    layout.powerupButton = button("FriendsButton", Vector2(400.0f, 220.0f), small, "FRIENDS");
-    layout.characterselectButton = button("CostumeButton", Vector2(400.0f, 20.0f), small, "COSTUME");
-    layout.inventoryButton = button("InventoryButton", Vector2(400.0f, -180.0f), small, "BAG");
-    layout.dioramaButton = button("AlbumButton", Vector2(400.0f, -380.0f), small, "ALBUM");
-    layout.eventMissionButton = button("EventButton", Vector2(-400.0f, -380.0f), small, "EVENT");
+    layout.settingsButton = button("SettingsButton", Vector2(-400.0f, 820.0f), small, LangID::LABEL_SETTINGS);
+    layout.newsButton = button("NewsButton", Vector2(-400.0f, 620.0f), small, LangID::LABEL_NEWS);
+    layout.leaderboardButton = button("LeaderboardButton", Vector2(-400.0f, 420.0f), small, LangID::LABEL_LEADERBOARD);
+    layout.achievementButton = button("MissionsButton", Vector2(-400.0f, 220.0f), small, LangID::LABEL_MISSIONS, true);
+    layout.superCarButton = button("SuperCarButton", Vector2(-400.0f, 20.0f), small, LangID::LABEL_SUPERCAR_TITLE, true);
+    layout.velta_Button = button("VeltaButton", Vector2(-400.0f, -180.0f), small, {}, true);
+    label->SetText("Velta+");  // the partner's name, the same in every language
+    layout.shopButton = button("ShopButton", Vector2(400.0f, 620.0f), small, LangID::LABEL_SHOP);
+    layout.lootBoxButton = button("GachaButton", Vector2(400.0f, 420.0f), small, LangID::LABEL_GACHAPOOL);
+    layout.powerupButton = button("FriendsButton", Vector2(400.0f, 220.0f), small, LangID::LABEL_FRIENDSHIP, true);
+    layout.characterselectButton = button("CostumeButton", Vector2(400.0f, 20.0f), small, LangID::LABEL_CHARACTER, true);
+    layout.inventoryButton = button("InventoryButton", Vector2(400.0f, -180.0f), small, LangID::LABEL_INVENTORY, true);
+    layout.dioramaButton = button("AlbumButton", Vector2(400.0f, -380.0f), small, kAlbumKey, true);
+    layout.eventMissionButton = button("EventButton", Vector2(-400.0f, -380.0f), small, kEventKey, true);
     layout.eventMissionButton->gameObject().SetActive(false);
 
     GameObject& panel = root.AddChild("HighScorePanel");
@@ -320,12 +330,15 @@ void MainMenuUI::UpdateMultiplierText() {
         m_layout.multiplierText->SetFontSize(multiplier < 100 ? 100.0f : 80.0f);
         m_layout.multiplierText->SetText(text);
     }
-    if (m_layout.playerLevelText) m_layout.playerLevelText->SetText("Level " + text);
+    if (m_layout.playerLevelText)
+        m_layout.playerLevelText->SetText(
+            (m_mainGameManager ? m_mainGameManager->language().GetText(LangID::LABEL_GENERAL_LEVEL) : std::string()) +
+            " " + text);
 }
 
 void MainMenuUI::SetLangText() {
-    if (m_layout.playText && m_mainGameManager)
-        m_layout.playText->SetText(m_mainGameManager->language().GetText(LangID::LABEL_MAIN_MENU_PLAY));
+    LangText::RefreshAll(gameObject());
+    UpdateMultiplierText();
 }
 
 // --- buttons ---

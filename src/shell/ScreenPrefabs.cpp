@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/LangID.hpp"
 #include "core/Paths.hpp"
 #include "platform/math/AnimationCurve.hpp"
 #include "platform/math/Color.hpp"
@@ -55,6 +56,7 @@
 #include "shell/minimal/TutorialDialogueScreen.hpp"
 #include "shell/minimal/TutorialUI.hpp"
 #include "shell/minimal/TutorialUITitle.hpp"
+#include "shell/PlaceholderScreen.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupQuit.hpp"
 #include "shell/PopupSuccess.hpp"
@@ -79,6 +81,12 @@ std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPr
 template <class Screen>
 void Screen2D(std::string_view path) {
     Prefabs::Register(UIPath(path), [](GameObject& root) { ScreenTemplates::BuildScreen<Screen>(root); });
+}
+
+// A screen still to come: its title, a line saying so, and a back button.
+template <class Screen>
+void Placeholder(std::string_view path, std::string_view titleKey) {
+    Prefabs::Register(UIPath(path), [titleKey](GameObject& root) { PlaceholderScreen::Build<Screen>(root, titleKey); });
 }
 
 template <class P>
@@ -179,7 +187,7 @@ void RegisterStartUpScreens() {
 
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
-    Screen2D<GachaponUI>(Paths::UI_GACHAPON);
+    Placeholder<GachaponUI>(Paths::UI_GACHAPON, LangID::LABEL_GACHAPOOL);
     Screen2D<TutorialUI>(Paths::UI_TUTORIAL);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), [](GameObject& root) {
         auto& title = ScreenTemplates::BuildScreen<TutorialUITitle>(root);
@@ -191,21 +199,21 @@ void RegisterMenuScreens() {
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
     Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
-    Screen2D<FriendshipUI>(Paths::UI_FRIENDSHIP);
-    Screen2D<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT);
-    Screen2D<ShopUI>(Paths::UI_SHOP);
-    Screen2D<InventoryUI>(Paths::UI_INVENTORY);
-    Screen2D<SelectCarUI>(Paths::UI_SUPER_CAR);
+    Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
+    Placeholder<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT, LangID::LABEL_CHARACTER);
+    Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
+    Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
+    Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Screen2D<CurrencyUI>(Paths::UI_CURRENCY);
-    Screen2D<SettingsUI>(Paths::UI_SETTINGS);
-    Screen2D<MailboxUI>(Paths::UI_MAILBOX);
-    Screen2D<LeaderboardUI>(Paths::UI_LEADERBOARD);
-    Screen2D<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD);
-    Screen2D<MissionsUI>(Paths::UI_MISSIONS);
-    Screen2D<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR);
+    Placeholder<SettingsUI>(Paths::UI_SETTINGS, LangID::LABEL_SETTINGS);
+    Placeholder<MailboxUI>(Paths::UI_MAILBOX, LangID::LABEL_GIFT_MAILBOX_TITLE);
+    Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
+    Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
+    Placeholder<MissionsUI>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
+    Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Screen2D<TutorialDialogueScreen>(Paths::UI_TUTORIAL_DIALOGUE_SCREEN);
     Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
-    Screen2D<ShopPopUpAdsUI>(Paths::UI_SHOP_POPUP_ADS);
+    Placeholder<ShopPopUpAdsUI>(Paths::UI_SHOP_POPUP_ADS, LangID::LABEL_GENERAL_WATCH_VIDEO);
 }
 
 void RegisterPopups() {

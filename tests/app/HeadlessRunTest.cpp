@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -88,4 +89,24 @@ TEST(HeadlessRun, ARefusedArgumentExitsTwoAtOnceWithItsMessage) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
     EXPECT_FALSE(fs::exists(data)) << "nothing ran";
+}
+
+TEST(HeadlessRun, TwoNewDataFoldersGetTheirOwnDefaultNicknames) {
+    // The randomness is seeded from the system at each launch; a fixed seed
+    // would give every new player the same name.
+    const fs::path base = MakeTempFolder();
+    std::vector<std::string> names;
+    for (const char* folder : {"a", "b", "c"}) {
+        // Ten seconds take the start-up past the prologue, which saves the session.
+        ASSERT_EQ(RunPimo("--headless --seconds 10 --data-dir " + (base / folder).string()), 0);
+        std::ifstream file(base / folder / "prefs.json");
+        const auto prefs = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_TRUE(prefs.contains("PIMO")) << folder;
+        const auto session = nlohmann::json::parse(prefs["PIMO"].get<std::string>(), nullptr, false);
+        names.push_back(session["playerAccount"]["nickname"].get<std::string>());
+        EXPECT_FALSE(names.back().empty());
+    }
+    // Three equal draws from the name table by chance are all but impossible.
+    EXPECT_FALSE(names[0] == names[1] && names[1] == names[2]) << names[0];
+    fs::remove_all(base);
 }

@@ -315,7 +315,7 @@ TEST_F(SecuredReplyTest, VerifiedPayloadsGetTheOuterCodeAndMessageWhenTheyLackTh
     EXPECT_EQ(refused->connectionResponseObject, refused->path() + " (#" + refused->requestId() + ") : Corrupt - Data is invalid");
 }
 
-TEST_F(SecuredReplyTest, AnUnreadableTokenIsCorruptDataWithAKindTextAndNoTrace) {
+TEST_F(SecuredReplyTest, AnUnreadableTokenIsCorruptDataWithAKindTextAndAnEmptyTrace) {
     struct Case {
         JsonValue reply;
         bool encrypted;
@@ -324,18 +324,18 @@ TEST_F(SecuredReplyTest, AnUnreadableTokenIsCorruptDataWithAKindTextAndNoTrace) 
     };
     const Case cases[] = {
         {{{"code", 1}, {"jwt", "a.b"}}, false,
-         ") - Corrupt : Decryption process failed - ArgumentException \nThe token is not made of three parts",
+         ") - Corrupt : Decryption process failed - ArgumentException \nThe token is not made of three parts\nat\n",
          "a token not made of three parts"},
         {{{"code", 1}, {"jwt", platform::JwtHs256::Sign({{"a", 1}}, "another key").value_or("")}}, false,
-         ") - Corrupt : JWT signature verification failed \nThe token's signature does not verify", "a foreign token"},
+         ") - Corrupt : JWT signature verification failed \nThe token's signature does not verify\nat\n", "a foreign token"},
         {{{"code", 1}, {"txt", "AAAA.AAAA"}}, true,
-         ") - Corrupt : Response data is malformed \nThe sealed reply has fewer than three parts", "two parts"},
+         ") - Corrupt : Response data is malformed \nThe sealed reply has fewer than three parts\nat\n", "two parts"},
         {{{"code", 1}, {"txt", ".AAAAAAAAAAAAAAAA.AAAAAAAAAAAAAAAAAAAAAA=="}}, true,
-         ") - Corrupt : Decryption process failed - ArgumentException \nEncrypted Message Required!", "an empty cipher text"},
+         ") - Corrupt : Decryption process failed - ArgumentException \nEncrypted Message Required!\nat\n", "an empty cipher text"},
         {{{"code", 1}, {"txt", "AAAA.AAAAAAAAAAAAAAAA.AAAAAAAAAAAAAAAAAAAAAA=="}}, true,
-         ") - Corrupt : Decryption process failed - CryptoException \nThe authentication tag does not match", "a tag that does not match"},
+         ") - Corrupt : Decryption process failed - CryptoException \nThe authentication tag does not match\nat\n", "a tag that does not match"},
         {{{"code", 1}, {"txt", "not base64!.x.y"}}, true,
-         ") - Corrupt : Decoding failed - FormatException \nThe cipher text is not Base64 text", "text that is not Base64"},
+         ") - Corrupt : Decoding failed - FormatException \nThe cipher text is not Base64 text\nat\n", "text that is not Base64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -31,6 +31,8 @@ using RoutineCoroutine = std::coroutine_handle<RoutinePromise>;
 enum class WaitKind : unsigned char { NextFrame, EndOfFrame, FixedStep, ScaledSeconds, RealSeconds, Predicate, Routine };
 void EnterWait(RoutineCoroutine h, WaitKind kind, double seconds = 0.0, bool (*check)(void*) = nullptr,
                void* context = nullptr, RoutineHandle awaited = {});
+// The waits that need no record: next frame, end of frame, physics step.
+void EnterPlainWait(RoutineCoroutine h, WaitKind kind);
 RoutineHandle StartChild(RoutineCoroutine parent, Routine child);
 }  // namespace detail
 
@@ -94,7 +96,12 @@ template <WaitKind Kind>
 struct SimpleWait {
     double seconds = 0.0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(RoutineCoroutine h) const { EnterWait(h, Kind, seconds); }
+    void await_suspend(RoutineCoroutine h) const {
+        if constexpr (Kind == WaitKind::NextFrame || Kind == WaitKind::EndOfFrame || Kind == WaitKind::FixedStep)
+            EnterPlainWait(h, Kind);
+        else
+            EnterWait(h, Kind, seconds);
+    }
     void await_resume() const noexcept {}
 };
 

@@ -74,6 +74,10 @@ void detail::EnterWait(RoutineCoroutine h, WaitKind kind, double seconds, bool (
     RoutineScheduler::Instance().EnterWait(h.promise().slot, kind, seconds, check, context, awaited);
 }
 
+void detail::EnterPlainWait(RoutineCoroutine h, WaitKind kind) {
+    RoutineScheduler::Instance().EnterPlainWait(h.promise().slot, kind);
+}
+
 RoutineHandle detail::StartChild(RoutineCoroutine parent, Routine child) {
     return RoutineScheduler::Instance().StartChild(parent.promise().slot, std::move(child));
 }
@@ -121,6 +125,8 @@ RoutineHandle RoutineScheduler::Launch(Component& host, detail::RoutineCoroutine
     slot.inUse = true;
     slot.ended = false;
     slot.stopRequested = false;
+    slot.counted = true;
+    ++host.m_routines;
     coroutine.promise().slot = index;
     ++m_running;
     const RoutineHandle handle{index, slot.generation};
@@ -147,8 +153,10 @@ void RoutineScheduler::End(std::uint32_t index) {
     if (slot.running) {
         // Cannot free a frame that is executing; Resume ends it on return.
         slot.stopRequested = true;
+        Uncount(slot);
         return;
     }
+    Uncount(slot);
     slot.ended = true;
     slot.endFrame = Time::frameCount();
     detail::RoutineCoroutine coroutine = slot.coroutine;
@@ -157,6 +165,12 @@ void RoutineScheduler::End(std::uint32_t index) {
     --m_running;
     coroutine.destroy();  // may run destructors that touch the scheduler
     if (m_slots[index].awaiters == 0) Free(index);
+}
+
+void RoutineScheduler::Uncount(Slot& slot) {
+    if (!slot.counted) return;
+    slot.counted = false;
+    --slot.host->m_routines;
 }
 
 void RoutineScheduler::Free(std::uint32_t index) {
@@ -172,6 +186,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+    if (host.m_routines == 0) return;
     for (std::uint32_t i = 1; i < m_slots.size(); ++i) {
         const Slot& slot = m_slots[i];
         if (slot.inUse && !slot.ended && slot.host == &host) End(i);
@@ -193,8 +208,11 @@ void RoutineScheduler::Reset() {
             End(i);
         }
     m_frameWaits.clear();
-    m_endOfFrameWaits.clear();
-    m_fixedWaits.clear();
+    m_nextFrameWaits.waits.clear();
+    m_nextFrameWaits.lastFrame = -1;
+    m_nextFrameWaits.thisFrameStart = 0;
+    m_endOfFrameWaits.waits.clear();
+    m_fixedWaits.waits.clear();
     m_calls.clear();
     for (std::uint32_t i = 1; i < m_slots.size(); ++i)
         if (m_slots[i].inUse) {
@@ -206,7 +224,7 @@ void RoutineScheduler::Reset() {
 void RoutineScheduler::EnterWait(std::uint32_t index, detail::WaitKind kind, double seconds, bool (*check)(void*),
                                  void* context, RoutineHandle awaited) {
     Slot& slot = m_slots[index];
-    Wait wait{index, slot.generation, kind, Time::frameCount(), 0.0, check, context, awaited};
+    Wait wait{index, slot.generation, kind, Time::frameCount(), ++m_sequence, 0.0, check, context, awaited};
     switch (kind) {
         case detail::WaitKind::ScaledSeconds: wait.until = Time::time() + seconds; break;
         case detail::WaitKind::RealSeconds: wait.until = Time::realtimeSinceStartup() + seconds; break;
@@ -220,15 +238,33 @@ void RoutineScheduler::EnterWait(std::uint32_t index, detail::WaitKind kind, dou
         default: break;
     }
     switch (kind) {
-        case detail::WaitKind::EndOfFrame: m_endOfFrameWaits.push_back(wait); break;
-        case detail::WaitKind::FixedStep: m_fixedWaits.push_back(wait); break;
+        case detail::WaitKind::NextFrame:
+        case detail::WaitKind::EndOfFrame:
+        case detail::WaitKind::FixedStep: EnterPlainWait(index, kind); break;
         default: m_frameWaits.push_back(wait); break;
     }
 }
 
-bool RoutineScheduler::IsStale(const Wait& wait) const {
-    const Slot& slot = m_slots[wait.slot];
-    return !slot.inUse || slot.generation != wait.generation || slot.ended || slot.stopRequested;
+void RoutineScheduler::EnterPlainWait(std::uint32_t index, detail::WaitKind kind) {
+    const PlainWait wait{index, m_slots[index].generation, ++m_sequence};
+    switch (kind) {
+        case detail::WaitKind::EndOfFrame: m_endOfFrameWaits.waits.push_back(wait); break;
+        case detail::WaitKind::FixedStep: m_fixedWaits.waits.push_back(wait); break;
+        default: {
+            PlainQueue& queue = m_nextFrameWaits;
+            if (queue.lastFrame != Time::frameCount()) {
+                queue.lastFrame = Time::frameCount();
+                queue.thisFrameStart = queue.waits.size();
+            }
+            queue.waits.push_back(wait);
+            break;
+        }
+    }
+}
+
+bool RoutineScheduler::IsStale(std::uint32_t index, std::uint32_t generation) const {
+    const Slot& slot = m_slots[index];
+    return !slot.inUse || slot.generation != generation || slot.ended || slot.stopRequested;
 }
 
 void RoutineScheduler::Drop(const Wait& wait) {
@@ -256,41 +292,62 @@ bool RoutineScheduler::IsDue(const Wait& wait) {
     }
 }
 
-template <class DuePredicate>
-void RoutineScheduler::RunList(std::vector<Wait>& list, DuePredicate due) {
-    m_scratch.clear();
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Wait wait = list[i];  // a copy: resuming may grow the list
-        if (IsStale(wait)) {
-            Drop(wait);
-            continue;
-        }
-        if (!due(wait)) {
-            m_scratch.push_back(wait);
-            continue;
-        }
-        Drop(wait);
-        Resume(wait.slot);
-    }
-    // Waits entered during this pass resume in a later one, after the kept ones.
-    m_scratch.insert(m_scratch.end(), list.begin() + static_cast<std::ptrdiff_t>(count), list.end());
-    list.swap(m_scratch);
-    m_scratch.clear();
+void RoutineScheduler::RunPlainQueue(PlainQueue& queue) {
+    std::vector<PlainWait>& pass = queue.spare;
+    pass.clear();
+    pass.swap(queue.waits);
+    for (std::size_t i = 0; i < pass.size(); ++i)
+        if (!IsStale(pass[i].slot, pass[i].generation)) Resume(pass[i].slot);
+    pass.clear();
 }
 
-void RoutineScheduler::RunFixedStep() {
-    RunList(m_fixedWaits, [](const Wait&) { return true; });
-}
+void RoutineScheduler::RunFixedStep() { RunPlainQueue(m_fixedWaits); }
 
 void RoutineScheduler::RunFramePhase() {
-    RunList(m_frameWaits, [this](const Wait& wait) { return IsDue(wait); });
+    const std::int64_t frame = Time::frameCount();
+    // Next-frame waits begun in this frame (before this phase) end their
+    // list; they stay, ahead of the waits begun during the pass.
+    PlainQueue& queue = m_nextFrameWaits;
+    std::vector<PlainWait>& plain = queue.spare;
+    plain.clear();
+    plain.swap(queue.waits);
+    const std::size_t plainDue = queue.lastFrame == frame ? queue.thisFrameStart : plain.size();
+    queue.waits.insert(queue.waits.end(), plain.begin() + static_cast<std::ptrdiff_t>(plainDue), plain.end());
+    queue.thisFrameStart = 0;  // what stays began this frame
+    std::vector<Wait>& checked = m_frameChecked;
+    checked.clear();
+    checked.swap(m_frameWaits);
+    m_frameKept.clear();
+
+    // Both lists in one walk, in the order the waits began.
+    std::size_t p = 0;
+    std::size_t c = 0;
+    while (p < plainDue || c < checked.size()) {
+        if (p < plainDue && (c == checked.size() || plain[p].sequence < checked[c].sequence)) {
+            const PlainWait wait = plain[p++];
+            if (!IsStale(wait.slot, wait.generation)) Resume(wait.slot);
+            continue;
+        }
+        const Wait wait = checked[c++];
+        if (IsStale(wait.slot, wait.generation)) {
+            Drop(wait);
+        } else if (!IsDue(wait)) {
+            m_frameKept.push_back(wait);
+        } else {
+            Drop(wait);
+            Resume(wait.slot);
+        }
+    }
+    // The kept waits began before those begun during the pass.
+    m_frameKept.insert(m_frameKept.end(), m_frameWaits.begin(), m_frameWaits.end());
+    m_frameWaits.swap(m_frameKept);
+    m_frameKept.clear();
+    plain.clear();
+    checked.clear();
     RunDelayedCalls();
 }
 
-void RoutineScheduler::RunEndOfFrame() {
-    RunList(m_endOfFrameWaits, [](const Wait&) { return true; });
-}
+void RoutineScheduler::RunEndOfFrame() { RunPlainQueue(m_endOfFrameWaits); }
 
 void RoutineScheduler::Invoke(Component& host, std::string method, double seconds, double repeatSeconds) {
     m_calls.push_back({Weak<Component>(&host), std::move(method), Time::time() + std::max(0.0, seconds),
@@ -317,11 +374,14 @@ void RoutineScheduler::RunDelayedCalls() {
         }
         if (Time::time() + kTimeEpsilon < m_calls[i].due) continue;
         Component* host = m_calls[i].host.get();
-        const std::string method = m_calls[i].method;
-        if (m_calls[i].repeat > 0.0)
+        std::string method;
+        if (m_calls[i].repeat > 0.0) {
+            method = m_calls[i].method;  // a copy: the call may add others
             m_calls[i].due += m_calls[i].repeat;
-        else
+        } else {
+            method = std::move(m_calls[i].method);
             m_calls[i].cancelled = true;
+        }
         host->CallMethod(method);  // may add or cancel calls
     }
     std::erase_if(m_calls, [](const DelayedCall& call) { return call.cancelled; });

@@ -38,6 +38,7 @@ public:
     // Used by the awaiters.
     void EnterWait(std::uint32_t slot, detail::WaitKind kind, double seconds, bool (*check)(void*), void* context,
                    RoutineHandle awaited);
+    void EnterPlainWait(std::uint32_t slot, detail::WaitKind kind);
     RoutineHandle StartChild(std::uint32_t parentSlot, Routine child);
 
 private:
@@ -51,16 +52,25 @@ private:
         bool running = false;  // inside resume()
         bool ended = false;    // body returned or stopped; kept for awaiters
         bool stopRequested = false;
+        bool counted = false;  // in the host's count of running routines
     };
+    // Waits are resumed in the order they began (`sequence`), across kinds.
     struct Wait {
         std::uint32_t slot;
         std::uint32_t generation;
         detail::WaitKind kind;
         std::int64_t enteredFrame;
+        std::uint64_t sequence;
         double until;
         bool (*check)(void*);
         void* context;
         RoutineHandle awaited;
+    };
+    // A next-frame, end-of-frame or physics-step wait: always due at its phase.
+    struct PlainWait {
+        std::uint32_t slot;
+        std::uint32_t generation;
+        std::uint64_t sequence;
     };
     struct DelayedCall {
         Weak<Component> host;
@@ -74,20 +84,34 @@ private:
     void Resume(std::uint32_t slot);
     void End(std::uint32_t slot);
     void Free(std::uint32_t slot);
-    bool IsStale(const Wait& wait) const;
+    bool IsStale(std::uint32_t slot, std::uint32_t generation) const;
+    void Uncount(Slot& slot);
     bool IsDue(const Wait& wait);
     void Drop(const Wait& wait);
-    // Resumes the due entries of `list` that were there when the pass began.
-    template <class DuePredicate>
-    void RunList(std::vector<Wait>& list, DuePredicate due);
+    // Each queue is in sequence order. A pass swaps the waits with the spare
+    // buffer, so buffers are reused and waits begun during the pass go to
+    // the next one.
+    struct PlainQueue {
+        std::vector<PlainWait> waits;
+        std::vector<PlainWait> spare;
+        // Waits from `thisFrameStart` on began in frame `lastFrame`.
+        std::int64_t lastFrame = -1;
+        std::size_t thisFrameStart = 0;
+    };
+    // Resumes every wait that was in the queue when the pass began.
+    void RunPlainQueue(PlainQueue& queue);
     void RunDelayedCalls();
 
     std::vector<Slot> m_slots{1};  // slot 0 is never used
     std::vector<std::uint32_t> m_free;
+    // Seconds, predicates and awaited routines, checked in the frame phase.
     std::vector<Wait> m_frameWaits;
-    std::vector<Wait> m_endOfFrameWaits;
-    std::vector<Wait> m_fixedWaits;
-    std::vector<Wait> m_scratch;
+    std::vector<Wait> m_frameChecked;
+    std::vector<Wait> m_frameKept;
+    PlainQueue m_nextFrameWaits;
+    PlainQueue m_endOfFrameWaits;
+    PlainQueue m_fixedWaits;
+    std::uint64_t m_sequence = 0;
     std::vector<DelayedCall> m_calls;
     std::size_t m_running = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/math/Mathf.hpp"
 
@@ -94,6 +95,14 @@ float Random::Range(float a, float b) { return Source().Range(a, b); }
 int Random::Range(int lo, int hi) { return hi <= lo ? lo : Source().Range(lo, hi); }
 Quaternion Random::RotationUniform() { return Source().RotationUniform(); }
 void Random::Seed(std::uint32_t seed) { Source().Seed(seed); }
+
+std::uint32_t Random::SeedFromEntropy() {
+    // random_device reads the kernel's entropy source on Linux.
+    std::random_device device;
+    const std::uint32_t seed = device();
+    Source().Seed(seed);
+    return seed;
+}
 
 IRandomSource& Random::Source() { return g_borrowed != nullptr ? *g_borrowed : BuiltInSource(); }
 

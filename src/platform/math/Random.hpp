@@ -51,6 +51,9 @@ public:
 
     // Reseeds the current source.
     static void Seed(std::uint32_t seed);
+    // Reseeds the current source from the system's entropy, so that each
+    // process draws its own stream; returns the seed used.
+    static std::uint32_t SeedFromEntropy();
 
     // The current source: the built-in one (seed 0 until reseeded) unless a
     // borrowed one is set.

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"
+#include "platform/web/WebTransport.hpp"
 
 namespace pimo::platform {
 
@@ -61,9 +62,27 @@ bool PresenterLoop::RunScreenshot(Engine& engine, Presenter& presenter, double s
         presenter.SetDrawing(k + 1 == frames);
         engine.Tick(kFrameSeconds);
         if (engine.quitRequested()) break;
+        WaitOnTransfers();
     }
     if (presenter.framesDrawn() == drawnBefore) presenter.DrawFrame(engine.scene());  // the game quit early
     return presenter.SaveScreenshot(file);
+}
+
+PresenterLoop::StopReason PresenterLoop::RunHeadless(Engine& engine, std::optional<double> seconds,
+                                                     const std::function<bool()>& interrupted) {
+    const long long frames = seconds ? std::llround(std::max(0.0, *seconds) / kFrameSeconds) : -1;
+    for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (interrupted && interrupted()) return StopReason::Interrupted;
+        if (engine.quitRequested()) return StopReason::GameQuit;
+        engine.Tick(kFrameSeconds);
+        WaitOnTransfers();
+    }
+    return StopReason::TimeUp;
+}
+
+void PresenterLoop::WaitOnTransfers() {
+    WebTransport& web = WebTransport::Instance();
+    if (web.activeCount() > 0) web.WaitForActivity(static_cast<int>(std::lround(kFrameSeconds * 1000.0)));
 }
 
 }  // namespace pimo::platform

@@ -1,7 +1,11 @@
 #pragma once
-// The frame loops that drive an engine through a presenter: the window loop
-// (60 frames a second, the engine stepped with the wall clock) and the
-// off-screen screenshot run (fixed 1/60 s steps, the last frame kept).
+// The frame loops that drive an engine: the window loop (60 frames a second,
+// the engine stepped with the wall clock), the off-screen screenshot run
+// (fixed 1/60 s steps, the last frame kept) and the headless run (fixed steps,
+// nothing drawn). The fixed-step runs go as fast as the machine allows, except
+// that while a web transfer is under way each frame waits on it for up to a
+// frame's time, so a server's replies arrive after as many frames as in a
+// real run.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,6 +32,14 @@ public:
     // be written or the run was interrupted.
     static bool RunScreenshot(Engine& engine, Presenter& presenter, double seconds, const std::filesystem::path& file,
                               const std::function<bool()>& interrupted = {});
+
+    // Runs `seconds` of game time in fixed frames (for ever without), until
+    // the game quits or `interrupted` holds.
+    static StopReason RunHeadless(Engine& engine, std::optional<double> seconds,
+                                  const std::function<bool()>& interrupted = {});
+
+    // One frame's wait on the web transfers under way; returns at once when none is.
+    static void WaitOnTransfers();
 };
 
 }  // namespace pimo::platform

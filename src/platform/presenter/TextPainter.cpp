@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace pimo::platform {
@@ -30,11 +31,10 @@ struct TextPainter::Piece {
     bool bold = false;
     bool italic = false;
     int size = 16;
-    Color color;
     bool underline = false;
     bool strike = false;
     bool glued = false;  // no line break before it
-    const RichSpan* span = nullptr;
+    const RichSpan* span = nullptr;  // its colour, unless the span has none, is the style's
     float width = 0.0f;
     float ascent = 0.0f;
     float lineSkip = 0.0f;
@@ -52,6 +52,56 @@ struct TextPainter::Line {
     float lineHeightShare = 1.0f;
 };
 
+struct TextPainter::Layout {
+    // What it was laid out for.
+    std::string text;
+    float width = 0.0f;
+    float pixelSize = 0.0f;
+    float lineSpacing = 0.0f;
+    float scale = 0.0f;
+    bool wrap = false;
+    bool richText = false;
+    bool bold = false;
+
+    std::vector<RichSpan> spans;  // the pieces point into these
+    std::vector<Line> lines;
+    std::int64_t lastUsed = 0;
+
+    bool Matches(std::string_view t, float w, const TextStyle& style) const {
+        return width == w && pixelSize == style.pixelSize && lineSpacing == style.lineSpacing &&
+               scale == style.scale && wrap == style.wrap && richText == style.richText && bold == style.bold &&
+               text == t;
+    }
+};
+
+namespace {
+
+std::size_t Mix(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+std::size_t Bits(float value) {
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+std::size_t LayoutHash(std::string_view text, float width, const TextStyle& style) {
+    std::size_t h = std::hash<std::string_view>{}(text);
+    h = Mix(h, Bits(width));
+    h = Mix(h, Bits(style.pixelSize));
+    h = Mix(h, Bits(style.lineSpacing));
+    h = Mix(h, Bits(style.scale));
+    return Mix(h, (style.wrap ? 1u : 0u) | (style.richText ? 2u : 0u) | (style.bold ? 4u : 0u));
+}
+
+}  // namespace
+
+std::size_t TextPainter::PieceKeyHash::operator()(const PieceKeyView& key) const {
+    return Mix(std::hash<std::string_view>{}(key.text), key.font);
+}
+
 TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : m_renderer(renderer), m_fonts(fonts) {}
 
 TextPainter::~TextPainter() {
@@ -59,20 +109,16 @@ TextPainter::~TextPainter() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, int pixelSize, const std::string& text) {
-    std::string key;
-    key.reserve(text.size() + 12);
-    key += face == FontFace::Latin ? 'L' : 'K';
-    key += bold ? (italic ? 'B' : 'b') : (italic ? 'i' : 'r');
-    key += std::to_string(pixelSize);
-    key += '|';
-    key += text;
-    if (auto it = m_cache.find(key); it != m_cache.end()) {
+TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, int pixelSize, std::string_view text) {
+    const std::uint32_t fontBits = (face == FontFace::Latin ? 0u : 1u) | (bold ? 2u : 0u) | (italic ? 4u : 0u) |
+                                   (static_cast<std::uint32_t>(pixelSize) << 3);
+    if (auto it = m_cache.find(PieceKeyView{fontBits, text}); it != m_cache.end()) {
         it->second.lastUsed = m_frame;
         return &it->second;
     }
     TTF_Font* font = m_fonts.Font(face, bold, pixelSize, italic);
     if (!font) return nullptr;
+    const std::string textCopy(text);  // SDL_ttf wants it terminated
     Entry entry;
     entry.ascent = TTF_FontAscent(font);
     entry.lineSkip = TTF_FontLineSkip(font);
@@ -80,10 +126,10 @@ TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, i
     entry.lastUsed = m_frame;
     int w = 0;
     int h = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) entry.width = w;
+    if (TTF_SizeUTF8(font, textCopy.c_str(), &w, &h) == 0) entry.width = w;
     const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
     if (!blank && entry.width > 0) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, textCopy.c_str(), SDL_Color{255, 255, 255, 255})) {
             entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             entry.width = surface->w;
             entry.height = surface->h;
@@ -91,11 +137,42 @@ TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, i
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    return &m_cache.emplace(std::move(key), entry).first->second;
+    return &m_cache.emplace(PieceKey{fontBits, textCopy}, entry).first->second;
 }
 
-std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float width, const TextStyle& style,
-                                                   std::vector<RichSpan>& spans) {
+const TextPainter::Layout& TextPainter::LayoutOf(std::string_view text, float width, const TextStyle& style) {
+    const std::size_t hash = LayoutHash(text, width, style);
+    Layout* layout = nullptr;
+    for (auto [it, end] = m_layouts.equal_range(hash); it != end; ++it)
+        if (it->second->Matches(text, width, style)) {
+            layout = it->second.get();
+            break;
+        }
+    if (!layout) {
+        auto made = std::make_unique<Layout>();
+        made->text = std::string(text);
+        made->width = width;
+        made->pixelSize = style.pixelSize;
+        made->lineSpacing = style.lineSpacing;
+        made->scale = style.scale;
+        made->wrap = style.wrap;
+        made->richText = style.richText;
+        made->bold = style.bold;
+        layout = m_layouts.emplace(hash, std::move(made))->second.get();
+        Build(*layout, style);
+    }
+    // Its pieces stay cached as long as the layout does.
+    layout->lastUsed = m_frame;
+    for (const Line& line : layout->lines)
+        for (const Piece& piece : line.pieces)
+            if (piece.entry) piece.entry->lastUsed = m_frame;
+    return *layout;
+}
+
+void TextPainter::Build(Layout& layout, const TextStyle& style) {
+    const std::string_view text = layout.text;
+    const float width = layout.width;
+    std::vector<RichSpan>& spans = layout.spans;
     spans = style.richText ? RichText::Parse(text) : RichText::Plain(text);
 
     const float avail = style.wrap && width > 0.0f ? width : std::numeric_limits<float>::infinity();
@@ -106,8 +183,10 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
         baseLineSkip = static_cast<float>(TTF_FontLineSkip(f));
 
     // Pieces: words of one font, runs of spaces, sprites, line breaks.
-    std::vector<Piece> pieces;
-    std::vector<std::size_t> breaks;  // piece indices that start a new line
+    std::vector<Piece>& pieces = m_pieces;
+    std::vector<std::size_t>& breaks = m_breaks;  // piece indices that start a new line
+    pieces.clear();
+    breaks.clear();
     bool afterSpace = true;
     for (const RichSpan& span : spans) {
         const float sizeF = span.sizePixels ? *span.sizePixels * style.scale : style.pixelSize * span.sizeScale;
@@ -117,7 +196,6 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
         base.bold = style.bold || span.bold;
         base.italic = span.italic;
         base.size = size;
-        base.color = span.color.value_or(style.color);
         base.underline = span.underline;
         base.strike = span.strike;
         base.span = &span;
@@ -182,7 +260,8 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
         }
     }
 
-    std::vector<Line> lines(1);
+    std::vector<Line>& lines = layout.lines;
+    lines.assign(1, Line{});
     std::size_t nextBreak = 0;
     bool wrapped = false;  // the current line began by wrapping
     float x = 0.0f;
@@ -234,15 +313,14 @@ std::vector<TextPainter::Line> TextPainter::Layout(std::string_view text, float 
         }
         line.height *= line.lineHeightShare * style.lineSpacing;
     }
-    return lines;
+    pieces.clear();
 }
 
 std::pair<float, float> TextPainter::Measure(std::string_view text, float width, const TextStyle& style) {
-    std::vector<RichSpan> spans;
-    const std::vector<Line> lines = Layout(text, width, style, spans);
+    const Layout& layout = LayoutOf(text, width, style);
     float w = 0.0f;
     float h = 0.0f;
-    for (const Line& line : lines) {
+    for (const Line& line : layout.lines) {
         w = std::max(w, line.width + line.indent);
         h += line.height;
     }
@@ -252,8 +330,7 @@ std::pair<float, float> TextPainter::Measure(std::string_view text, float width,
 void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextStyle& style, float alpha,
                        const SpriteDrawer& sprites) {
     if (text.empty() || alpha <= 0.0f) return;
-    std::vector<RichSpan> spans;
-    const std::vector<Line> lines = Layout(text, box.w, style, spans);
+    const std::vector<Line>& lines = LayoutOf(text, box.w, style).lines;
     float total = 0.0f;
     for (const Line& line : lines) total += line.height;
     float y = box.y;
@@ -268,7 +345,7 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
         if (align == TextAlignment::Right) x += room;
         const float baseline = y + line.ascent;
         for (const Piece& p : line.pieces) {
-            const SDL_Color c = Bytes(p.color, alpha);
+            const SDL_Color c = Bytes(p.span->color.value_or(style.color), alpha);
             if (p.kind == Piece::Kind::Sprite) {
                 const PixelRect spriteBox{x, baseline - p.ascent, p.width, p.width};
                 if (sprites) {
@@ -308,6 +385,13 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
 void TextPainter::EndFrame() {
     ++m_frame;
     if (m_frame % 60 != 0) return;
+    // Layouts first: the pieces they use were used as recently as they were.
+    for (auto it = m_layouts.begin(); it != m_layouts.end();) {
+        if (m_frame - it->second->lastUsed > kKeepUnusedFrames)
+            it = m_layouts.erase(it);
+        else
+            ++it;
+    }
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -1,10 +1,12 @@
 #pragma once
 // Lays out and draws texts with SDL_ttf: rich-text spans, word wrap inside a
 // box, alignment, line spacing, underline and strike, inline sprites. Each
-// piece of text is rendered once to a white texture and tinted when drawn;
-// pieces unused for a while are dropped.
+// piece of text is rendered once to a white texture and tinted when drawn,
+// and each text's layout is kept until its text, size or box width changes;
+// pieces and layouts unused for a while are dropped.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,10 +64,12 @@ public:
     // Ends a frame: drops pieces that have not been drawn for a while.
     void EndFrame();
     std::size_t cachedPieces() const { return m_cache.size(); }
+    std::size_t cachedLayouts() const { return m_layouts.size(); }
 
 private:
     struct Piece;
     struct Line;
+    struct Layout;
     struct Entry {
         SDL_Texture* texture = nullptr;  // owned; nullptr for blank pieces
         int width = 0;
@@ -75,13 +79,42 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    // Pieces point into `spans`, which must outlive the lines.
-    std::vector<Line> Layout(std::string_view text, float width, const TextStyle& style, std::vector<RichSpan>& spans);
-    Entry* Lookup(FontFace face, bool bold, bool italic, int pixelSize, const std::string& text);
+    // A rendered piece: its font (face, style and size packed) and its text.
+    struct PieceKey {
+        std::uint32_t font;
+        std::string text;
+    };
+    struct PieceKeyView {
+        std::uint32_t font;
+        std::string_view text;
+    };
+    struct PieceKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const PieceKeyView& key) const;
+        std::size_t operator()(const PieceKey& key) const { return (*this)(PieceKeyView{key.font, key.text}); }
+    };
+    struct PieceKeyEqual {
+        using is_transparent = void;
+        static PieceKeyView View(const PieceKey& key) { return {key.font, key.text}; }
+        static PieceKeyView View(const PieceKeyView& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a).font == View(b).font && View(a).text == View(b).text;
+        }
+    };
+
+    // The kept layout of `text` in a box `width` wide, laid out on first use.
+    const Layout& LayoutOf(std::string_view text, float width, const TextStyle& style);
+    void Build(Layout& layout, const TextStyle& style);
+    Entry* Lookup(FontFace face, bool bold, bool italic, int pixelSize, std::string_view text);
 
     SDL_Renderer* m_renderer;
     FontLibrary& m_fonts;
-    std::unordered_map<std::string, Entry> m_cache;
+    std::unordered_map<PieceKey, Entry, PieceKeyHash, PieceKeyEqual> m_cache;
+    // Keyed by a hash of the text and the settings that shape the layout.
+    std::unordered_multimap<std::size_t, std::unique_ptr<Layout>> m_layouts;
+    std::vector<Piece> m_pieces;        // scratch of Build
+    std::vector<std::size_t> m_breaks;  // scratch of Build
     std::int64_t m_frame = 0;
 };
 

@@ -29,6 +29,18 @@ SDL_Color ToBytes(const Color& c, float alpha) {
 
 Color Multiply(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
+// A stable sort for the short lists of a frame that, unlike std::stable_sort,
+// takes no buffer from the heap.
+template <class T, class Less>
+void SortInPlace(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        T item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
 }  // namespace
 
 UiDrawer::Affine UiDrawer::Affine::FromMatrix(const Matrix4& m) {
@@ -64,15 +76,24 @@ void UiDrawer::CollectTints(const Scene& scene) {
         const auto* selectable = dynamic_cast<const Selectable*>(component);
         if (!selectable || !selectable->targetGraphic() || !selectable->gameObject().activeInHierarchy()) continue;
         if (!selectable->IsInteractable())
-            m_tints[selectable->targetGraphic()] = kDisabledTint;
+            m_tints.push_back({selectable->targetGraphic(), kDisabledTint});
         else if (selectable->isPressed())
-            m_tints[selectable->targetGraphic()] = kPressedTint;
+            m_tints.push_back({selectable->targetGraphic(), kPressedTint});
     }
+    // By graphic; of two controls on one graphic the later one counts.
+    SortInPlace(m_tints, [](const Tint& x, const Tint& y) { return x.graphic < y.graphic; });
+}
+
+const Color* UiDrawer::TintOf(const Graphic& graphic) const {
+    const auto it = std::upper_bound(m_tints.begin(), m_tints.end(), &graphic,
+                                     [](const Graphic* g, const Tint& t) { return g < t.graphic; });
+    if (it == m_tints.begin() || std::prev(it)->graphic != &graphic) return nullptr;
+    return &std::prev(it)->tint;
 }
 
 Color UiDrawer::Tinted(const Graphic& graphic) const {
-    const auto it = m_tints.find(&graphic);
-    return it == m_tints.end() ? graphic.color() : Multiply(graphic.color(), it->second);
+    const Color* tint = TintOf(graphic);
+    return tint ? Multiply(graphic.color(), *tint) : graphic.color();
 }
 
 void UiDrawer::Draw(const Scene& scene, int height) {
@@ -86,8 +107,7 @@ void UiDrawer::Draw(const Scene& scene, int height) {
     m_sorted.clear();
     for (Canvas* canvas : canvases)
         if (canvas->isActiveAndEnabled()) m_sorted.push_back(canvas);
-    std::stable_sort(m_sorted.begin(), m_sorted.end(),
-                     [](const Canvas* x, const Canvas* y) { return x->sortingOrder() < y->sortingOrder(); });
+    SortInPlace(m_sorted, [](const Canvas* x, const Canvas* y) { return x->sortingOrder() < y->sortingOrder(); });
     for (Canvas* canvas : m_sorted) DrawCanvas(*canvas);
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
@@ -98,8 +118,7 @@ void UiDrawer::DrawCanvas(Canvas& canvas) {
     // A canvas inside another one takes on the groups above it.
     float alpha = 1.0f;
     for (const Transform* t = canvas.transform().parent(); t; t = t->parent())
-        for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>())
-            if (group->enabled()) alpha *= group->alpha();
+        alpha *= CanvasGroup::OwnAlpha(t->gameObject());
     if (alpha <= 0.0f) return;
     Visit(canvas.gameObject(), {}, {}, nullptr, alpha, true);
 }
@@ -272,10 +291,10 @@ void UiDrawer::DrawShape(const Image& image, const Color& tinted, const Affine& 
                          float alpha) {
     m_shapes.Begin(FrameOf(world, m_height), alpha);
     // The press and disabled tints darken both ends of a gradient.
-    const auto tint = m_tints.find(&image);
+    const Color* tint = TintOf(image);
     const Color bottom = !image.gradientBottom() ? tinted
-                         : tint == m_tints.end() ? *image.gradientBottom()
-                                                 : Multiply(*image.gradientBottom(), tint->second);
+                         : !tint                 ? *image.gradientBottom()
+                                                 : Multiply(*image.gradientBottom(), *tint);
     const auto fill = ShapePainter::Fill::Vertical(tinted, bottom, shown);
     const float outline = image.outlineWidth();
     const Color outlineColor = Multiply(image.outlineColor(), Color(1.0f, 1.0f, 1.0f, tinted.a));

@@ -7,7 +7,6 @@
 // with canvas-group alpha, rectangle masks, fill amounts, z rotation, and
 // the press and disabled tints of controls.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -70,12 +69,18 @@ private:
     float FittedSize(const Text& text, const struct PixelRect& box, const struct TextStyle& style);
     void ApplyClip(const UiRect* clip);
     Color Tinted(const Graphic& graphic) const;
+    // The press or disabled tint of a control's graphic; nullptr if none.
+    const Color* TintOf(const Graphic& graphic) const;
 
     SDL_Renderer* m_renderer;
     TextPainter& m_text;
     SpriteArt& m_art;
     float m_height = 0.0f;  // target pixels, to turn y up into y down
-    std::unordered_map<const Graphic*, Color> m_tints;
+    struct Tint {
+        const Graphic* graphic;
+        Color tint;
+    };
+    std::vector<Tint> m_tints;  // sorted by graphic, rebuilt every frame
     std::vector<Canvas*> m_sorted;
     ShapePainter m_shapes;
     struct Fit {

@@ -160,7 +160,9 @@ void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera&
         // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
         m_order.emplace_back(m_vertices[i * 3].tex_coord.x, i);
     }
-    std::stable_sort(m_order.begin(), m_order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Far to near; equal depths keep scene order (std::sort needs no heap buffer).
+    std::sort(m_order.begin(), m_order.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     m_sorted.resize(m_vertices.size());
     for (std::size_t k = 0; k < m_order.size(); ++k) {
         const std::uint32_t i = m_order[k].second;

@@ -11,21 +11,21 @@ Component::~Component() {
     if (m_life) *m_life = false;
 }
 
-Transform& Component::transform() const { return m_gameObject->transform(); }
+void Component::Bind(GameObject& object) {
+    m_gameObject = &object;
+    m_transform = &object.transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
     Scene* scene = m_gameObject ? m_gameObject->scene() : nullptr;
     if (!scene || !m_awoken || m_destroyed || !m_gameObject->activeInHierarchy()) return;
+    scene->RefreshState(*this);
     if (enabled)
         scene->EnableComponent(*this);
     else
         scene->DisableComponent(*this);
-}
-
-bool Component::isActiveAndEnabled() const {
-    return m_enabled && m_awoken && !m_destroyed && m_gameObject && m_gameObject->activeInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

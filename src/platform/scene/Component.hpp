@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/engine/RoutineHandle.hpp"
@@ -25,7 +26,10 @@ class CloneMap;
     std::unique_ptr<::pimo::platform::Component> Clone() const override {                         \
         return std::make_unique<Type>(*this);                                                      \
     }                                                                                              \
-    std::string_view TypeName() const override { return #Type; }
+    std::string_view TypeName() const override { return #Type; }                                   \
+    unsigned FrameHooks() const override {                                                         \
+        return ::pimo::platform::Component::HooksOf(&Type::FixedUpdate, &Type::Update, &Type::LateUpdate); \
+    }
 
 class Component {
 public:
@@ -41,12 +45,23 @@ public:
     virtual std::string_view TypeName() const = 0;
 
     GameObject& gameObject() const { return *m_gameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *m_transform; }
 
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     // Enabled, awake and on an object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return m_activeAndEnabled; }
+
+    // The per-frame hooks a class overrides, so the frame loop visits only
+    // the components that have one. Filled in by PIMO_COMPONENT.
+    enum FrameHook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    virtual unsigned FrameHooks() const { return kAllHooks; }
+    // A hook's pointer names the class that declares it last.
+    template <class F, class U, class L>
+    static constexpr unsigned HooksOf(void (F::*)(), void (U::*)(), void (L::*)()) {
+        return (std::is_same_v<F, Component> ? 0u : kFixedUpdateHook) |
+               (std::is_same_v<U, Component> ? 0u : kUpdateHook) | (std::is_same_v<L, Component> ? 0u : kLateUpdateHook);
+    }
 
     // Liveness: the token expires when the component is destroyed.
     std::weak_ptr<const bool> LifeToken() const { return m_life; }
@@ -96,14 +111,23 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
+
+    void Bind(GameObject& object);
 
     GameObject* m_gameObject = nullptr;
+    Transform* m_transform = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableCalled = false;  // OnEnable ran and OnDisable has not
     bool m_destroyed = false;
     bool m_destroyPending = false;
+    bool m_activeAndEnabled = false;  // kept by the scene; see isActiveAndEnabled
+    unsigned m_hooks = 0;             // FrameHooks(), read when it awakes
+    unsigned m_listed = 0;            // the scene's pass lists it is in
+    std::uint32_t m_routines = 0;     // routines running on it
+    std::uint64_t m_order = 0;        // creation order in the scene, from 1
     std::int64_t m_createdFrame = 0;
     std::shared_ptr<bool> m_life = std::make_shared<bool>(true);
     std::unordered_map<std::string, Method> m_methods;

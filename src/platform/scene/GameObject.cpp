@@ -64,7 +64,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
-    c.m_gameObject = this;
+    c.Bind(*this);
     m_components.push_back(std::move(component));
     if (m_scene && m_activeInHierarchy && !m_destroyed) {
         m_scene->AwakeComponent(c);

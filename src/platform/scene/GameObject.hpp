@@ -59,6 +59,8 @@ public:
     // Adds a component; on a live, active object it awakes and enables at once.
     template <class T, class... A>
     T& AddComponent(A&&... args) {
+        static_assert(std::is_same_v<decltype(&T::FrameHooks), unsigned (T::*)() const>,
+                      "declare the component's class with PIMO_COMPONENT");
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& component = *owned;
         Attach(std::move(owned));

@@ -58,7 +58,7 @@ std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& source, CloneMap&
     for (const auto& component : source.m_components) {
         if (component->m_destroyed) continue;
         std::unique_ptr<Component> clone = component->Clone();
-        clone->m_gameObject = copy.get();
+        clone->Bind(*copy);
         map.Add(*component, *clone);
         copy->m_components.push_back(std::move(clone));
     }
@@ -76,8 +76,34 @@ void Scene::SetLive(GameObject& object) {
     for (auto& child : object.m_transform.m_children) SetLive(*child);
 }
 
+void Scene::SetActiveInHierarchy(GameObject& object, bool active) {
+    object.m_activeInHierarchy = active;
+    for (const auto& component : object.m_components) RefreshState(*component);
+}
+
+void Scene::RefreshState(Component& c) {
+    c.m_activeAndEnabled = c.m_enabled && c.m_awoken && !c.m_destroyed && c.m_gameObject->m_activeInHierarchy;
+    // Waiting for its start, or in the lists of the hooks it has.
+    unsigned want = 0;
+    if (c.m_activeAndEnabled) want = c.m_started ? c.m_hooks << 1 : kStartListed;
+    const unsigned change = want ^ c.m_listed;
+    if (change == 0) return;
+    c.m_listed = want;
+    const auto sync = [&](unsigned bit, ComponentList& list) {
+        if (!(change & bit)) return;
+        if (want & bit)
+            list.Add(c, c.m_order);
+        else
+            list.Remove(c, c.m_order);
+    };
+    sync(kStartListed, m_waitingForStart);
+    sync(Component::kFixedUpdateHook << 1, m_fixedUpdates);
+    sync(Component::kUpdateHook << 1, m_updates);
+    sync(Component::kLateUpdateHook << 1, m_lateUpdates);
+}
+
 void Scene::ActivateNewTree(GameObject& object, bool parentActive) {
-    object.m_activeInHierarchy = object.m_activeSelf && parentActive;
+    SetActiveInHierarchy(object, object.m_activeSelf && parentActive);
     if (object.m_activeInHierarchy) {
         for (std::size_t i = 0; i < object.m_components.size(); ++i) {
             Component& c = *object.m_components[i];
@@ -126,7 +152,7 @@ GameObject& Scene::InstantiateTree(const GameObject& original, Transform* parent
 void Scene::RefreshActivation(GameObject& object, bool parentActive) {
     const bool now = object.m_activeSelf && parentActive;
     if (now == object.m_activeInHierarchy) return;
-    object.m_activeInHierarchy = now;
+    SetActiveInHierarchy(object, now);
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& c = *object.m_components[i];
         if (c.m_destroyed) continue;
@@ -148,7 +174,10 @@ void Scene::Register(Component& component) { m_live.push_back(&component); }
 void Scene::AwakeComponent(Component& component) {
     component.m_awoken = true;
     component.m_createdFrame = Time::frameCount();
+    component.m_order = m_nextOrder++;
+    component.m_hooks = component.FrameHooks() & Component::kAllHooks;
     Register(component);
+    RefreshState(component);
     component.Awake();
 }
 
@@ -166,6 +195,7 @@ void Scene::EndComponent(Component& component) {
     if (component.m_destroyed) return;
     if (component.m_enableCalled) DisableComponent(component);
     component.m_destroyed = true;
+    RefreshState(component);
     if (component.m_awoken) component.OnDestroy();
     RoutineScheduler::Instance().StopAll(component);
     RoutineScheduler::Instance().CancelInvoke(component, {}, true);
@@ -265,36 +295,26 @@ void Scene::DestroyAllForReload() {
 }
 
 void Scene::RunStartHooks(std::int64_t frame) {
-    for (std::size_t i = 0; i < m_live.size(); ++i) {
-        Component* c = m_live[i];
-        if (!c || c->m_started || c->m_createdFrame >= frame || !c->isActiveAndEnabled()) continue;
-        c->m_started = true;
-        c->Start();
-    }
+    // Members are enabled, awake, active and not yet started.
+    m_waitingForStart.ForEach([&](Component& c) {
+        if (c.m_createdFrame >= frame) return;  // never in the frame it was made
+        c.m_started = true;
+        RefreshState(c);
+        c.Start();
+    });
 }
 
+// Members of the hook lists are started, enabled, awake and active.
 void Scene::RunFixedUpdate() {
-    const std::size_t count = m_live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_live[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    m_fixedUpdates.ForEach([](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    const std::size_t count = m_live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_live[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->Update();
-    }
+    m_updates.ForEach([](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    const std::size_t count = m_live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_live[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    m_lateUpdates.ForEach([](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool focused) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/MathTypes.hpp"
+#include "platform/scene/ComponentList.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Weak.hpp"
 
@@ -91,6 +92,11 @@ private:
     // Hooks of a live object and its subtree after its state in the
     // hierarchy may have changed.
     void RefreshActivation(GameObject& object, bool parentActive);
+    // Sets the object's flag and the state of its components.
+    void SetActiveInHierarchy(GameObject& object, bool active);
+    // Recomputes the component's active-and-enabled flag and its place in
+    // the start and hook lists, after any of its inputs changed.
+    void RefreshState(Component& component);
     void AwakeComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
@@ -115,6 +121,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_live;
     std::size_t m_liveHoles = 0;
+    std::uint64_t m_nextOrder = 1;
+    // What each frame pass visits; a component's m_listed says where it is.
+    static constexpr unsigned kStartListed = 1;
+    ComponentList m_waitingForStart;
+    ComponentList m_fixedUpdates;
+    ComponentList m_updates;
+    ComponentList m_lateUpdates;
     std::vector<PendingDestroy> m_pending;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -22,6 +23,13 @@ Quaternion FromTo(const Vector3& from, const Vector3& to) {
         return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
     }
     return glm::normalize(Quaternion(1.0f + d, glm::cross(a, b)));
+}
+
+// A product of unit rotations drifts off unit length only slowly: rescale
+// once the drift shows, not on every turn.
+inline Quaternion Renormalized(Quaternion q) {
+    const float length2 = glm::dot(q, q);
+    return std::abs(length2 - 1.0f) <= 1e-5f ? q : q / std::sqrt(length2);
 }
 }  // namespace
 
@@ -106,9 +114,9 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     const Quaternion turn = AngleAxis(degrees, axis);
     if (space == Space::Self)
-        m_localRotation = glm::normalize(m_localRotation * turn);
+        m_localRotation = Renormalized(m_localRotation * turn);
     else
-        SetRotation(glm::normalize(turn * rotation()));
+        SetRotation(Renormalized(turn * rotation()));
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {

@@ -19,6 +19,8 @@ public:
     bool blocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
 
+    // Product of the alphas of the enabled groups on `object` alone.
+    static float OwnAlpha(const GameObject& object);
     // Product of the alphas of the enabled groups on `object` and above it.
     static float EffectiveAlpha(const GameObject& object);
     // Every enabled group on `object` and above it is interactable.

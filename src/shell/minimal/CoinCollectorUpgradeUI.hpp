@@ -1,5 +1,7 @@
 #pragma once
-// The coin jar upgrade ("LootBox/CoinCollectorUpgradeUI"); for now it only shows and hides.
+// The coin jar upgrade ("LootBox/CoinCollectorUpgradeUI"); for now it only
+// shows and hides. Its not-enough-parts popup is still to come.
+#include "platform/scene/GameObject.hpp"
 #include "shell/BasicScreenUI.hpp"
 
 namespace pimo {
@@ -7,6 +9,14 @@ namespace pimo {
 class CoinCollectorUpgradeUI final : public BasicScreenUI {
 public:
     PIMO_COMPONENT(CoinCollectorUpgradeUI)
+
+    // The not-enough-parts popup; nullptr while the screen has none.
+    platform::GameObject* PopUpNotEnoughParts = nullptr;
+    // Closes the popup and the upgrade screen.
+    void ClosePopupNeedMoreParts() {
+        if (PopUpNotEnoughParts) PopUpNotEnoughParts->SetActive(false);
+        Hide();
+    }
 };
 
 }  // namespace pimo

@@ -1,12 +1,27 @@
 #pragma once
-// The gacha screen ("LootBox/GachaponUI"); for now it only shows and hides.
-#include "shell/BasicScreenUI.hpp"
+// The gacha screen ("LootBox/GachaponUI"); for now it only shows, and hides
+// back to the main menu. Its machines' close-up is still to come, so the zoom
+// back button stays absent and the controls are never hidden.
+#include "platform/scene/GameObject.hpp"
+#include "shell/MenuScreenUI.hpp"
 
 namespace pimo {
 
-class GachaponUI final : public BasicScreenUI {
+class GachaponUI final : public MenuScreenUI {
 public:
     PIMO_COMPONENT(GachaponUI)
+
+    // The zoom back button of a machine close-up; nullptr while there is none.
+    platform::GameObject* BackButtonZoom = nullptr;
+    // The controls are hidden for a machine close-up.
+    bool disableGachaUI = false;
+    // Leaves the machine close-up.
+    void BackButtonZoomFunction() {
+        if (BackButtonZoom) BackButtonZoom->SetActive(false);
+        disableGachaUI = false;
+    }
+    // Removes the listeners the screen added to class-wide events (none yet).
+    void ResetEventHandler() {}
 };
 
 }  // namespace pimo

@@ -1,10 +1,10 @@
 #pragma once
-// The inventory ("Inventory/InventoryUI"); for now it only shows and hides.
-#include "shell/BasicScreenUI.hpp"
+// The inventory ("Inventory/InventoryUI"); for now it only shows, and hides back to the main menu.
+#include "shell/MenuScreenUI.hpp"
 
 namespace pimo {
 
-class InventoryUI final : public BasicScreenUI {
+class InventoryUI final : public MenuScreenUI {
 public:
     PIMO_COMPONENT(InventoryUI)
 };

@@ -7,6 +7,9 @@ namespace pimo {
 class PopupRedeem3D final : public BasicScreenUI3D {
 public:
     PIMO_COMPONENT(PopupRedeem3D)
+
+    // Removes the listeners it added to class-wide events (none yet).
+    void ResetEventHandler() {}
 };
 
 }  // namespace pimo

@@ -7,6 +7,9 @@ namespace pimo {
 class QueuedNotificationsUI final : public BasicScreenUI {
 public:
     PIMO_COMPONENT(QueuedNotificationsUI)
+
+    // Removes the listeners it added to class-wide events (none yet).
+    void ResetEventHandler() {}
 };
 
 }  // namespace pimo

@@ -1,10 +1,10 @@
 #pragma once
-// The shop ("Shop/ShopUI"); for now it only shows and hides.
-#include "shell/BasicScreenUI.hpp"
+// The shop ("Shop/ShopUI"); for now it only shows, and hides back to the main menu.
+#include "shell/MenuScreenUI.hpp"
 
 namespace pimo {
 
-class ShopUI final : public BasicScreenUI {
+class ShopUI final : public MenuScreenUI {
 public:
     PIMO_COMPONENT(ShopUI)
 };

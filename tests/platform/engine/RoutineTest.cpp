@@ -277,6 +277,52 @@ TEST(Routine, RoutinesResumeInTheOrderTheyBeganToWait) {
     EXPECT_EQ(r.log, (std::vector<std::string>{"first@1", "second@1", "third@1"}));
 }
 
+// Waits of every kind the frame phase resumes, then notes the name.
+Routine WaitsOfKind(Runner& r, int kind, const char* name) {
+    switch (kind) {
+        case 0: co_await NextFrame(); break;
+        case 1: co_await WaitForSeconds(0.0); break;
+        case 2: co_await WaitUntil([] { return Time::frameCount() >= 1; }); break;
+        default: co_await WaitForSecondsRealtime(0.0); break;
+    }
+    r.Note(name);
+}
+
+TEST(Routine, WaitsOfDifferentKindsResumeInTheOrderTheyBeganToWait) {
+    HeadlessScene world;
+    auto& r = world.Add<Runner>();
+    r.StartRoutine(WaitsOfKind(r, 1, "seconds"));
+    r.StartRoutine(WaitsOfKind(r, 0, "frame"));
+    r.StartRoutine(WaitsOfKind(r, 3, "realtime"));
+    r.StartRoutine(WaitsOfKind(r, 0, "frame2"));
+    r.StartRoutine(WaitsOfKind(r, 2, "until"));
+    r.StartRoutine(WaitsOfKind(r, 1, "seconds2"));
+    world.Step();
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"seconds@1", "frame@1", "realtime@1", "frame2@1", "until@1", "seconds2@1"}));
+}
+
+Routine CountFrames(int& resumes) {
+    for (;;) {
+        co_await NextFrame();
+        ++resumes;
+    }
+}
+
+TEST(Routine, AStoppedRoutinesWaitDoesNotResumeTheOneThatTakesItsPlace) {
+    HeadlessScene world;
+    auto& r = world.Add<Runner>();
+    int first = 0;
+    int second = 0;
+    const RoutineHandle gone = r.StartRoutine(CountFrames(first));
+    r.StopRoutine(gone);
+    const RoutineHandle next = r.StartRoutine(CountFrames(second));
+    EXPECT_EQ(next.slot, gone.slot) << "the slot is reused";
+    world.Step(3);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 3) << "once a frame, not once per wait left in the lists";
+}
+
 TEST(DelayedCall, SurvivesDisablingButNotDestroying) {
     HeadlessScene world;
     auto& r = world.Add<Runner>();

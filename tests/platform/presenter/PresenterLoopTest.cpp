@@ -13,6 +13,9 @@
 #include "platform/render/Screen.hpp"
 #include "support/HeadlessScene.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LoopbackServer.hpp"
+#include "platform/engine/Routine.hpp"
+#include "platform/web/WebRequest.hpp"
 
 using namespace pimo::platform;
 using pimo::test::HeadlessScene;
@@ -31,6 +34,25 @@ public:
 
 private:
     int m_frames;
+};
+
+// Sends one GET when it starts and notes the frame its reply came in.
+class Asker final : public Component {
+public:
+    PIMO_COMPONENT(Asker)
+    explicit Asker(std::string url = {}) : m_url(std::move(url)) {}
+    void Start() override { StartRoutine(Ask()); }
+    std::string body;
+    std::int64_t replyFrame = -1;
+
+private:
+    Routine Ask() {
+        auto request = WebRequest::Get(m_url);
+        WebRequest& done = co_await request->Send();
+        body = done.text();
+        replyFrame = Time::frameCount();
+    }
+    std::string m_url;
 };
 
 fs::path TempFolder() {
@@ -128,3 +150,37 @@ TEST(WindowLoop, NoDisplayMeansNoWindowAndAClearLine) {
 }
 
 }  // namespace
+
+TEST(HeadlessLoop, AReplyThatTakesAWhileArrivesWithinAShortRun) {
+    // The run steps frames far faster than real time; while the request is
+    // under way each frame waits on it, so the reply lands in the run.
+    pimo::test::LoopbackServer server;
+    ASSERT_TRUE(server.IsRunning());
+    server.On("GET", "/late", [](const pimo::test::LoopbackRequest&) {
+        auto answer = pimo::test::LoopbackResponse::Text("here");
+        answer.delay = std::chrono::milliseconds(300);
+        return answer;
+    });
+    HeadlessScene world;
+    Asker& asker = world.Add<Asker>(server.Url("/late"));
+    EXPECT_EQ(PresenterLoop::RunHeadless(world.engine(), 2.0), PresenterLoop::StopReason::TimeUp);
+    EXPECT_EQ(Time::frameCount(), 120);
+    EXPECT_EQ(asker.body, "here");
+    // About 300 ms of frames: the wait is at most a frame's time each.
+    EXPECT_GE(asker.replyFrame, 10);
+    EXPECT_LT(asker.replyFrame, 120);
+}
+
+TEST(HeadlessLoop, StopsWhenTheGameQuitsOrTheCallerInterrupts) {
+    {
+        HeadlessScene world;
+        world.Add<QuitAfter>(3);
+        EXPECT_EQ(PresenterLoop::RunHeadless(world.engine(), std::nullopt), PresenterLoop::StopReason::GameQuit);
+        EXPECT_EQ(Time::frameCount(), 3);
+    }
+    HeadlessScene world;
+    int asked = 0;
+    EXPECT_EQ(PresenterLoop::RunHeadless(world.engine(), 10.0, [&] { return ++asked > 4; }),
+              PresenterLoop::StopReason::Interrupted);
+    EXPECT_EQ(Time::frameCount(), 4);
+}

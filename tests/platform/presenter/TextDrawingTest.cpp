@@ -112,6 +112,44 @@ TEST_F(TextDrawingTest, LongTextWrapsInsideTheBoxWidth) {
     EXPECT_GT(oneLineW, 0.0f);
 }
 
+TEST_F(TextDrawingTest, ALayoutIsKeptUntilItsTextSizeOrWidthChanges) {
+    TextStyle style;
+    style.pixelSize = 20;
+    painter->Draw("kept", {0, 0, 200, 50}, style);
+    style.color = Color::Red;
+    painter->Draw("kept", {0, 50, 200, 50}, style);  // moved and recoloured
+    EXPECT_EQ(painter->cachedLayouts(), 1u);
+    int red = 0;
+    const PixelImage image = Pixels();
+    for (int y = 50; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (const Rgba8 p = image.At(x, y); p.r > 200 && p.g < 60) ++red;
+    EXPECT_GT(red, 10) << "the colour is the one of this draw, not of the kept layout";
+    EXPECT_GT(BrightPixels(image, 0, 0, 200, 50), 10);
+
+    painter->Draw("kept", {0, 0, 120, 50}, style);
+    style.pixelSize = 24;
+    painter->Draw("kept", {0, 0, 200, 50}, style);
+    painter->Draw("other", {0, 0, 200, 50}, style);
+    EXPECT_EQ(painter->cachedLayouts(), 4u) << "a new width, size or text is laid out anew";
+}
+
+TEST_F(TextDrawingTest, UnusedLayoutsGoWithTheirPiecesAndUsedOnesKeepTheirs) {
+    TextStyle style;
+    style.pixelSize = 20;
+    painter->Draw("brief", {0, 0, 200, 50}, style);
+    painter->Draw("lasting", {0, 0, 200, 50}, style);
+    for (std::int64_t frame = 0; frame <= TextPainter::kKeepUnusedFrames + 60; ++frame) {
+        painter->Measure("lasting", 200, style);  // a use without a draw
+        painter->EndFrame();
+    }
+    EXPECT_EQ(painter->cachedLayouts(), 1u);
+    EXPECT_EQ(painter->cachedPieces(), 1u) << "the piece of \"brief\" went, the one of \"lasting\" stayed";
+    SDL_RenderClear(target->renderer());
+    painter->Draw("lasting", {0, 0, 200, 50}, style);
+    EXPECT_GT(BrightPixels(Pixels(), 0, 0, 200, 50), 10);
+}
+
 TEST(FontLibrary, MissingFontsAreLoggedAndDrawNothing) {
     pimo::test::LogCapture log;
     FontLibrary none({"/nonexistent-font-folder"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,87 @@ TEST_F(SceneTest, AComponentAddedDuringAFrameStartsInTheNextOne) {
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
     world.Step();
     EXPECT_EQ(g_hooks[2], "late.Start");
+}
+
+// Runs `onUpdate` in its Update; has no other per-frame hook.
+class Hook final : public Component {
+public:
+    PIMO_COMPONENT(Hook)
+    std::function<void()> onUpdate;
+    void Update() override {
+        g_hooks.push_back("hook.Update");
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(SceneTest, PerFrameHooksKeepCreationOrderWhateverIsSwitchedDuringAPass) {
+    auto& a = world.Create("a").AddComponent<Recorder>("a");
+    auto& hook = world.Create("hook").AddComponent<Hook>();
+    auto& b = world.Create("b").AddComponent<Recorder>("b");
+    auto& c = world.Create("c").AddComponent<Recorder>("c");
+    world.Step();
+    const auto updates = [] {
+        std::vector<std::string> out;
+        for (const std::string& h : g_hooks)
+            if (h.ends_with(".Update")) out.push_back(h);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // between frames
+        std::function<void()> during;  // in the hook's Update
+        std::vector<std::string> frame;
+        std::vector<std::string> next;
+    };
+    const Case cases[] = {
+        {"re-enabled after a pause: back in its place", [&] { a.SetEnabled(false); world.Step(); a.SetEnabled(true); },
+         {}, {"a.Update", "hook.Update", "b.Update", "c.Update"}, {"a.Update", "hook.Update", "b.Update", "c.Update"}},
+        {"switched off before its turn: skipped at once", {}, [&] { b.SetEnabled(false); },
+         {"a.Update", "hook.Update", "c.Update"}, {"a.Update", "hook.Update", "c.Update"}},
+        {"switched on before its turn: runs in this pass", {}, [&] { b.SetEnabled(true); },
+         {"a.Update", "hook.Update", "b.Update", "c.Update"}, {"a.Update", "hook.Update", "b.Update", "c.Update"}},
+        {"switched on after its turn: from the next pass",
+         [&] { a.gameObject().SetActive(false); }, [&] { a.gameObject().SetActive(true); },
+         {"hook.Update", "b.Update", "c.Update"}, {"a.Update", "hook.Update", "b.Update", "c.Update"}},
+        {"destroyed before its turn: skipped", {}, [&] { world.scene().DestroyImmediate(c.gameObject()); },
+         {"a.Update", "hook.Update", "b.Update"}, {"a.Update", "hook.Update", "b.Update"}},
+    };
+    for (const Case& k : cases) {
+        if (k.before) k.before();
+        bool once = true;
+        hook.onUpdate = [&] {
+            if (once && k.during) k.during();
+            once = false;
+        };
+        g_hooks.clear();
+        world.Step();
+        EXPECT_EQ(updates(), k.frame) << k.what;
+        g_hooks.clear();
+        world.Step();
+        EXPECT_EQ(updates(), k.next) << k.what << " (next frame)";
+    }
+}
+
+TEST_F(SceneTest, ActiveAndEnabledFollowsTheFlagObjectAndLifecycle) {
+    Time::SetFixedDeltaTime(1.0f / 60.0f);
+    auto& parent = world.Create("parent");
+    auto& child = world.Create("child", &parent.transform());
+    auto& r = child.AddComponent<Recorder>();
+    EXPECT_TRUE(r.isActiveAndEnabled());
+    r.SetEnabled(false);
+    EXPECT_FALSE(r.isActiveAndEnabled());
+    r.SetEnabled(true);
+    parent.SetActive(false);
+    EXPECT_FALSE(r.isActiveAndEnabled()) << "an inactive parent";
+    child.transform().SetParent(nullptr);
+    EXPECT_TRUE(r.isActiveAndEnabled()) << "moved out from under it";
+    child.transform().SetParent(&parent.transform());
+    EXPECT_FALSE(r.isActiveAndEnabled());
+    parent.SetActive(true);
+    g_hooks.clear();
+    world.Step();
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}))
+        << "started once, with every hook, after all that";
 }
 
 TEST_F(SceneTest, AnInactiveObjectAwakesOnItsFirstActivation) {

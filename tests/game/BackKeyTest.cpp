@@ -1,0 +1,225 @@
+// The back key (Escape) and the ways out of every screen the main menu opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/ICharacterControl.hpp"
+#include "core/Paths.hpp"
+#include "core/PlayerSessionStorage.hpp"
+#include "platform/input/InputInjector.hpp"
+#include "platform/time/Clocks.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "run/Tutorial.hpp"
+#include "shell/MainMenuUI.hpp"
+#include "shell/minimal/CharacterSelectUI.hpp"
+#include "shell/minimal/GachaponUI.hpp"
+#include "StartupWorld.hpp"
+
+namespace pimo::test {
+namespace {
+
+using platform::GameObject;
+using platform::InputInjector;
+using platform::KeyCode;
+
+// A started game whose menu has faded in and takes taps.
+class BackKeyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Build();
+        ASSERT_TRUE(game.RunStartup());
+        ASSERT_GE(game.world.RunUntil([this] { return menu().animationOpeningDone(); }, 600), 0);
+        game.world.StepSeconds(0.5);
+    }
+    void TearDown() override { Tutorial::IsPerformingTutorial = false; }
+
+    MainMenuUI& menu() { return *game.ui().GetUI<MainMenuUI>(Paths::UI_MAIN_MENU); }
+    GameObject& Screen(std::string_view path) { return *IChangeUI::ObjectOf(game.ui().FindUI(path)); }
+
+    void PressBack() {
+        InputInjector::PressKey(KeyCode::Escape);
+        game.world.Step(2);
+    }
+    // A tap on the centre of the named control below `root`.
+    void Tap(GameObject& root, std::string_view name) {
+        platform::Transform* control = root.transform().Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        const platform::Vector2 at = platform::RectTransform::Ensure(control->gameObject()).screenRect().center();
+        InputInjector::MouseClick(at);
+        game.world.Step(3);
+    }
+    // Every menu button takes taps again.
+    bool MenuUsable() {
+        for (platform::Button* button : menu().layout().buttonList)
+            if (!button->interactable()) return false;
+        return game.Shown(Paths::UI_MAIN_MENU) && menu().isActive();
+    }
+
+    StartupWorld game;
+};
+
+struct MenuExit {
+    const char* button;
+    std::string_view screen;
+};
+
+const MenuExit kMenuExits[] = {
+    {"SettingsButton", Paths::UI_SETTINGS},          {"NewsButton", Paths::UI_MAILBOX},
+    {"LeaderboardButton", Paths::UI_LEADERBOARD},    {"MissionsButton", Paths::UI_MISSIONS},
+    {"SuperCarButton", Paths::UI_SUPER_CAR},         {"ShopButton", Paths::UI_SHOP},
+    {"GachaButton", Paths::UI_GACHAPON},             {"FriendsButton", Paths::UI_FRIENDSHIP},
+    {"CostumeButton", Paths::UI_CHARACTER_SELECT},   {"InventoryButton", Paths::UI_INVENTORY},
+};
+
+TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) {
+    game.session().SetTutorialFinished(true);  // the super car button shows from then on
+    menu().Show();
+    game.world.Step();
+    for (const MenuExit& exit : kMenuExits) {
+        SCOPED_TRACE(exit.button);
+        for (const char* way : {"escape", "back button"}) {
+            SCOPED_TRACE(way);
+            Tap(Screen(Paths::UI_MAIN_MENU), exit.button);
+            ASSERT_TRUE(game.Shown(exit.screen));
+            if (std::string_view(way) == "escape")
+                PressBack();
+            else
+                Tap(Screen(exit.screen), "Panel/CloseButton");
+            EXPECT_FALSE(game.Shown(exit.screen));
+            EXPECT_TRUE(MenuUsable());
+            EXPECT_FALSE(game.Shown(Paths::UI_POPUP_QUIT)) << "one press closes one screen";
+        }
+    }
+}
+
+TEST_F(BackKeyTest, OnTheMenuAloneEscapeOffersToQuitAndNothingElse) {
+    PressBack();
+    EXPECT_TRUE(game.Shown(Paths::UI_POPUP_QUIT));
+    EXPECT_TRUE(game.Shown(Paths::UI_MAIN_MENU));
+}
+
+TEST_F(BackKeyTest, DuringARunNoQuitIsOfferedButAnOpenPopupCloses) {
+    ICharacterControl& hero = *game.run().characterControl();
+    hero.SetIsRunning(true);
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_POPUP_QUIT));
+    game.ui().ShowUI(Paths::UI_POPUP_GENERIC);
+    game.world.Step();
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_POPUP_GENERIC));
+    hero.SetIsRunning(false);
+}
+
+TEST_F(BackKeyTest, BlockingPopupsATutorialAndTheRedeemPopupHoldTheKey) {
+    game.ui().ShowUI(Paths::UI_SETTINGS);
+    game.ui().ShowUI(Paths::UI_POPUP_REDEEM);
+    game.world.Step();
+    PressBack();
+    EXPECT_TRUE(game.Shown(Paths::UI_POPUP_REDEEM)) << "row 2 does nothing";
+    EXPECT_TRUE(game.Shown(Paths::UI_SETTINGS)) << "nor to what lies below";
+    game.ui().HideUI(Paths::UI_POPUP_REDEEM);
+
+    game.ui().ShowUI(Paths::UI_BLOCKER_SCREEN);
+    PressBack();
+    EXPECT_TRUE(game.Shown(Paths::UI_SETTINGS)) << "the input blocker holds the key";
+    game.ui().HideUI(Paths::UI_BLOCKER_SCREEN);
+
+    Tutorial::IsPerformingTutorial = true;
+    PressBack();
+    EXPECT_TRUE(game.Shown(Paths::UI_SETTINGS)) << "so does a screen tutorial";
+    Tutorial::IsPerformingTutorial = false;
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_SETTINGS));
+}
+
+TEST_F(BackKeyTest, AWindowOfTheSettingsScreenClosesBeforeTheScreen) {
+    game.ui().ShowUI(Paths::UI_SETTINGS);
+    GameObject& name = Screen(Paths::UI_SETTINGS).AddChild("NameChangeUI");
+    GameObject& confirm = name.AddChild("NameChangeConfirmationUI");
+    game.world.Step();
+    PressBack();
+    EXPECT_FALSE(confirm.activeSelf());
+    EXPECT_TRUE(name.activeSelf()) << "the confirmation first";
+    PressBack();
+    EXPECT_FALSE(name.activeSelf());
+    EXPECT_TRUE(game.Shown(Paths::UI_SETTINGS));
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_SETTINGS));
+}
+
+TEST_F(BackKeyTest, ScreensOverTheGachaScreenCloseWithItOrAlone) {
+    auto& gacha = *game.ui().GetUI<GachaponUI>(Paths::UI_GACHAPON);
+    menu().Hide();
+    game.ui().ShowUI(Paths::UI_GACHAPON);
+
+    // The friendship screen over the gacha screen: one press closes both.
+    game.ui().ShowUI(Paths::UI_FRIENDSHIP);
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_FRIENDSHIP));
+    EXPECT_FALSE(game.Shown(Paths::UI_GACHAPON));
+    EXPECT_TRUE(game.Shown(Paths::UI_MAIN_MENU));
+
+    // The costume screen with the shop over it: only the shop.
+    menu().Hide();
+    game.ui().ShowUI(Paths::UI_CHARACTER_SELECT);
+    game.ui().ShowUI(Paths::UI_SHOP);
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_SHOP));
+    EXPECT_TRUE(game.Shown(Paths::UI_CHARACTER_SELECT));
+    game.ui().HideUI(Paths::UI_CHARACTER_SELECT);
+
+    // A machine close-up: the zoom back button leaves it; hidden controls hold the key.
+    menu().Hide();
+    game.ui().ShowUI(Paths::UI_GACHAPON);
+    GameObject& zoomBack = Screen(Paths::UI_GACHAPON).AddChild("BackButtonZoom");
+    gacha.BackButtonZoom = &zoomBack;
+    gacha.disableGachaUI = true;
+    PressBack();
+    EXPECT_FALSE(zoomBack.activeSelf());
+    EXPECT_FALSE(gacha.disableGachaUI);
+    EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON));
+    gacha.disableGachaUI = true;
+    PressBack();
+    EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON)) << "controls hidden: nothing happens";
+    gacha.disableGachaUI = false;
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_GACHAPON));
+    EXPECT_TRUE(MenuUsable());
+}
+
+TEST(BackKeyStartUp, WhileStartingOnlyTheProfileEditorsClose) {
+    StartupWorld game;
+    game.Build();
+    ASSERT_GE(game.world.RunUntil([&] { return game.HasStep("step2"); }), 0);
+    ASSERT_TRUE(game.Shown(Paths::UI_LOADING_SCREEN));
+    game.ui().ShowUI(Paths::UI_ANALYTICAL);
+    GameObject& form = *IChangeUI::ObjectOf(game.ui().FindUI(Paths::UI_ANALYTICAL));
+    GameObject& group = form.AddChild("Container").AddChild("GroupChangeUI");
+    InputInjector::PressKey(KeyCode::Escape);
+    game.world.Step(2);
+    EXPECT_FALSE(group.activeSelf());
+    EXPECT_TRUE(game.Shown(Paths::UI_LOADING_SCREEN)) << "the loading screen stays";
+    EXPECT_FALSE(game.Shown(Paths::UI_POPUP_QUIT));
+}
+
+TEST(SeasonalCheck, AnUnreadableDateEndsTheCheckAndKeepsTheFlagsBeforeIt) {
+    StartupWorld game;
+    const platform::DateTime now = platform::Clocks::LocalNow();
+    PlayerSession stored;
+    stored.EventSessionsList().push_back({"xmas-vfx", (now - platform::TimeSpan::FromDays(1)).ToString(),
+                                          (now + platform::TimeSpan::FromDays(1)).ToString()});
+    stored.EventSessionsList().push_back({"xmas-bgm", "the first of never", (now + platform::TimeSpan::FromDays(1)).ToString()});
+    PlayerSessionStorage::SaveSession(stored);
+    game.Build();
+    ASSERT_TRUE(game.RunStartup());
+    game.world.StepSeconds(1.0);
+    EXPECT_TRUE(game.manager->hascheck()) << "done, not started again every frame";
+    EXPECT_TRUE(game.manager->snowOn());
+    EXPECT_FALSE(game.manager->xmas_bgm());
+    EXPECT_TRUE(game.log.Contains("cannot be read"));
+}
+
+}  // namespace
+}  // namespace pimo::test
