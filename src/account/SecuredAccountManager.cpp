@@ -1,9 +1,15 @@
 #include "account/SecuredAccountManager.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
+#include "account/IAccountServices.hpp"
+#include "core/AnalyticsEventsManager.hpp"
+#include "core/Extensions.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LangID.hpp"
+#include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
 #include "net/IConnectionAccount.hpp"
@@ -11,12 +17,42 @@
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/Weak.hpp"
+#include "platform/services/Services.hpp"
+#include "shell/IUIManager.hpp"
+#include "shell/MainMenuUI.hpp"
+#include "platform/text/InvariantText.hpp"
 #include "platform/time/Clocks.hpp"
 
 namespace pimo {
 
+using platform::json::JsonValue;
+
 namespace {
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+
+// A JSON text the server sends as a list (parts, power-ups, achievements); nullopt,
+// logged, when it is not one. An empty text is an empty list.
+std::optional<JsonValue> ListOf(const JsonValue& reply, std::string_view key) {
+    const std::string text = Extensions::GetString(reply, key);
+    if (IsBlank(text)) return JsonValue::array();
+    std::optional<JsonValue> parsed = platform::json::ParseJson(text);
+    if (!parsed || !parsed->is_array()) {
+        platform::Log::Warning("SecuredAccountManager: the sync's \"" + std::string(key) +
+                               "\" is not a list; the session keeps its own");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+platform::Weak<SecuredAccountManager> WeakOf(SecuredAccountManager* manager) {
+    return platform::Weak<SecuredAccountManager>(manager);
+}
 
 // The connection code's view of the class-wide account state.
 class ConnectionAccount final : public IConnectionAccount {
@@ -70,6 +106,13 @@ void SecuredAccountManager::ResetStaticState() {
     s_logStatus = AccountLogStatus::LoggedIn;
     s_syncStatus = AccountSyncStatus::Synced;
     s_guestId.clear();
+    isSendingGroupNameToServer = false;
+    isSendingCountryToServer = false;
+}
+
+void SecuredAccountManager::SetLoginStatus(bool value) {
+    m_loginStatus = value;
+    onGoogleLoginStatusChanged.Raise(this);
 }
 
 void SecuredAccountManager::Awake() {
@@ -81,6 +124,61 @@ void SecuredAccountManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }
 
+PlayerSession* SecuredAccountManager::session() { return m_mainGameManager ? &m_mainGameManager->playerSession() : nullptr; }
+
+void SecuredAccountManager::Save() {
+    if (m_mainGameManager) m_mainGameManager->SaveSession();
+}
+
+void SecuredAccountManager::SetMainGameManager(IMainGameManager& mainGameManager) {
+    m_mainGameManager = &mainGameManager;
+    const int guest = mainGameManager.playerSession().PlayerAccount().guest_id;
+    if (guest > 0) {
+        s_guestId = std::to_string(guest);
+        SetLogStatus(AccountLogStatus::LoggedIn);
+    } else {
+        SetLogStatus(AccountLogStatus::LoggedOut);
+    }
+    SetSyncStatus(AccountSyncStatus::NotSynced);
+    // A reload drops the running requests without their handlers: nothing is in flight now.
+    isSendingGroupNameToServer = false;
+    isSendingCountryToServer = false;
+}
+
+// --- log-in and sync ----------------------------------------------------------------------
+
+platform::Routine SecuredAccountManager::LoginAccount(bool runInbackground, bool useConnectionCooldown,
+                                                      ErrorHandler errorHandler) {
+    if (s_logStatus == AccountLogStatus::AttemptingLogin || s_logStatus == AccountLogStatus::LoggedIn) co_return;
+    if (useConnectionCooldown &&
+        (platform::Clocks::UtcNow() - _lastLoginAttemptUtcTime).TotalSeconds() < _connectionCooldown)
+        co_return;
+
+    SetLogStatus(AccountLogStatus::AttemptingLogin);
+    for (_loginAttempt = 0; _loginAttempt < 3; ++_loginAttempt) {
+        _lastLoginAttemptUtcTime = platform::Clocks::UtcNow();
+        const std::string message = SecuredConnectionRequest::LanguageText(LangID::LABEL_GENERAL_CONNECTION_LOGGING) +
+                                    std::string(static_cast<std::size_t>(_loginAttempt), '.');
+        PlayerSession* current = session();
+        const std::string nickname = current ? current->PlayerAccount().nickname : std::string();
+        auto request = SecuredConnectionRequest::Create(kLoginPath);
+        request->SetConnectionTimeOut(_connectionTimeout)
+            .SetDisplayMessage(message)
+            .SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+                if (self) self->OnResultLoginAccount(reply);
+            })
+            .SetResponsePayloadKeysToVerify({"guest_id", "nickname"})
+            .AddSignedPayload("nickname", nickname)
+            .Build();
+        SecuredConnectionManager::Request(request, runInbackground, _loginAttempt > 1);
+        co_await platform::WaitUntil([&] { return request->connectionStatus == SecuredConnectionStatus::Completed; });
+        if (request->connectionIsInterrupted) break;
+        if (s_logStatus == AccountLogStatus::LoggedIn) co_return;
+    }
+    SetLogStatus(AccountLogStatus::LoggedOut);
+    if (errorHandler) errorHandler(std::string());
+}
+
 platform::Routine SecuredAccountManager::SyncAccountData(bool runInbackground, bool useConnectionCooldown,
                                                          ErrorHandler errorHandler) {
     if (s_syncStatus == AccountSyncStatus::AttemptingSync || s_syncStatus == AccountSyncStatus::Synced) co_return;
@@ -88,8 +186,10 @@ platform::Routine SecuredAccountManager::SyncAccountData(bool runInbackground, b
         (platform::Clocks::UtcNow() - _lastSyncAttemptUtcTime).TotalSeconds() < _connectionCooldown)
         co_return;
     if (s_logStatus != AccountLogStatus::LoggedIn) {
-        platform::Log::Warning("SecuredAccountManager: the account is not logged in; the sync is refused");
-        co_return;
+        if (s_logStatus == AccountLogStatus::LoggedOut)
+            StartRoutine(LoginAccount(runInbackground, useConnectionCooldown, errorHandler));
+        co_await platform::WaitWhile([] { return s_logStatus == AccountLogStatus::AttemptingLogin; });
+        if (s_logStatus == AccountLogStatus::LoggedOut) co_return;
     }
 
     SetSyncStatus(AccountSyncStatus::AttemptingSync);
@@ -100,7 +200,7 @@ platform::Routine SecuredAccountManager::SyncAccountData(bool runInbackground, b
         auto request = SecuredConnectionRequest::Create(kSyncPath);
         request->SetConnectionTimeOut(_connectionTimeout)
             .SetDisplayMessage(message)
-            .SetConnectionSuccessHandler([self = platform::Weak<SecuredAccountManager>(this)](const platform::json::JsonValue& reply) {
+            .SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
                 if (self) self->OnResultSyncAccount(reply);
             })
             .SetResponsePayloadKeysToVerify({"achievement", "powerups", "part", "period", "highscore", "coin", "diamond",
@@ -115,31 +215,277 @@ platform::Routine SecuredAccountManager::SyncAccountData(bool runInbackground, b
     if (errorHandler) errorHandler(std::string());
 }
 
-void SecuredAccountManager::OnResultSyncAccount(const platform::json::JsonValue& reply) {
-    if (m_mainGameManager && reply.is_object())
-        if (const auto version = reply.find("v_aos"); version != reply.end() && version->is_string())
-            StartRoutine(m_mainGameManager->CheckApplicationVersion(version->get<std::string>()));
-    SetSyncStatus(AccountSyncStatus::Synced);
-}
-
-void SecuredAccountManager::SetMainGameManager(IMainGameManager& mainGameManager) {
-    m_mainGameManager = &mainGameManager;
-    const int guest = mainGameManager.playerSession().PlayerAccount().guest_id;
-    if (guest > 0) {
-        s_guestId = std::to_string(guest);
-        SetLogStatus(AccountLogStatus::LoggedIn);
-    } else {
-        SetLogStatus(AccountLogStatus::LoggedOut);
+void SecuredAccountManager::OnResultLoginAccount(const Reply& reply) {
+    const int guest = Extensions::GetInt(reply, "guest_id");
+    if (guest <= 0) {
+        // A reply without a usable guest id logs nobody in; the attempt counts as failed.
+        platform::Log::Warning("SecuredAccountManager: the log-in reply carries no guest id");
+        return;
     }
-    SetSyncStatus(AccountSyncStatus::NotSynced);
+    if (PlayerSession* current = session()) {
+        current->PlayerAccount().guest_id = guest;
+        current->PlayerAccount().nickname = Extensions::GetString(reply, "nickname");
+        Save();
+    }
+    const std::string time = Extensions::GetString(reply, "time");
+    if (std::optional<platform::DateTime> date = platform::DateTime::Parse(time))
+        SecuredConnectionManager::SetAuthoritativeServerDate(*date);
+    else
+        platform::Log::Warning("SecuredAccountManager: the log-in reply's time \"" + time +
+                               "\" is not a date; the server date is kept");
+    s_guestId = std::to_string(guest);
+    SetLogStatus(AccountLogStatus::LoggedIn);
 }
 
-void SecuredAccountManager::SendNicknameToServer() { PimoDebugger::Print("Account: the nickname stays unsent"); }
+void SecuredAccountManager::SignInCallback(bool success) {
+    if (success) gpgSignedIn.Raise(this);
+}
 
-void SecuredAccountManager::SendCountryToServer() { PimoDebugger::Print("Account: the country stays unsent"); }
+void SecuredAccountManager::OnResultSyncAccount(const Reply& reply) {
+    if (!reply.is_object()) return;
+    platform::Services::games().SignInSilently([self = WeakOf(this)](bool success) {
+        if (self) self->SignInCallback(success);
+    });
+    if (m_mainGameManager) StartRoutine(m_mainGameManager->CheckApplicationVersion(Extensions::GetString(reply, "v_aos")));
 
-void SecuredAccountManager::SendProfileDataToServer() { PimoDebugger::Print("Account: the profile stays unsent"); }
+    PlayerSession* current = session();
+    if (!current) {
+        SetSyncStatus(AccountSyncStatus::Synced);
+        return;
+    }
+    PlayerSession& s = *current;
+    MergeProfile(s, reply);
 
-void SecuredAccountManager::SendGroupToServer() { PimoDebugger::Print("Account: the group stays unsent"); }
+    // The high score: the server's on a new score period.
+    const std::string period = Extensions::GetString(reply, "period");
+    const int highscore = Extensions::GetInt(reply, "highscore");
+    if (s.ScorePeriod() != period) s.SetHighScore(highscore);
+    s.SetScorePeriod(period);
+    s.SetSentHighScore(highscore);
+    if (s.HighScore() > 0 && !(s_services && s_services->TutorialChunkInitialized())) s.SetTutorialFinished(true);
+
+    const int coin = Extensions::GetInt(reply, "coin");
+    const int diamond = Extensions::GetInt(reply, "diamond");
+    const int gachaCoin = Extensions::GetInt(reply, "gachacoin");
+    if (s_services) {
+        s_services->SetCoin(coin);
+        s_services->SetDiamond(diamond);
+        s_services->SetGachaCoin(gachaCoin);
+    } else {
+        s.SetCoin(coin);
+        s.SetDiamond(diamond);
+        s.SetGachaCoin(gachaCoin);
+    }
+
+    MergeLists(s, reply);
+
+    if (IUIManager* ui = m_mainGameManager->uiManager(); ui && !m_mainGameManager->isInitializing())
+        if (MainMenuUI* menu = ui->GetUI<MainMenuUI>(Paths::UI_MAIN_MENU); menu && menu->gameObject().activeInHierarchy())
+            menu->UpdateMultiplierText();
+
+    for (const FriendshipLevel& level : s.FriendshipLevelList())
+        if (level.index == 100) {
+            s.SetCoinCollectorLevel(level.level);
+            break;
+        }
+
+    const std::string newsText = Extensions::GetString(reply, "news");
+    if (!IsBlank(newsText)) {
+        const std::optional<JsonValue> news = platform::json::ParseJson(newsText);
+        const JsonValue* items = news && news->is_object() ? platform::json::Find(*news, "News") : nullptr;
+        if (items && items->is_array()) {
+            if (!items->empty() && (*items)[0].is_object()) s.SetNewsFromServerID(Extensions::GetInt((*items)[0], "id"));
+        } else {
+            platform::Log::Warning("SecuredAccountManager: the sync's news list does not read; the news id is kept");
+        }
+    }
+    s.SetNewMessages(Extensions::GetInt(reply, "new_messages"));
+
+    Save();
+    SetSyncStatus(AccountSyncStatus::Synced);
+    RefreshScreens();
+    SetPushIdentity();
+    if (Extensions::GetInt(reply, "login_google") == 1) SetLoginStatus(true);
+    if (platform::Services::games().isAuthenticated()) platform::Services::push().SendTag("apple_game_center", "bound");
+}
+
+void SecuredAccountManager::MergeProfile(PlayerSession& s, const Reply& reply) {
+    // A field changed on this device and not yet uploaded keeps its local value.
+    const bool formFilled = s.AnalyticalFormFilled();
+    PlayerAccount& account = s.PlayerAccount();
+    if (!(formFilled && !s.NicknameSent())) account.nickname = Extensions::GetString(reply, "nickname");
+    // The country is unsent while either upload that carries it is pending.
+    if (!(formFilled && (!s.CountrySent() || !s.ProfileSent()))) account.country = Extensions::GetString(reply, "country");
+    if (!(formFilled && !s.ProfileSent())) account.birthyear = Extensions::GetInt(reply, "birthyear");
+    if (!(formFilled && !s.GroupSent())) {
+        const std::optional<JsonValue> group = platform::json::ParseDictionary(Extensions::GetString(reply, "group"));
+        if (group) {
+            account.group_name = Extensions::GetString(*group, "group_name");
+            account.group_no = Extensions::GetString(*group, "group_no");
+        } else {
+            platform::Log::Warning("SecuredAccountManager: the sync's group does not read; the group is kept");
+        }
+    }
+    account.block = Extensions::GetInt(reply, "block");
+}
+
+void SecuredAccountManager::MergeLists(PlayerSession& s, const Reply& reply) {
+    if (!IsBlank(Extensions::GetString(reply, "achievement")))
+        if (std::optional<JsonValue> list = ListOf(reply, "achievement"))
+            for (const JsonValue& item : *list) {
+                if (!item.is_object()) continue;
+                const int id = Extensions::GetInt(item, "achievement_id");
+                for (AchievementProgressTracker& tracker : s.AchievementProgressTrackers()) {
+                    if (tracker.achievement.achievement_id != id) continue;
+                    tracker.currentValue = std::max(tracker.currentValue, Extensions::GetFloat(item, "progress"));
+                    tracker.currentTrackedTierIndex = std::max(tracker.currentTrackedTierIndex, Extensions::GetInt(item, "tier"));
+                    tracker.lastUnrewardedTierIndex = std::max(tracker.lastUnrewardedTierIndex, Extensions::GetInt(item, "collect"));
+                    break;
+                }
+            }
+    if (std::optional<JsonValue> list = ListOf(reply, "part"))
+        for (const JsonValue& item : *list) {
+            if (!item.is_object()) continue;
+            const int id = Extensions::GetInt(item, "item_id");
+            for (PartsSession& part : s.PartsSessionsList())
+                if (part.item_id == id) {
+                    part.qty = Extensions::GetInt(item, "qty");
+                    break;
+                }
+        }
+    if (std::optional<JsonValue> list = ListOf(reply, "powerups"))
+        for (const JsonValue& item : *list) {
+            if (!item.is_object()) continue;
+            const int id = Extensions::GetInt(item, "powerup_id");
+            for (FriendshipLevel& level : s.FriendshipLevelList())
+                if (level.powerup_id == id) {
+                    level.level = Extensions::GetInt(item, "level");
+                    break;
+                }
+        }
+}
+
+void SecuredAccountManager::RefreshScreens() {
+    IUIManager* ui = m_mainGameManager ? m_mainGameManager->uiManager() : nullptr;
+    if (!ui) return;
+    if (ui->CheckUI<MainMenuUI>(Paths::UI_MAIN_MENU))
+        if (MainMenuUI* menu = ui->GetUI<MainMenuUI>(Paths::UI_MAIN_MENU)) {
+            menu->UpdateHighScoreText();
+            menu->TrySyncWithServer();
+        }
+    if (IChangeUI* bar = ui->FindUI(Paths::UI_CURRENCY))
+        if (platform::GameObject* object = IChangeUI::ObjectOf(bar); object && object->activeInHierarchy()) bar->Show();
+}
+
+void SecuredAccountManager::SetPushIdentity() {
+    const std::string guest = guestId();
+    platform::IPushNotifications& push = platform::Services::push();
+    push.SetExternalUserId("1:" + guest);
+    push.SendTag("guest_id", guest);
+    push.SendTag("game_id", "1");
+    push.SendTag("app_ver", platform::Application::version());
+}
+
+// --- profile uploads ----------------------------------------------------------------------
+
+std::shared_ptr<SecuredConnectionRequest> SecuredAccountManager::ProfileRequest(PlayerSession& s) {
+    const PlayerAccount& account = s.PlayerAccount();
+    auto request = SecuredConnectionRequest::Create(kProfilePath);
+    request->SetConnectionTimeOut(_connectionTimeout)
+        .AddSignedPayload("nickname", account.nickname)
+        .AddSignedPayload("gender", account.gender)
+        .AddSignedPayload("country", account.country)
+        .AddSignedPayload("birthyear", account.birthyear)
+        .AddSignedPayload("birthmonth", 0)
+        .AddSignedPayload("birthdate", 0)
+        .SetResponsePayloadKeysToVerify({"nickname", "gender", "country", "birthyear", "birthmonth", "birthdate"});
+    return request;
+}
+
+void SecuredAccountManager::EnsureGroup(PlayerSession& s) {
+    PlayerAccount& account = s.PlayerAccount();
+    if (!IsBlank(account.group_name)) return;
+    account.group_name = kDefaultGroupName;
+    account.group_no = kDefaultGroupNo;
+    Save();
+}
+
+void SecuredAccountManager::SendProfileDataToServer() {
+    PlayerSession* s = session();
+    if (!s) return;
+    auto request = ProfileRequest(*s);
+    request->SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+        PlayerSession* s = self ? self->session() : nullptr;
+        if (!s) return;
+        s->PlayerAccount().nickname = Extensions::GetString(reply, "nickname");
+        s->PlayerAccount().country = Extensions::GetString(reply, "country");
+        s->PlayerAccount().birthyear = Extensions::GetInt(reply, "birthyear");
+        s->SetProfileSent(true);
+        self->Save();
+    });
+    request->Build();
+    SecuredConnectionManager::Request(request, true, true);
+}
+
+void SecuredAccountManager::SendNicknameToServer() {
+    PlayerSession* s = session();
+    if (!s) return;
+    auto request = ProfileRequest(*s);
+    request->SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+        PlayerSession* s = self ? self->session() : nullptr;
+        if (!s) return;
+        s->PlayerAccount().nickname = Extensions::GetString(reply, "nickname");
+        s->SetNicknameSent(true);
+        self->Save();
+    });
+    request->Build();
+    SecuredConnectionManager::Request(request, true, true);
+}
+
+void SecuredAccountManager::SendCountryToServer() {
+    PlayerSession* s = session();
+    if (!s) return;
+    EnsureGroup(*s);
+    auto request = ProfileRequest(*s);
+    request
+        ->SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+            if (PlayerSession* s = self ? self->session() : nullptr) {
+                s->PlayerAccount().country = Extensions::GetString(reply, "country");
+                s->SetCountrySent(true);
+                self->Save();
+            }
+            isSendingCountryToServer = false;
+        })
+        .SetConnectionErrorHandler([](const JsonValue&) { isSendingCountryToServer = false; })
+        .Build();
+    SecuredConnectionManager::Request(request, true, true);
+    isSendingCountryToServer = true;
+}
+
+void SecuredAccountManager::SendGroupToServer() {
+    PlayerSession* s = session();
+    if (!s) return;
+    EnsureGroup(*s);
+    auto request = SecuredConnectionRequest::Create(kGroupPath);
+    request->SetConnectionTimeOut(_connectionTimeout)
+        .AddSignedPayload("group_name", platform::InvariantText::ToUpper(s->PlayerAccount().group_name))
+        .SetResponsePayloadKeysToVerify({"group_no", "group_name"})
+        .SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+            if (PlayerSession* s = self ? self->session() : nullptr) {
+                s->PlayerAccount().group_name = Extensions::GetString(reply, "group_name");
+                s->PlayerAccount().group_no = Extensions::GetString(reply, "group_no");
+                s->SetGroupSent(true);
+                self->Save();
+                GroupUpdated.Raise(self.get());
+                if (AnalyticsEventsManager* analytics = AnalyticsEventsManager::Instance())
+                    analytics->LogEventJoinGroup(s->PlayerAccount().group_name);
+            }
+            isSendingGroupNameToServer = false;
+        })
+        .SetConnectionErrorHandler([](const JsonValue&) { isSendingGroupNameToServer = false; })
+        .Build();
+    SecuredConnectionManager::Request(request, true, true);
+    isSendingGroupNameToServer = true;
+}
 
 }  // namespace pimo

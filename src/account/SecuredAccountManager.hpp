@@ -1,15 +1,20 @@
 #pragma once
-// The account service of the scene: the guest account's log-in and sync states
-// and the guest id that fully verified requests carry. It holds, so far, what
-// the connection manager waits on: the two states with their events, the guest
-// id, and a sync that loads the account ("user/load", up to three attempts,
-// with the cool-down). The guest log-in and the merge of the reply into the
-// player session come with the account's own work. The connection code reads
-// this class-wide state through IConnectionAccount: every change of it, and
-// the manager's Awake, registers that view.
+// The account service of the scene, a component on the main object: the guest
+// account's log-in and sync states, the guest log-in ("guest/log_in"), the
+// account sync ("user/load") and its merge into the player session, the
+// profile uploads ("profile/set", "group/set"), the games-service binding
+// state and the sign-in operations a settings screen offers.
+//
+// The states, the guest id, the in-flight upload flags and the events belong
+// to the class and survive a scene reload; the attempt counters and times
+// belong to the instance. The connection code reads the class-wide state
+// through IConnectionAccount: every change of it, and the manager's Awake,
+// registers that view.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "net/AccountLogStatus.hpp"
 #include "net/AccountSyncStatus.hpp"
@@ -21,7 +26,10 @@
 
 namespace pimo {
 
+class IAccountServices;
 class IMainGameManager;
+class PlayerSession;
+class SecuredConnectionRequest;
 
 class SecuredAccountManager : public platform::Component {
 public:
@@ -29,12 +37,26 @@ public:
 
     using StatusEvent = platform::Event<SecuredAccountManager*>;
     using ErrorHandler = std::function<void(const std::string&)>;
+    using Reply = platform::json::JsonValue;
 
+    static constexpr const char* kLoginPath = "guest/log_in";
     static constexpr const char* kSyncPath = "user/load";
+    static constexpr const char* kProfilePath = "profile/set";
+    static constexpr const char* kGroupPath = "group/set";
+    static constexpr const char* kDefaultGroupName = "EARTH";
+    static constexpr const char* kDefaultGroupNo = "1";
 
     // Raised with the registered instance when the state changes (class-wide; they survive a reload).
     static inline StatusEvent AccountLogStatusChanged;
     static inline StatusEvent AccountSyncStatusChanged;
+    // Raised with the component whenever loginStatus is set.
+    static inline StatusEvent onGoogleLoginStatusChanged;
+    // Raised with the component when the silent games-service sign-in of a sync succeeds.
+    static inline StatusEvent gpgSignedIn;
+
+    // Uploads in flight, from the hand-over until their handler ran.
+    static inline bool isSendingGroupNameToServer = false;
+    static inline bool isSendingCountryToServer = false;
 
     // The registered account manager; nullptr, with the error "No SecuredAccountManager
     // exists in the scene", when there is none.
@@ -51,31 +73,45 @@ public:
     static void SetGuestId(std::string guestIdText);
     // The device's unique identifier: the account's uid on the wire.
     static std::string uid();
-    // Start-up values (tests): both states at their zero values, no guest id.
+    // Start-up values (tests): both states at their zero values, no guest id, nothing in flight.
     static void ResetStaticState();
 
-    // Loads the account from the server. Refused (silently) while a sync runs or the
-    // account is synced, within the cool-down of the last attempt when asked, and
-    // while the account is not logged in. Three attempts; after the third failure
-    // the state is NotSynced and `errorHandler` (when given) gets an empty text.
-    platform::Routine SyncAccountData(bool runInbackground, bool useConnectionCooldown, ErrorHandler errorHandler);
-    // Success handler of "user/load": starts the version check with the reply's
-    // newest version ("v_aos") as a routine of this manager, then marks the
-    // account synced. Taking the rest of the reply into the session comes with
-    // the account's own work.
-    void OnResultSyncAccount(const platform::json::JsonValue& reply);
+    // Whether the account is bound to a games-service sign-in. Setting it always raises
+    // onGoogleLoginStatusChanged.
+    bool loginStatus() const { return m_loginStatus; }
+    void SetLoginStatus(bool value);
 
-    // Start-up binding: keeps the game manager; logged in with the stored
-    // account's guest id when it is above 0, else logged out; not synced.
+    // Start-up binding: keeps the game manager; logged in with the stored account's guest
+    // id when it is above 0, else logged out; not synced. Uploads that a reload cut off
+    // can never end, so their in-flight flags are cleared.
     void SetMainGameManager(IMainGameManager& mainGameManager);
     IMainGameManager* mainGameManager() const { return m_mainGameManager; }
+    // The wallet and track as the sync sees them (class-wide; the composition sets it).
+    static void SetServices(IAccountServices* services) { s_services = services; }
 
-    // The profile pushes of the main menu ("profile/set", "group/set"). They
-    // come with the account's own work; until then nothing is sent and the
-    // session's sent flags stay false, so the menu asks again when it next shows.
+    // Logs this device in as a guest. Refused (silently) while a log-in runs or the account
+    // is logged in, and within the cool-down of the last attempt when asked. Three attempts;
+    // after the third failure (or an interruption) the state is LoggedOut and
+    // `errorHandler` (when given) gets an empty text.
+    platform::Routine LoginAccount(bool runInbackground, bool useConnectionCooldown, ErrorHandler errorHandler);
+    // Loads the account from the server, logging in first when needed. Refused (silently)
+    // while a sync runs or the account is synced, and within the cool-down when asked.
+    // Three attempts; after the third failure the state is NotSynced and `errorHandler`
+    // (when given) gets an empty text.
+    platform::Routine SyncAccountData(bool runInbackground, bool useConnectionCooldown, ErrorHandler errorHandler);
+    // Success handlers of "guest/log_in" and "user/load".
+    void OnResultLoginAccount(const Reply& reply);
+    void OnResultSyncAccount(const Reply& reply);
+    // Result of the silent games-service sign-in a sync starts.
+    void SignInCallback(bool success);
+    // Raised after a group upload succeeded, so a screen showing the group redraws it.
+    static inline StatusEvent GroupUpdated;
+
+    // The profile uploads: each sends the account's current values in the background
+    // and sets its sent marker only on a success reply.
+    void SendProfileDataToServer();
     void SendNicknameToServer();
     void SendCountryToServer();
-    void SendProfileDataToServer();
     void SendGroupToServer();
 
     int _connectionCooldown = 10;  // seconds between the starts of two sequences
@@ -85,13 +121,27 @@ public:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<SecuredConnectionRequest> ProfileRequest(PlayerSession& session);
+    // Gives an account without a group the default one (saved).
+    void EnsureGroup(PlayerSession& session);
+    void MergeProfile(PlayerSession& session, const Reply& reply);
+    void MergeLists(PlayerSession& session, const Reply& reply);
+    void RefreshScreens();
+    void SetPushIdentity();
+    PlayerSession* session();
+    void Save();
+
     static inline SecuredAccountManager* s_instance = nullptr;
     static inline AccountLogStatus s_logStatus = AccountLogStatus::LoggedIn;
     static inline AccountSyncStatus s_syncStatus = AccountSyncStatus::Synced;
     static inline std::string s_guestId;
+    static inline IAccountServices* s_services = nullptr;
 
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
+    bool m_loginStatus = false;
+    int _loginAttempt = 0;
     int _syncAttempt = 0;
+    platform::DateTime _lastLoginAttemptUtcTime = platform::DateTime::UnixEpoch();
     platform::DateTime _lastSyncAttemptUtcTime = platform::DateTime::UnixEpoch();
 };
 

@@ -11,9 +11,14 @@
 #include "core/Identifiers.hpp"
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
+#include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
+#include "game/AccountServicesAdapter.hpp"
 #include "game/MainMenuServerAdapter.hpp"
+#include "hero/CharacterControl.hpp"
 #include "hero/Coin.hpp"
+#include "hero/HeroFacing.hpp"
+#include "hero/HeroFigure.hpp"
 #include "hero/HeroPrefabs.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
@@ -29,6 +34,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -83,61 +89,6 @@ platform::Camera& BuildCamera(Scene& scene) {
     return camera;
 }
 
-// A shape drawn in one colour.
-void Shape(GameObject& object, platform::PrimitiveShape shape, const Vector3& size, const platform::Color& color) {
-    auto material = std::make_shared<platform::Material>(object.name());
-    material->SetColor(color);
-    object.AddComponent<platform::MeshRenderer>(shape, size).SetSharedMaterial(std::move(material));
-}
-
-GameObject& BuildHouse(Scene& scene, AudioSourceSoundManager* sound) {
-    GameObject& house = scene.CreateObject("QuillonHouse");
-    house.transform().SetPosition(Vector3(0.0f, 0.0f, 8.0f));
-    auto child = [&](const char* name) -> GameObject& { return scene.CreateObject(name, &house.transform()); };
-    GameObject& ground = child("Ground");
-    ground.transform().SetLocalPosition(Vector3(0.0f, -0.05f, 0.0f));
-    Shape(ground, platform::PrimitiveShape::Box, Vector3(30.0f, 0.1f, 30.0f), platform::Color::FromBytes(120, 180, 90));
-    GameObject& walls = child("House");
-    walls.transform().SetLocalPosition(Vector3(0.0f, 2.0f, 4.0f));
-    Shape(walls, platform::PrimitiveShape::Box, Vector3(8.0f, 4.0f, 6.0f), platform::Color::FromBytes(230, 200, 150));
-    GameObject& roof = child("Roof");
-    roof.transform().SetLocalPosition(Vector3(0.0f, 4.6f, 4.0f));
-    Shape(roof, platform::PrimitiveShape::Box, Vector3(9.0f, 1.2f, 7.0f), platform::Color::FromBytes(180, 70, 60));
-    GameObject& opcamera = child("OpeningCamera");
-    GameObject& pimoAnim = child("PimoOpening");
-    GameObject& ghost = child("Ghost");
-    GameObject& door = child("CleanDoor");
-    door.transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.9f));
-    Shape(door, platform::PrimitiveShape::Box, Vector3(1.4f, 2.0f, 0.2f), platform::Color::FromBytes(120, 80, 40));
-    GameObject& wall = child("CleanWall");
-    GameObject& snow = child("Xmas_VFX");
-    auto& flakes = snow.AddComponent<platform::ParticleSystem>();
-    flakes.main().startLifetime = 4.0f;
-    flakes.emission().rateOverTime = 150.0f;
-    snow.SetActive(false);
-    auto& animator = pimoAnim.AddComponent<platform::Animator>();
-
-    auto opening = std::make_shared<platform::Timeline>("Opening", MainSceneBuilder::kOpeningDuration);
-    opening->AddEvent(MainSceneBuilder::kCrashAt, "PlayCrashingSound");
-    opening->AddEvent(MainSceneBuilder::kFadeInAt, "FadeInMenu");
-    opening->AddEvent(MainSceneBuilder::kOpeningDuration, "OpeningAnimationFinished");
-    auto& player = house.AddComponent<platform::SequencePlayer>(opening);
-
-    auto& scene3d = house.AddComponent<MainMenuScene>();
-    MainMenuScene::Parts parts;
-    parts.houseAnimator = &player;
-    parts.opcamera = &opcamera;
-    parts.pimoAnim = &pimoAnim;
-    parts.ghost = &ghost;
-    parts.cleanDoor = &door;
-    parts.cleanWall = &wall;
-    parts.xmasVfx = &snow;
-    parts.animator = &animator;
-    parts.soundManager = sound;
-    scene3d.SetParts(parts);
-    return house;
-}
-
 }  // namespace
 
 MainSceneBuilder::Options& MainSceneBuilder::options() {
@@ -147,11 +98,11 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
-    RunScreenPrefabs::Register();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
     Coin::RegisterTemplate();
+    RunScreenPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
@@ -164,6 +115,8 @@ void MainSceneBuilder::Build(Scene& scene) {
     RegisterPrefabs();
     static MainMenuServerAdapter menuServer;
     MainMenuUI::SetServer(&menuServer);
+    static AccountServicesAdapter accountServices;
+    SecuredAccountManager::SetServices(&accountServices);
 
     platform::Camera& homeCamera = BuildCamera(scene);
     GameObject& tempCanvas = Overlay(scene, "TempCanvas", 90, platform::Color::FromBytes(255, 255, 255));
@@ -182,12 +135,23 @@ void MainSceneBuilder::Build(Scene& scene) {
     main.AddComponent<AnalyticsEventsManager>();
     AudioSourceSoundManager& sound = SoundServiceBuilder::Build(scene, &main);
 
-    // The run builds the hero from its templates; the listener then follows him.
+    // The hero from his templates, dressed as the figure; the run binds the parts at start-up.
+    GameObject* hero = platform::Prefabs::Instantiate(std::string(HeroPrefabs::PlayerCharacter));
+    GameObject* body = platform::Prefabs::Instantiate(std::string(HeroPrefabs::Body), hero ? &hero->transform() : nullptr);
+    GameObject* entry =
+        platform::Prefabs::Instantiate(std::string(HeroPrefabs::EntryCollider), hero ? &hero->transform() : nullptr);
+    if (body) {
+        // The figure stands in for the template's plain shapes.
+        for (auto* stand : body->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true)) stand->SetEnabled(false);
+        HeroFigure::Build(*body).root->AddComponent<HeroFacing>();
+    }
+    if (hero && body && entry) run.SetHero(hero->GetComponent<CharacterControl>(), body, entry);
+    // The listener follows the hero once he is bound.
     GameObject& listener = scene.CreateObject("AudioListener");
     listener.AddComponent<platform::AudioListener>();
     run.audioListener = &listener.transform();
     run.homeCamera = &homeCamera;
-    run.pimoHouse = &BuildHouse(scene, &sound);
+    run.pimoHouse = &HomeSceneBuilder::Build(scene, &sound);
 
     auto& manager = main.AddComponent<MainGameManager>();
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);

@@ -23,6 +23,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "shell/IChangeUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "track/AreaData.hpp"
 #include "track/BezierCurve.hpp"
@@ -190,8 +191,9 @@ void CharacterControl::UpdateSnow() {
         return;
     }
     IUIManager* ui = mgm->uiManager();
-    platform::Component* hud = ui ? ui->GetUI<platform::Component>(kGameplayUI) : nullptr;
-    const bool hudActive = hud && hud->gameObject().activeInHierarchy();
+    // Looked up quietly: a build without the HUD counts it as hidden.
+    const platform::GameObject* hud = ui ? IChangeUI::ObjectOf(ui->FindUI(kGameplayUI)) : nullptr;
+    const bool hudActive = hud && hud->activeInHierarchy();
     if (!hudActive && rate.constant() > 0.0f) rate = 0.0f;
 }
 

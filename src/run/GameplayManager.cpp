@@ -130,17 +130,20 @@ Routine GameplayManager::PerformUpdateLoadingScreenDownloadProgress() {
 
 void GameplayManager::InitializePlayerCharacter() {
     if (!m_characterControl) {
-        platform::GameObject* body = platform::Prefabs::Instantiate(HeroBodyPath);
+        m_heroBody = platform::Prefabs::Instantiate(HeroBodyPath);
         platform::GameObject* controller = platform::Prefabs::Instantiate(m_gameplaySetting.playerCharacterPrefab);
-        platform::GameObject* entry = platform::Prefabs::Instantiate(EntryColliderPath);
+        m_heroEntryCollider = platform::Prefabs::Instantiate(EntryColliderPath);
         m_characterControl = controller ? controller->GetComponent<ICharacterControl>() : nullptr;
         if (!m_characterControl) {
             PimoDebugger::PrintError(m_gameplaySetting.playerCharacterPrefab + " has no hero controller");
             return;
         }
+    }
+    if (m_heroBody && m_heroEntryCollider) {
         m_characterControl->SetGameplayManager(this, m_gameplaySetting);
-        if (entry) m_characterControl->SetPlayerEntryCollider(*entry);
-        if (body) m_characterControl->SetPlayerCharacter(*body);
+        m_characterControl->SetPlayerEntryCollider(*m_heroEntryCollider);
+        m_characterControl->SetPlayerCharacter(*m_heroBody);
+        m_heroBody = m_heroEntryCollider = nullptr;
     }
     // The listener follows the hero, so sound comes from where he runs.
     if (audioListener)

@@ -74,8 +74,14 @@ public:
     void OnOpeningAnimationFinish();
 
     ICharacterControl* characterControl() const override { return m_characterControl; }
-    // A hero controller built elsewhere (tests, the main scene); the run then does not build one.
+    // A hero controller built elsewhere (tests); the run then builds none.
     void SetCharacterControl(ICharacterControl* control) { m_characterControl = control; }
+    // A hero made by the scene from his templates; the run binds the parts at start-up.
+    void SetHero(ICharacterControl* control, platform::GameObject* body, platform::GameObject* entryCollider) {
+        m_characterControl = control;
+        m_heroBody = body;
+        m_heroEntryCollider = entryCollider;
+    }
     ITreadmillManager* treadmillManager() const override { return m_treadmillManager; }
     IMainMenuScene* mainMenuScene() const override { return m_mainMenuScene; }
     std::unique_ptr<ATrackManager> CreatePickupManager() const override;
@@ -183,6 +189,8 @@ private:
     ICharacterControl* m_characterControl = nullptr;  // on the hero object
     ITreadmillManager* m_treadmillManager = nullptr;  // on the lane manager object
     platform::GameObject* m_laneManager = nullptr;
+    platform::GameObject* m_heroBody = nullptr;           // to bind, when the scene made the hero
+    platform::GameObject* m_heroEntryCollider = nullptr;
     IMainMenuScene* m_mainMenuScene = nullptr;        // on the house, borrowed
     IGameplayUI* m_gameplayUI = nullptr;
     GameplaySetting m_gameplaySetting;

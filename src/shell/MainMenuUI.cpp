@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "core/AnalyticName.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -33,17 +34,20 @@
 #include "platform/time/Clocks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/LangText.hpp"
+#include "shell/minimal/CurrencyUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/minimal/SettingsUI.hpp"
 #include "shell/ScreenTemplates.hpp"
+#include "shell/Theme.hpp"
 
 namespace pimo {
 
@@ -81,46 +85,83 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
     root.AddComponent<platform::CanvasGroup>();
     Layout layout;
     Text* label = nullptr;
-    // Each label shows its key's text in the player's language. Buttons whose
-    // handler plays no sound of its own carry the interface pop.
-    auto button = [&](const char* name, Vector2 position, Vector2 size, std::string_view key, bool pops = false) {
-        Button& b = ScreenTemplates::AddButton(root, name, position, size, label);
+    // Two columns of icon buttons leave the middle to the hero and his house.
+    // Each caption shows its key's text in the player's language; buttons
+    // whose handler plays no sound of its own carry the interface pop.
+    const Vector2 square(200.0f, 200.0f);
+    auto button = [&](const char* name, float x, float y, platform::ImageShape icon, std::string_view key,
+                      bool pops = false) {
+        Button& b = ScreenTemplates::AddIconButton(root, name, Vector2(x, y), square, icon, label);
         if (!key.empty()) label->gameObject().AddComponent<LangText>(key);
         if (pops) b.gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Pop, true, false, false);
         layout.buttonList.push_back(&b);
         return &b;
     };
-    const Vector2 small(220.0f, 160.0f);
-    layout.startButton = button("StartButton", Vector2(0.0f, -620.0f), Vector2(520.0f, 200.0f), LangID::LABEL_MAIN_MENU_PLAY);
-    layout.playText = label;
-    layout.settingsButton = button("SettingsButton", Vector2(-400.0f, 820.0f), small, LangID::LABEL_SETTINGS);
-    layout.newsButton = button("NewsButton", Vector2(-400.0f, 620.0f), small, LangID::LABEL_NEWS);
-    layout.leaderboardButton = button("LeaderboardButton", Vector2(-400.0f, 420.0f), small, LangID::LABEL_LEADERBOARD);
-    layout.achievementButton = button("MissionsButton", Vector2(-400.0f, 220.0f), small, LangID::LABEL_MISSIONS, true);
-    layout.superCarButton = button("SuperCarButton", Vector2(-400.0f, 20.0f), small, LangID::LABEL_SUPERCAR_TITLE, true);
-    layout.velta_Button = button("VeltaButton", Vector2(-400.0f, -180.0f), small, {}, true);
-    label->SetText("Velta+");  // the partner's name, the same in every language
-    layout.shopButton = button("ShopButton", Vector2(400.0f, 620.0f), small, LangID::LABEL_SHOP);
-    layout.lootBoxButton = button("GachaButton", Vector2(400.0f, 420.0f), small, LangID::LABEL_GACHAPOOL);
-    layout.powerupButton = button("FriendsButton", Vector2(400.0f, 220.0f), small, LangID::LABEL_FRIENDSHIP, true);
-    layout.characterselectButton = button("CostumeButton", Vector2(400.0f, 20.0f), small, LangID::LABEL_CHARACTER, true);
-    layout.inventoryButton = button("InventoryButton", Vector2(400.0f, -180.0f), small, LangID::LABEL_INVENTORY, true);
-    layout.dioramaButton = button("AlbumButton", Vector2(400.0f, -380.0f), small, kAlbumKey, true);
-    layout.eventMissionButton = button("EventButton", Vector2(-400.0f, -380.0f), small, kEventKey, true);
+    constexpr float kLeft = -420.0f;
+    constexpr float kRight = 420.0f;
+    using platform::ImageShape;
+    layout.settingsButton = button("SettingsButton", kLeft, 640.0f, ImageShape::Gear, LangID::LABEL_SETTINGS);
+    layout.newsButton = button("NewsButton", kLeft, 410.0f, ImageShape::Envelope, LangID::LABEL_NEWS);
+    layout.leaderboardButton =
+        button("LeaderboardButton", kLeft, 180.0f, ImageShape::Trophy, LangID::LABEL_LEADERBOARD);
+    layout.achievementButton = button("MissionsButton", kLeft, -50.0f, ImageShape::Star, LangID::LABEL_MISSIONS, true);
+    layout.superCarButton =
+        button("SuperCarButton", kLeft, -280.0f, ImageShape::Car, LangID::LABEL_SUPERCAR_TITLE, true);
+    layout.eventMissionButton = button("EventButton", kLeft, -510.0f, ImageShape::Star, kEventKey, true);
     layout.eventMissionButton->gameObject().SetActive(false);
+    layout.shopButton = button("ShopButton", kRight, 640.0f, ImageShape::Coin, LangID::LABEL_SHOP);
+    layout.lootBoxButton = button("GachaButton", kRight, 410.0f, ImageShape::GachaCoin, LangID::LABEL_GACHAPOOL);
+    layout.powerupButton = button("FriendsButton", kRight, 180.0f, ImageShape::Heart, LangID::LABEL_FRIENDSHIP, true);
+    layout.characterselectButton =
+        button("CostumeButton", kRight, -50.0f, ImageShape::Shirt, LangID::LABEL_CHARACTER, true);
+    layout.inventoryButton =
+        button("InventoryButton", kRight, -280.0f, ImageShape::Bag, LangID::LABEL_INVENTORY, true);
+    layout.dioramaButton = button("AlbumButton", kRight, -510.0f, ImageShape::Star, kAlbumKey, true);
+    layout.velta_Button = button("VeltaButton", kLeft, -510.0f, ImageShape::Diamond, {}, true);
+    label->SetText("Velta+");  // the partner's name, the same in every language
 
-    GameObject& panel = root.AddChild("HighScorePanel");
-    ScreenTemplates::Place(panel, Vector2(0.0f, 820.0f), Vector2(480.0f, 160.0f));
-    layout.highScoreText =
-        &ScreenTemplates::AddLabel(panel, "HighScore", Vector2(0.0f, -20.0f), Vector2(460.0f, 80.0f), 64.0f);
-    panel.SetActive(false);
+    // The play button: the one warm, wide button, with its triangle.
+    Button& play = ScreenTemplates::AddButton(root, "StartButton", Vector2(0.0f, -700.0f), Vector2(620.0f, 200.0f),
+                                              label, Theme::ButtonKind::Primary);
+    label->gameObject().AddComponent<LangText>(LangID::LABEL_MAIN_MENU_PLAY);
+    label->SetFontSize(Theme::FontSize(Theme::TextRole::Title));
+    platform::RectTransform& playLabel = platform::RectTransform::Ensure(label->gameObject());
+    playLabel.SetSizeDelta(Vector2(-2.0f * Theme::kPadding - 150.0f, -2.0f * Theme::kPadding));
+    playLabel.SetAnchoredPosition(Vector2(60.0f, 0.0f));
+    Theme::AddIcon(play.gameObject(), "Icon", platform::ImageShape::PlayTriangle, Vector2(-190.0f, 0.0f), 100.0f)
+        .SetShadow(Theme::kTextShade, Vector2(0.0f, -4.0f));
+    layout.startButton = &play;
+    layout.playText = label;
+    layout.buttonList.push_back(&play);
+
+    // The best score: a trophy and its caption beside the number.
+    Theme::Counter best = Theme::AddCounter(root, "HighScorePanel", Vector2(0.0f, 660.0f), Vector2(440.0f, 130.0f),
+                                            platform::ImageShape::Trophy, true);
+    best.caption->gameObject().SetName("HighScoreCaption");
+    best.caption->gameObject().AddComponent<LangText>(LangID::LABEL_MAIN_MENU_HIGH_SCORE);
+    best.value->gameObject().SetName("HighScore");
+    best.root->SetActive(false);
+    layout.highScorePanel = best.root;
+    layout.highScoreText = best.value;
+    layout.highScoreCaption = best.caption;
+
+    // The level: the number on a star, its caption on a pill below.
     GameObject& level = root.AddChild("Level");
-    ScreenTemplates::Place(level, Vector2(0.0f, 640.0f), Vector2(300.0f, 160.0f));
+    ScreenTemplates::Place(level, Vector2(0.0f, 440.0f), Vector2(300.0f, 280.0f));
+    Theme::AddIcon(level, "Star", platform::ImageShape::Star, Vector2(0.0f, 30.0f), 230.0f)
+        .SetShadow(Theme::kShadow, Vector2(0.0f, -8.0f));
     layout.multiplierText =
-        &ScreenTemplates::AddLabel(level, "Multiplier", Vector2(0.0f, 20.0f), Vector2(280.0f, 110.0f), 100.0f);
+        &ScreenTemplates::AddLabel(level, "Multiplier", Vector2(0.0f, 20.0f), Vector2(150.0f, 110.0f), 100.0f);
+    layout.multiplierText->SetColor(Theme::kInk);
+    GameObject& pill = level.AddChild("Caption");
+    ScreenTemplates::Place(pill, Vector2(0.0f, -110.0f), Vector2(240.0f, 64.0f));
+    platform::Image& pillImage = pill.AddComponent<platform::Image>();
+    pillImage.SetColor(Theme::kBadge);
+    pillImage.SetCornerRadius(32.0f);
+    pillImage.SetRaycastTarget(false);
     layout.playerLevelText =
-        &ScreenTemplates::AddLabel(level, "PlayerLevel", Vector2(0.0f, -60.0f), Vector2(280.0f, 50.0f), 40.0f);
-    layout.highScorePanel = &panel;
+        &ScreenTemplates::AddLabel(pill, "PlayerLevel", Vector2(0.0f), Vector2(200.0f, 56.0f), 38.0f);
+    layout.playerLevelText->SetColor(Theme::kOnColour);
 
     layout.trailParticle = platform::Prefabs::Load(kTrailPrefab);
     layout.explosionParticle = platform::Prefabs::Load(kExplosionPrefab);
@@ -151,7 +192,8 @@ void MainMenuUI::RemapReferences(const platform::CloneMap& map) {
     for (Button*& b : l.buttonList) map.RemapInPlace(b);
     map.RemapInPlace(l.highScorePanel);
     for (GameObject*& indicator : l.subscriptionPackIndicators) map.RemapInPlace(indicator);
-    for (Text** t : {&l.highScoreText, &l.multiplierText, &l.playerLevelText, &l.playText}) map.RemapInPlace(*t);
+    for (Text** t : {&l.highScoreText, &l.highScoreCaption, &l.multiplierText, &l.playerLevelText, &l.playText})
+        map.RemapInPlace(*t);
 }
 
 // --- creation ---
@@ -222,7 +264,11 @@ void MainMenuUI::Show() {
     gameObject().SetActive(true);
     UpdateHighScoreText();
     UpdateMultiplierText();
-    if (m_uiManager) m_uiManager->ShowUI(Paths::UI_CURRENCY);
+    if (m_uiManager) {
+        m_uiManager->ShowUI(Paths::UI_CURRENCY);
+        if (auto* currency = dynamic_cast<CurrencyUI*>(m_uiManager->FindUI(Paths::UI_CURRENCY)))
+            currency->HideGachaCoinUI();
+    }
     SetLangText();
     EvaluateNudgeableIcons();
     if (m_layout.superCarButton && m_mainGameManager)

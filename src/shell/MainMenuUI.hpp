@@ -70,6 +70,7 @@ public:
         std::vector<platform::GameObject*> subscriptionPackIndicators;
         platform::GameObject* highScorePanel = nullptr;
         platform::Text* highScoreText = nullptr;
+        platform::Text* highScoreCaption = nullptr;  // says what the number is
         platform::Text* multiplierText = nullptr;
         platform::Text* playerLevelText = nullptr;
         platform::Text* playText = nullptr;

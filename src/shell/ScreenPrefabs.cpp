@@ -204,7 +204,7 @@ void RegisterMenuScreens() {
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
     Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
-    Screen2D<CurrencyUI>(Paths::UI_CURRENCY);
+    Prefabs::Register(UIPath(Paths::UI_CURRENCY), CurrencyUI::BuildTemplate);
     Placeholder<SettingsUI>(Paths::UI_SETTINGS, LangID::LABEL_SETTINGS);
     Placeholder<MailboxUI>(Paths::UI_MAILBOX, LangID::LABEL_GIFT_MAILBOX_TITLE);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);

@@ -1,5 +1,6 @@
 #include "shell/ScreenTemplates.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/animation/Animator.hpp"
@@ -40,23 +41,51 @@ Text& ScreenTemplates::AddLabel(GameObject& parent, std::string name, const Vect
     GameObject& object = parent.AddChild(std::move(name));
     Place(object, position, size);
     Text& text = object.AddComponent<Text>();
-    text.SetFontSize(fontSize);
-    text.SetColor(Color::FromBytes(27, 76, 122));
     // Labels never take touches: a tap on a button's label is the button's.
-    text.SetRaycastTarget(false);
+    Theme::StyleText(text, Theme::TextRole::Label, Theme::kInk);
+    text.SetFontSize(fontSize);
+    text.SetBestFit(fontSize * Theme::kSmallestShare);
     return text;
 }
 
 Button& ScreenTemplates::AddButton(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
-                                   Text*& label) {
+                                   Text*& label, Theme::ButtonKind kind) {
     GameObject& object = parent.AddChild(std::move(name));
     Place(object, position, size);
     Image& picture = object.AddComponent<Image>();
-    picture.SetColor(Color::FromBytes(255, 196, 0));
     Button& button = object.AddComponent<Button>();
     button.SetTargetGraphic(&picture);
-    label = &AddLabel(object, "Text", Vector2(0.0f), size, 44.0f);
+    label = &AddLabel(object, "Text", Vector2(0.0f), size, Theme::FontSize(Theme::TextRole::Button));
+    Theme::Pad(*label);
+    Theme::StyleButton(button, kind);
     return button;
+}
+
+Button& ScreenTemplates::AddIconButton(GameObject& parent, std::string name, const Vector2& position,
+                                       const Vector2& size, platform::ImageShape icon, Text*& label,
+                                       Theme::ButtonKind kind) {
+    Button& button = AddButton(parent, std::move(name), position, size, label, kind);
+    // The icon fills the upper part, the caption the strip below it.
+    const float captionHeight = std::min(0.34f * size.y, 64.0f);
+    const float iconSize = std::min(size.x - 2.0f * Theme::kPadding, size.y - captionHeight - 2.0f * Theme::kPadding);
+    Theme::AddIcon(button.gameObject(), "Icon", icon, Vector2(0.0f, 0.5f * captionHeight - 4.0f), iconSize)
+        .SetShadow(Theme::kShadow, Vector2(0.0f, -4.0f));
+    RectTransform& rect = RectTransform::Ensure(label->gameObject());
+    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f, 0.0f));
+    rect.SetPivot(Vector2(0.5f, 0.0f));
+    rect.SetSizeDelta(Vector2(-Theme::kPadding, captionHeight));
+    rect.SetAnchoredPosition(Vector2(0.0f, 0.5f * Theme::kPadding));
+    label->SetFontSize(std::min(label->fontSize(), captionHeight * 0.62f));
+    label->SetBestFit(label->fontSize() * Theme::kSmallestShare);
+    return button;
+}
+
+Image& ScreenTemplates::AddPanel(GameObject& parent, std::string name, const Vector2& position, const Vector2& size) {
+    GameObject& object = parent.AddChild(std::move(name));
+    Place(object, position, size);
+    Image& card = object.AddComponent<Image>();
+    Theme::StylePanel(card);
+    return card;
 }
 
 Popup::Layout ScreenTemplates::BuildPopupLayout(GameObject& root, bool collectAll) {
@@ -67,32 +96,44 @@ Popup::Layout ScreenTemplates::BuildPopupLayout(GameObject& root, bool collectAl
     GameObject& dimmer = root.AddChild("Dimmer");
     Stretch(dimmer);
     Image& shade = dimmer.AddComponent<Image>();
-    shade.SetColor(Color::Black.WithAlpha(0.6f));
+    Theme::StyleDimmer(shade);
     layout.dimmerButton = &dimmer.AddComponent<Button>();
     layout.dimmerButton->SetTargetGraphic(&shade);
 
     GameObject& window = root.AddChild("Window");
-    Place(window, Vector2(0.0f), Vector2(840.0f, 720.0f));
-    window.AddComponent<Image>().SetColor(Color::White);
+    Place(window, Vector2(0.0f), Vector2(880.0f, 760.0f));
+    Theme::StylePanel(window.AddComponent<Image>());
 
+    // The face sits on the window's top edge: a round picture with eyes.
     GameObject& face = window.AddChild("Expression");
-    Place(face, Vector2(0.0f, 360.0f), Vector2(280.0f, 280.0f));
+    Place(face, Vector2(0.0f, 380.0f), Vector2(240.0f, 240.0f));
     layout.messageImage = &face.AddComponent<Image>();
+    layout.messageImage->SetShape(platform::ImageShape::Ellipse);
+    layout.messageImage->SetColor(Theme::kPrimaryTop);
+    layout.messageImage->SetOutline(Theme::kOutline * 1.6f, Color::White);
+    layout.messageImage->SetShadow(Theme::kShadow, Vector2(0.0f, -Theme::kShadowDrop), Theme::kShadowSoftness);
     layout.messageImage->SetRaycastTarget(false);
+    for (const float side : {-1.0f, 1.0f}) {
+        Image& eye = Theme::AddIcon(face, "Eye", platform::ImageShape::Ellipse, Vector2(38.0f * side, 18.0f), 34.0f);
+        eye.SetColor(Theme::kInk);
+    }
     layout.animator = &face.AddComponent<platform::Animator>();
 
-    layout.titleText = &AddLabel(window, "Title", Vector2(0.0f, 160.0f), Vector2(760.0f, 100.0f), 56.0f);
-    layout.messageText = &AddLabel(window, "Message", Vector2(0.0f, 0.0f), Vector2(760.0f, 220.0f), 40.0f);
+    layout.titleText = &AddLabel(window, "Title", Vector2(0.0f, 170.0f), Vector2(780.0f, 100.0f),
+                                 Theme::FontSize(Theme::TextRole::Heading));
+    layout.messageText = &AddLabel(window, "Message", Vector2(0.0f, 10.0f), Vector2(780.0f, 220.0f),
+                                   Theme::FontSize(Theme::TextRole::Label));
+    layout.messageText->SetColor(Theme::kInkSoft);
     if (collectAll)
         layout.collectAllNumberText =
             &AddLabel(window, "CollectAllNumber", Vector2(0.0f, -110.0f), Vector2(760.0f, 60.0f), 40.0f);
 
-    Button& positive = AddButton(window, "PositiveButton", Vector2(200.0f, -250.0f), Vector2(320.0f, 120.0f),
-                                 layout.positiveButtonText);
+    Button& positive = AddButton(window, "PositiveButton", Vector2(200.0f, -255.0f), Vector2(340.0f, 130.0f),
+                                 layout.positiveButtonText, Theme::ButtonKind::Accent);
     layout.positiveButton = &positive;
     layout.positiveButtonObject = &positive.gameObject();
-    Button& negative = AddButton(window, "NegativeButton", Vector2(-200.0f, -250.0f), Vector2(320.0f, 120.0f),
-                                 layout.negativeButtonText);
+    Button& negative = AddButton(window, "NegativeButton", Vector2(-200.0f, -255.0f), Vector2(340.0f, 130.0f),
+                                 layout.negativeButtonText, Theme::ButtonKind::Danger);
     layout.negativeButton = &negative;
     layout.negativeButtonObject = &negative.gameObject();
     return layout;

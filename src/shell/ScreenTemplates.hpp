@@ -1,11 +1,14 @@
 #pragma once
 // Building blocks of the screen templates: full-screen rectangles, labels,
-// buttons and the popup window that every popup template shares.
+// buttons, cards and the popup window that every popup template shares, all
+// in the look of the Theme.
 #include <string>
 
 #include "platform/math/MathTypes.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/ui/Image.hpp"
 #include "shell/Popup.hpp"
+#include "shell/Theme.hpp"
 
 namespace pimo {
 
@@ -22,13 +25,23 @@ public:
     // Gives the object a rectangle of `size` at `position` from the parent's centre.
     static platform::RectTransform& Place(platform::GameObject& object, const platform::Vector2& position,
                                           const platform::Vector2& size);
-    // A child label.
+    // A child label in the theme's ink; it shrinks to fit its rect.
     static platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
                                     const platform::Vector2& size, float fontSize);
-    // A child button with a picture and a label (returned through `label`).
+    // A child button with a picture and a label (returned through `label`),
+    // styled as `kind`; the label keeps the theme's padding from the edges.
     static platform::Button& AddButton(platform::GameObject& parent, std::string name,
                                        const platform::Vector2& position, const platform::Vector2& size,
-                                       platform::Text*& label);
+                                       platform::Text*& label,
+                                       Theme::ButtonKind kind = Theme::ButtonKind::Secondary);
+    // A button with an icon above its caption (returned through `label`).
+    static platform::Button& AddIconButton(platform::GameObject& parent, std::string name,
+                                           const platform::Vector2& position, const platform::Vector2& size,
+                                           platform::ImageShape icon, platform::Text*& label,
+                                           Theme::ButtonKind kind = Theme::ButtonKind::Secondary);
+    // A light card with a soft shadow.
+    static platform::Image& AddPanel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
+                                     const platform::Vector2& size);
 
     // A full-screen screen root carrying one screen component.
     template <class Screen>
@@ -37,9 +50,10 @@ public:
         return root.AddComponent<Screen>();
     }
 
-    // The popup window below `root`: a dimmer that answers taps, a window with
+    // The popup window below `root`: a dimmer that answers taps, a card with
     // title, message and face (with an animation driver for PopupExpression::None),
-    // and the positive and negative buttons. `collectAll` adds the collect-all label.
+    // and the positive (confirm) and negative (cancel) buttons. `collectAll`
+    // adds the collect-all label.
     static Popup::Layout BuildPopupLayout(platform::GameObject& root, bool collectAll = false);
     // A popup template with the popup component `P`.
     template <class P>

@@ -116,6 +116,9 @@ Theme::Color Theme::IconColor(ImageShape shape) {
         case ImageShape::Bag: return kBag;
         case ImageShape::Envelope: return kEnvelope;
         case ImageShape::Star: return kStar;
+        case ImageShape::Heart: return kHeart;
+        case ImageShape::Shirt: return kShirt;
+        case ImageShape::Car: return kCar;
         case ImageShape::PlayTriangle: return kOnColour;
         case ImageShape::Rectangle:
         case ImageShape::Ellipse: break;

@@ -61,6 +61,9 @@ public:
     static constexpr Color kBag = Color::FromBytes(232, 148, 72);
     static constexpr Color kEnvelope = Color::FromBytes(255, 255, 255);
     static constexpr Color kStar = Color::FromBytes(255, 210, 60);
+    static constexpr Color kHeart = Color::FromBytes(255, 96, 128);
+    static constexpr Color kShirt = Color::FromBytes(86, 150, 255);
+    static constexpr Color kCar = Color::FromBytes(255, 86, 70);
 
     // --- measures, layout units ---
     static constexpr float kCorner = 36.0f;       // buttons and cards

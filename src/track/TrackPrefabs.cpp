@@ -53,16 +53,26 @@ void AddStretch(GameObject& parent, const std::string& name, const Vector3& from
     AddBox(parent, name + "WallB", center - side + Vector3(0.0f, 1.5f, 0.0f), wall, 0);
 }
 
+// A side wall on the ground plane from `from` to `to` (along x or z).
+void AddWall(GameObject& parent, const std::string& name, const Vector3& from, const Vector3& to) {
+    const Vector3 center = (from + to) * 0.5f + Vector3(0.0f, 1.5f, 0.0f);
+    const bool alongZ = from.x == to.x;
+    const float length = alongZ ? std::abs(to.z - from.z) : std::abs(to.x - from.x);
+    AddBox(parent, name, center, alongZ ? Vector3(1.0f, 3.0f, length) : Vector3(length, 3.0f, 1.0f), 0);
+}
+
 platform::Transform* AddExit(GameObject& parent, const Vector3& at) {
     GameObject& exit = parent.AddChild("ExitPoint");
     exit.transform().SetLocalPosition(at);
     return &exit.transform();
 }
 
-// The entry trigger: three lanes wide, EntryDepth deep, centred on `at`.
+// The entry trigger: three lanes wide, EntryDepth deep, centred on `at`;
+// tall enough for the hero's forward search for an entry point (6 up) to meet it.
 GameObject* AddEntry(GameObject& parent, const Vector3& at) {
-    return &AddBox(parent, "EntryPoint", at + Vector3(0.0f, 2.0f, 0.0f),
-                   Vector3(TrackPrefabs::RoadWidth, 4.0f, TrackPrefabs::EntryDepth), kEntryPointLayer);
+    return &AddBox(parent, "EntryPoint", at + Vector3(0.0f, TrackPrefabs::EntryHeight / 2.0f, 0.0f),
+                   Vector3(TrackPrefabs::RoadWidth, TrackPrefabs::EntryHeight, TrackPrefabs::EntryDepth),
+                   kEntryPointLayer);
 }
 
 BezierCurve& AddCurve(GameObject& root, std::initializer_list<Vector3> points) {
@@ -87,6 +97,7 @@ Kind& BuildStraight(GameObject& root) {
 }
 
 // A bend: TurnReach ahead, then TurnReach to the side (`side` -1 left, +1 right).
+// The walls follow the road's two edges round the corner.
 void BuildBend(GameObject& root, float side) {
     const float reach = TrackPrefabs::TurnReach;
     const Vector3 corner(0.0f, 0.0f, reach);
@@ -95,16 +106,24 @@ void BuildBend(GameObject& root, float side) {
     ChunkObject& chunk = root.AddComponent<ChunkObject>();
     GameObject& holder = root.AddChild("Road");
     holder.AddComponent<ChunkObjectHolder>();
-    AddStretch(holder, "Ahead", Vector3(0.0f), corner);
-    AddStretch(holder, "Side", corner, exit);
+    const float edge = kHalfRoad + 0.5f;  // a wall's centre line
+    AddBox(holder, "AheadGround", Vector3(0.0f, -0.5f, (reach + kHalfRoad) / 2.0f),
+           Vector3(TrackPrefabs::RoadWidth, 1.0f, reach + kHalfRoad), kLaneLayer);
+    AddBox(holder, "SideGround", Vector3(side * (reach + kHalfRoad) / 2.0f, -0.5f, reach),
+           Vector3(reach - kHalfRoad, 1.0f, TrackPrefabs::RoadWidth), kLaneLayer);
+    AddWall(holder, "OuterWall", Vector3(-side * edge, 0.0f, 0.0f), Vector3(-side * edge, 0.0f, reach + edge));
+    AddWall(holder, "FarWall", Vector3(-side * edge, 0.0f, reach + edge), Vector3(side * reach, 0.0f, reach + edge));
+    AddWall(holder, "InnerWall", Vector3(side * edge, 0.0f, 0.0f), Vector3(side * edge, 0.0f, reach - edge));
+    AddWall(holder, "InnerSideWall", Vector3(side * edge, 0.0f, reach - edge), Vector3(side * reach, 0.0f, reach - edge));
     chunk.exitPoint = AddExit(root, exit);
     chunk.exitDirection = side < 0.0f ? Direction::Left : Direction::Right;
     chunk.enterPoint = AddEntry(root, kEntryAt);
 }
 
 // One path of a junction, starting at the fork: a diagonal to the side, then
-// TurnReach further along it; its entry trigger sits on the diagonal, clear
-// of the other path's.
+// TurnReach further along it. Its entry trigger lies across the lanes just
+// before the fork: the normal path's takes the mid and right lanes, the
+// alternate path's the left lane, so the hero's lane picks his way.
 template <class Kind>
 Kind& AddJunctionPath(GameObject& junction, const char* name, float side) {
     GameObject& path = junction.AddChild(name);
@@ -116,8 +135,11 @@ Kind& AddJunctionPath(GameObject& junction, const char* name, float side) {
     AddStretch(path, "Side", bend, exit);
     kind.exitPoint = AddExit(path, exit);
     kind.exitDirection = side < 0.0f ? Direction::Left : Direction::Right;
-    kind.enterPoint = &AddBox(path, "EntryPoint", bend + Vector3(-side * 2.0f, 2.0f, -2.0f), Vector3(6.0f, 4.0f, 6.0f),
-                              kEntryPointLayer);
+    const float split = -0.9f;  // between the mid and the left lane
+    const float from = side > 0.0f ? split : -kHalfRoad;
+    const float to = side > 0.0f ? kHalfRoad : split;
+    kind.enterPoint = &AddBox(path, "EntryPoint", Vector3((from + to) / 2.0f, TrackPrefabs::EntryHeight / 2.0f, -3.0f),
+                              Vector3(to - from, TrackPrefabs::EntryHeight, 6.0f), kEntryPointLayer);
     return kind;
 }
 

@@ -14,7 +14,8 @@ public:
     static constexpr float RoadWidth = 9.0f;   // three lanes
     static constexpr float TurnReach = 40.0f;  // a bend runs 40 ahead, then 40 to the side
     static constexpr float ForkAt = 40.0f;     // where a junction splits
-    static constexpr float EntryDepth = 8.0f;  // depth of an entry trigger along the road
+    static constexpr float EntryDepth = 8.0f;   // depth of an entry trigger along the road
+    static constexpr float EntryHeight = 10.0f;  // height of an entry trigger above the road
 
     // Registers every template with the prefab registry (replacing older ones).
     static void Register();

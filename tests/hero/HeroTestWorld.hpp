@@ -65,7 +65,7 @@ public:
 };
 
 // The run controller as the hero sees it; it records what the hero tells it.
-class HeroRunController final : public IGameplayManager {
+class HeroRunController : public IGameplayManager {
 public:
     platform::Routine PrepareGameAssets() override { co_return; }
     void StartGame(std::string_view) override {}

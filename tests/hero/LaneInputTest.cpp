@@ -3,6 +3,7 @@
 #include "HeroTestWorld.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/input/InputInjector.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 
 using namespace pimo;
 using platform::InputInjector;
@@ -254,4 +255,27 @@ TEST(HeroTouch, AnotherFingerReanchorsTheTrackingWithoutASwipe) {
     Settle(w);
     EXPECT_FLOAT_EQ(w.control->_targetPosX, kLane) << "40 px from the new anchor is";
     platform::Input::SetMultiTouchEnabled(false);
+}
+
+TEST(HeroSnow, TheSnowFollowsTheSeasonAndSlowsForTheBike) {
+    HeroWorld w;
+    auto& snow = *w.control->_particleSnow->GetComponent<platform::ParticleSystem>();
+    w.StartRunning();
+    snow.emission().rateOverTime = 150.0f;
+    w.mgm.snow = true;
+    w.Step();
+    EXPECT_FLOAT_EQ(snow.emission().rateOverTime.constant(), 0.0f) << "snow season, but not in AmbrelTown";
+    snow.emission().rateOverTime = 150.0f;
+    w.mgm.snow = false;
+    w.Step();
+    EXPECT_FLOAT_EQ(snow.emission().rateOverTime.constant(), 0.0f) << "out of season with no HUD shown";
+
+    const float z = snow.velocityOverLifetime().zMultiplier;
+    const float speed = w.control->totalSpeed();
+    w.run.bike = true;
+    w.Step(3);
+    EXPECT_FLOAT_EQ(snow.velocityOverLifetime().zMultiplier, z - 0.5f * speed) << "once, when the bike starts";
+    w.run.bike = false;
+    w.Step();
+    EXPECT_FLOAT_EQ(snow.velocityOverLifetime().zMultiplier, z) << "and back when it ends";
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <iterator>
 #include <sstream>
 
@@ -60,7 +62,7 @@ LoopbackResponse LoopbackResponse::Json(std::string body, int status) {
     return response;
 }
 
-LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(int port) : m_server(std::make_unique<httplib::Server>()) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Dispatch(request, response);
     };
@@ -76,12 +78,25 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
     // Short keep-alive so Stop() does not wait long on a client's idle connection.
     m_server->set_keep_alive_timeout(1);
 
-    m_port = m_server->bind_to_any_port("127.0.0.1");
+    if (port > 0)
+        m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    else
+        m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0) {
         m_port = -1;
         return;
     }
+    // Ready once the worker threads exist, so that tests counting threads see them all.
+    auto poolMade = std::make_shared<std::promise<void>>();
+    auto once = std::make_shared<std::once_flag>();
+    std::future<void> ready = poolMade->get_future();
+    m_server->new_task_queue = [poolMade, once] {
+        auto* pool = new httplib::ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT);
+        std::call_once(*once, [&] { poolMade->set_value(); });
+        return pool;
+    };
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    ready.wait_for(std::chrono::seconds(1));
     for (int i = 0; i < 500 && !m_server->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }

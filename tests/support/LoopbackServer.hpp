@@ -60,8 +60,9 @@ using LoopbackHandler = std::function<LoopbackResponse(const LoopbackRequest&)>;
 
 class LoopbackServer {
 public:
-    // Binds and starts listening before it returns; IsRunning() tells whether that worked.
-    LoopbackServer();
+    // Binds to `port` (0: one the system picks) and starts listening before it returns;
+    // IsRunning() tells whether that worked.
+    explicit LoopbackServer(int port = 0);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

@@ -1,5 +1,7 @@
 #include "support/StandInGameServer.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "platform/crypto/TextBytes.hpp"
 #include "platform/json/DictionaryReads.hpp"
 #include "platform/json/JsonValue.hpp"
+#include "platform/storage/DataFolder.hpp"
 
 namespace pimo::test {
 
@@ -26,12 +29,12 @@ using platform::json::ValueText;
 namespace {
 
 // One key pair for the whole test run: making a 2048-bit key takes a while.
-const platform::RsaPrivateKey& TestKey() {
-    static const std::unique_ptr<platform::RsaPrivateKey> key = [] {
+std::shared_ptr<const platform::RsaPrivateKey> TestKey() {
+    static const std::shared_ptr<const platform::RsaPrivateKey> key = [] {
         std::optional<platform::RsaPrivateKey> made = platform::RsaPrivateKey::Generate(2048);
-        return made ? std::make_unique<platform::RsaPrivateKey>(std::move(*made)) : nullptr;
+        return made ? std::make_shared<const platform::RsaPrivateKey>(std::move(*made)) : nullptr;
     }();
-    return *key;
+    return key;
 }
 
 std::string RandomHex(std::size_t bytes) {
@@ -95,21 +98,424 @@ std::string SignaturePath(const std::string& path, const std::string& custom) {
 
 }  // namespace
 
-StandInGameServer::StandInGameServer() {
+StandInGameServer::StandInGameServer() : StandInGameServer(StandInOptions{}) {}
+
+StandInGameServer::StandInGameServer(StandInOptions options)
+    : m_options(std::move(options)), m_http(m_options.port) {
+    if (m_options.dataFolder.empty())
+        m_key = TestKey();
+    else
+        m_ready = OpenDataFolder();
     m_settings.serverURL = m_http.BaseUrl();
     m_settings.devServerURL = m_http.BaseUrl();
-    m_settings.tokenKey = kTokenKey;
-    m_settings.exchangeWord = kExchangeWord;
-    if (std::optional<platform::RsaPublicKey> key = TestKey().PublicKey())
-        m_settings.serverPublicKey = key->ToSubjectPublicKeyInfoBase64();
+    m_settings.tokenKey = m_tokenKey;
+    m_settings.exchangeWord = m_exchangeWord;
+    if (m_key)
+        if (std::optional<platform::RsaPublicKey> key = m_key->PublicKey())
+            m_settings.serverPublicKey = key->ToSubjectPublicKeyInfoBase64();
+    if (!m_key) m_ready = false;
 
     m_http.On("POST", "/auth/login", [this](const LoopbackRequest& request) { return HandleExchange(request); });
     m_http.On("GET", "/servertime", [this](const LoopbackRequest& request) { return HandleServerTime(request); });
-    // The account load that every request waits for answers with an empty account.
-    AnswerSecured("user/load", StandInReply{});
+    RegisterAccountPaths();
 }
 
 StandInGameServer::~StandInGameServer() { m_http.Stop(); }
+
+bool StandInRecord::Accepted() const {
+    if (!opened || !problem.empty() || httpStatus != 200) return false;
+    return path == "servertime" || answeredCode >= 1;
+}
+
+std::string StandInRecord::Verdict() const {
+    if (Accepted()) return "accepted";
+    if (!problem.empty()) return "refused: " + problem;
+    if (httpStatus != 200) return "refused: HTTP " + std::to_string(httpStatus);
+    return "refused: code " + std::to_string(answeredCode);
+}
+
+// --- data folder ----------------------------------------------------------------------------
+
+bool StandInGameServer::OpenDataFolder() {
+    namespace fs = std::filesystem;
+    const fs::path& folder = m_options.dataFolder;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!fs::is_directory(folder, error)) return false;
+
+    // The key pair: read, or made once and kept (readable by the owner only).
+    const fs::path keyFile = folder / "server-key.pem";
+    if (std::optional<std::string> pem = platform::DataFolder::ReadFile(keyFile)) {
+        if (std::optional<platform::RsaPrivateKey> key = platform::RsaPrivateKey::FromPem(*pem))
+            m_key = std::make_shared<const platform::RsaPrivateKey>(std::move(*key));
+        else
+            return false;  // a damaged key is kept as it is, not replaced
+    } else {
+        std::optional<platform::RsaPrivateKey> key = platform::RsaPrivateKey::Generate(2048);
+        if (!key || !platform::DataFolder::WriteFileAtomic(keyFile, key->ToPem())) return false;
+        fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write, error);
+        m_key = std::make_shared<const platform::RsaPrivateKey>(std::move(*key));
+    }
+
+    // The shared values: read, or made once at random and kept.
+    const fs::path sharedFile = folder / "server-settings.json";
+    std::optional<platform::json::Dictionary> shared;
+    if (std::optional<std::string> text = platform::DataFolder::ReadFile(sharedFile)) {
+        shared = platform::json::ParseDictionary(*text);
+        if (!shared) return false;
+    } else {
+        shared = ordered_json::object();
+        (*shared)["tokenKey"] = Base64::Encode(platform::SecureRandom::Generate(32).value_or(Bytes()));
+        (*shared)["exchangeWord"] = RandomHex(8);
+        if ((*shared)["tokenKey"].get<std::string>().empty() ||
+            !platform::DataFolder::WriteFileAtomic(sharedFile, platform::json::WriteJson(*shared)))
+            return false;
+        fs::permissions(sharedFile, fs::perms::owner_read | fs::perms::owner_write, error);
+    }
+    m_tokenKey = platform::json::GetString(*shared, "tokenKey");
+    m_exchangeWord = platform::json::GetString(*shared, "exchangeWord");
+    if (m_tokenKey.empty() || m_exchangeWord.empty()) return false;
+
+    // The accounts.
+    if (std::optional<std::string> text = platform::DataFolder::ReadFile(folder / "accounts.json")) {
+        const std::optional<platform::json::JsonValue> stored = platform::json::ParseJson(*text);
+        if (!stored || !stored->is_array()) {
+            // Kept aside, never overwritten: the server starts with no accounts.
+            fs::rename(folder / "accounts.json", folder / "accounts.json.corrupt", error);
+        } else {
+            for (const ordered_json& account : *stored)
+                if (account.is_object() && account.contains("guest_id") && account["guest_id"].is_number_integer())
+                    PutAccount(account);
+        }
+    }
+    return true;
+}
+
+void StandInGameServer::SaveAccounts() {
+    if (m_options.dataFolder.empty()) return;
+    ordered_json all = ordered_json::array();
+    for (const auto& [id, account] : m_accounts) all.push_back(account);
+    platform::DataFolder::WriteFileAtomic(m_options.dataFolder / "accounts.json", all.dump(1));
+}
+
+// --- the account store ----------------------------------------------------------------------
+
+StandInAccount StandInGameServer::NewAccount(int guestId, std::string uid, std::string nickname) {
+    StandInAccount account = ordered_json::object();
+    account["guest_id"] = guestId;
+    account["uid"] = std::move(uid);
+    account["nickname"] = std::move(nickname);
+    account["gender"] = "N/A";
+    account["country"] = "ID";
+    account["birthyear"] = 0;
+    account["group_name"] = "EARTH";
+    account["group_no"] = "1";
+    account["block"] = 0;
+    account["coin"] = 0;
+    account["diamond"] = 0;
+    account["gachacoin"] = 0;
+    account["period"] = "1";
+    account["highscore"] = 0;
+    account["part"] = ordered_json::array();
+    account["powerups"] = ordered_json::array();
+    account["achievement"] = ordered_json::array();
+    account["news"] = ordered_json::array();
+    account["new_messages"] = 0;
+    account["google"] = "";
+    account["email"] = "";
+    account["orvel_id"] = "";
+    return account;
+}
+
+std::optional<StandInAccount> StandInGameServer::Account(int guestId) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_accounts.find(guestId);
+    if (it == m_accounts.end()) return std::nullopt;
+    return it->second;
+}
+
+void StandInGameServer::PutAccount(StandInAccount account) {
+    const int guestId = account.value("guest_id", 0);
+    StandInAccount full = NewAccount(guestId, "", "");
+    for (const auto& [key, value] : account.items()) full[key] = value;
+    std::lock_guard lock(m_mutex);
+    m_accounts[guestId] = std::move(full);
+    m_nextGuestId = std::max(m_nextGuestId, guestId + 1);
+    SaveAccounts();
+}
+
+std::size_t StandInGameServer::AccountCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_accounts.size();
+}
+
+StandInAccount* StandInGameServer::FindAccount(int guestId) {
+    auto it = m_accounts.find(guestId);
+    return it == m_accounts.end() ? nullptr : &it->second;
+}
+
+StandInAccount* StandInGameServer::FindAccountBy(std::string_view key, std::string_view value) {
+    if (value.empty()) return nullptr;
+    for (auto& [id, account] : m_accounts)
+        if (account.contains(key) && account[std::string(key)].is_string() && account[std::string(key)] == value)
+            return &account;
+    return nullptr;
+}
+
+void StandInGameServer::SetNewestVersion(std::string version) {
+    std::lock_guard lock(m_mutex);
+    m_newestVersion = std::move(version);
+}
+
+void StandInGameServer::AnswerForAccount(const std::string& path, AccountHandler handler) {
+    AnswerSecured(path, [this, handler = std::move(handler)](const StandInRecord& request) {
+        std::lock_guard lock(m_mutex);
+        const std::string guest = request.claims.contains("guest_id") ? ValueText(request.claims["guest_id"]) : "";
+        int guestId = 0;
+        try {
+            guestId = guest.empty() ? 0 : std::stoi(guest);
+        } catch (...) {
+            guestId = 0;
+        }
+        StandInAccount* account = FindAccount(guestId);
+        if (!account) {
+            StandInReply refused;
+            refused.code = -1;
+            refused.message = "Guest not found";
+            return refused;
+        }
+        StandInReply reply = handler(*account, request);
+        SaveAccounts();
+        return reply;
+    });
+}
+
+namespace {
+
+int IntOf(const ordered_json& value) {
+    if (value.is_number()) return value.get<int>();
+    if (value.is_string()) {
+        try {
+            return std::stoi(value.get<std::string>());
+        } catch (...) {
+        }
+    }
+    return 0;
+}
+
+std::string Claim(const StandInRecord& request, const char* key) {
+    return request.claims.contains(key) ? ValueText(request.claims[key]) : std::string();
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+StandInReply Signed(ordered_json payload, std::vector<std::string> keys, std::string message = "Success") {
+    StandInReply reply;
+    reply.payload = std::move(payload);
+    reply.signedKeys = std::move(keys);
+    reply.message = std::move(message);
+    return reply;
+}
+
+// What the games-service and partner paths report of an account.
+ordered_json Figures(const StandInAccount& account) {
+    int multiplier = 1;
+    int counted = 0;
+    for (const ordered_json& powerup : account["powerups"])
+        if (counted++ < 6 && powerup.is_object()) multiplier += std::max(0, powerup.value("level", 1) - 1);
+    ordered_json figures = ordered_json::object();
+    figures["premium2"] = account["gachacoin"];
+    figures["premium"] = account["diamond"];
+    figures["coin"] = account["coin"];
+    figures["leaderboard"] = account["highscore"];
+    figures["multiplier"] = multiplier;
+    return figures;
+}
+
+}  // namespace
+
+StandInReply StandInGameServer::LogIn(const StandInRecord& request) {
+    // One guest per device: a device that logged in before gets its guest back.
+    const std::string uid = Claim(request, "uid");
+    StandInAccount* account = FindAccountBy("uid", uid);
+    if (!account) {
+        const int guestId = m_nextGuestId++;
+        std::string nickname = Claim(request, "nickname");
+        if (nickname.empty()) nickname = "Guest" + std::to_string(guestId);
+        m_accounts[guestId] = NewAccount(guestId, uid, std::move(nickname));
+        account = &m_accounts[guestId];
+    }
+    ordered_json payload = ordered_json::object();
+    payload["guest_id"] = (*account)["guest_id"];
+    payload["nickname"] = (*account)["nickname"];
+    payload["time"] = m_humantime;
+    SaveAccounts();
+    return Signed(std::move(payload), {"guest_id", "nickname"});
+}
+
+StandInReply StandInGameServer::Load(StandInAccount& a) {
+    ordered_json group = ordered_json::object();
+    group["group_no"] = a["group_no"];
+    group["group_name"] = a["group_name"];
+    ordered_json news = ordered_json::object();
+    news["News"] = a["news"];
+
+    ordered_json p = ordered_json::object();
+    p["time"] = m_humantime;
+    p["guest_id"] = a["guest_id"];
+    p["game_id"] = "1";
+    p["uid"] = a["uid"];
+    p["nickname"] = a["nickname"];
+    p["group"] = platform::json::WriteJson(group);
+    p["block"] = a["block"];
+    p["gender"] = a["gender"];
+    p["country"] = a["country"];
+    p["birthyear"] = a["birthyear"];
+    p["birthmonth"] = 0;
+    p["birthdate"] = 0;
+    p["coin"] = a["coin"];
+    p["diamond"] = a["diamond"];
+    p["gachacoin"] = a["gachacoin"];
+    p["period"] = a["period"];
+    p["highscore"] = a["highscore"];
+    p["part"] = platform::json::WriteJson(a["part"]);
+    p["powerups"] = platform::json::WriteJson(a["powerups"]);
+    p["achievement"] = platform::json::WriteJson(a["achievement"]);
+    p["news"] = platform::json::WriteJson(news);
+    p["v_ios"] = m_newestVersion;
+    p["v_aos"] = m_newestVersion;
+    p["new_messages"] = a["new_messages"];
+    p["login_google"] = a["google"].get<std::string>().empty() ? 0 : 1;
+    return Signed(std::move(p), {"achievement", "powerups", "part", "period", "highscore", "coin", "diamond",
+                                 "gachacoin", "nickname", "country", "birthyear", "gender"});
+}
+
+void StandInGameServer::RegisterAccountPaths() {
+    AnswerSecured("guest/log_in", [this](const StandInRecord& request) {
+        std::lock_guard lock(m_mutex);
+        return LogIn(request);
+    });
+
+    // A guest id the store does not know (a test that starts logged in) gets an account
+    // under that id; a guest bound to another device is told so.
+    AnswerSecured("user/load", [this](const StandInRecord& request) {
+        std::lock_guard lock(m_mutex);
+        const int guestId = IntOf(request.claims.value("guest_id", ordered_json()));
+        const std::string uid = Claim(request, "uid");
+        StandInAccount* account = FindAccount(guestId);
+        if (!account && guestId > 0) {
+            m_accounts[guestId] = NewAccount(guestId, uid, "Guest" + std::to_string(guestId));
+            m_nextGuestId = std::max(m_nextGuestId, guestId + 1);
+            account = &m_accounts[guestId];
+            SaveAccounts();
+        }
+        if (!account) {
+            StandInReply refused;
+            refused.code = -1;
+            refused.message = "Guest not found";
+            return refused;
+        }
+        if (!(*account)["uid"].get<std::string>().empty() && (*account)["uid"] != uid) {
+            StandInReply refused;
+            refused.code = -1;
+            refused.message = "ID Not Match!";
+            return refused;
+        }
+        return Load(*account);
+    });
+
+    AnswerForAccount("profile/set", [](StandInAccount& a, const StandInRecord& request) {
+        a["nickname"] = Claim(request, "nickname");
+        a["gender"] = Claim(request, "gender");
+        a["country"] = Claim(request, "country");
+        a["birthyear"] = IntOf(request.claims.value("birthyear", ordered_json()));
+        ordered_json p = ordered_json::object();
+        p["nickname"] = a["nickname"];
+        p["gender"] = a["gender"];
+        p["country"] = a["country"];
+        p["birthyear"] = a["birthyear"];
+        p["birthmonth"] = 0;
+        p["birthdate"] = 0;
+        return Signed(std::move(p), {"nickname", "gender", "country", "birthyear", "birthmonth", "birthdate"});
+    });
+
+    // A group takes the number of the first guest already in it, else the next free one.
+    AnswerForAccount("group/set", [this](StandInAccount& a, const StandInRecord& request) {
+        const std::string name = Upper(Claim(request, "group_name"));
+        std::string number;
+        int highest = 0;
+        for (const auto& [id, other] : m_accounts) {
+            highest = std::max(highest, IntOf(other["group_no"]));
+            if (&other != &a && other["group_name"] == name && number.empty()) number = ValueText(other["group_no"]);
+        }
+        if (number.empty()) number = std::to_string(highest + 1);
+        a["group_name"] = name;
+        a["group_no"] = number;
+        ordered_json p = ordered_json::object();
+        p["group_no"] = number;
+        p["group_name"] = name;
+        return Signed(std::move(p), {"group_no", "group_name"});
+    });
+
+    AnswerForAccount("guest/veltaplus_login", [](StandInAccount& a, const StandInRecord& request) {
+        a["orvel_id"] = Claim(request, "orvel_id");
+        ordered_json p = ordered_json::object();
+        p["orvel_id"] = a["orvel_id"];
+        p.update(Figures(a));
+        return Signed(std::move(p), {"orvel_id", "premium2", "premium", "coin", "leaderboard", "multiplier"});
+    });
+
+    // Binding a games-service account: when another guest holds it, that guest's figures
+    // come back for the player to choose; otherwise this guest is bound to it.
+    AnswerForAccount("guest/googleplay_login", [this](StandInAccount& a, const StandInRecord& request) {
+        const std::string google = Claim(request, "google");
+        StandInAccount* holder = FindAccountBy("google", google);
+        ordered_json p = ordered_json::object();
+        p["email"] = Claim(request, "email");
+        p["google"] = google;
+        std::string message = "Google Guest Found!";
+        if (!holder || holder == &a) {
+            a["google"] = google;
+            a["email"] = Claim(request, "email");
+            holder = &a;
+            message = "Google Guest UPDATED successfully!";
+        }
+        p.update(Figures(*holder));
+        return Signed(std::move(p), {"email", "google", "premium2", "premium", "coin", "leaderboard", "multiplier"},
+                      message);
+    });
+
+    // This device's guest keeps its progress and takes the games-service account over.
+    AnswerForAccount("guest/googleplay_overwrite", [this](StandInAccount& a, const StandInRecord& request) {
+        const std::string google = Claim(request, "google");
+        if (StandInAccount* holder = FindAccountBy("google", google); holder && holder != &a) {
+            (*holder)["google"] = "";
+            (*holder)["email"] = "";
+        }
+        a["google"] = google;
+        a["email"] = Claim(request, "email");
+        return Signed({{"email", a["email"]}, {"google", a["google"]}}, {"email", "google"});
+    });
+
+    // The games-service account's guest moves to this device; the next log-in finds it.
+    AnswerForAccount("guest/load_game", [this](StandInAccount& a, const StandInRecord& request) {
+        const std::string google = Claim(request, "google");
+        if (StandInAccount* holder = FindAccountBy("google", google); holder && holder != &a) {
+            (*holder)["uid"] = a["uid"];
+            a["uid"] = "";
+        }
+        return Signed({{"email", Claim(request, "email")}, {"google", google}}, {"email", "google"});
+    });
+
+    AnswerForAccount("guest/googleplay_logout", [](StandInAccount& a, const StandInRecord& request) {
+        a["google"] = "";
+        a["email"] = "";
+        return Signed({{"email", Claim(request, "email")}, {"google", Claim(request, "google")}}, {"email", "google"});
+    });
+}
 
 void StandInGameServer::Register(const std::string& path) {
     m_http.On("POST", "/" + path, [this, path](const LoopbackRequest& request) { return HandleSecured(path, request); });
@@ -188,6 +594,7 @@ LoopbackResponse StandInGameServer::Finish(StandInRecord record, LoopbackRespons
     if (std::optional<platform::json::Dictionary> body = platform::json::ParseDictionary(response.body))
         if (const auto* code = platform::json::Find(*body, "code"); code && code->is_number_integer())
             record.answeredCode = code->get<int>();
+    if (m_options.onRecord) m_options.onRecord(record);
     std::lock_guard lock(m_mutex);
     m_records.push_back(std::move(record));
     return response;
@@ -207,7 +614,7 @@ LoopbackResponse StandInGameServer::HandleExchange(const LoopbackRequest& reques
     if (knobs.code) return answer(Coded(*knobs.code, knobs.message));
 
     const std::optional<Bytes> block = Base64::Decode(request.Form("txt").value_or(""));
-    const std::optional<Bytes> body = block ? TestKey().DecryptOaepSha1(*block) : std::nullopt;
+    const std::optional<Bytes> body = block ? m_key->DecryptOaepSha1(*block) : std::nullopt;
     const std::optional<platform::json::Dictionary> exchange =
         body ? platform::json::ParseDictionary(TextBytes::ToString(*body)) : std::nullopt;
     if (!exchange) {
@@ -226,7 +633,7 @@ LoopbackResponse StandInGameServer::HandleExchange(const LoopbackRequest& reques
     const std::int64_t stamp = t->get<std::int64_t>();
     const std::string uid = u->get<std::string>();
     record.exchangeDigest = a->get<std::string>();
-    if (record.exchangeDigest != Hash::Md5Hex(std::to_string(stamp) + kExchangeWord + "1" + uid)) {
+    if (record.exchangeDigest != Hash::Md5Hex(std::to_string(stamp) + m_exchangeWord + "1" + uid)) {
         record.problem = "the exchange digest does not match";
         return answer(Coded(-1, "Invalid exchange"));
     }
@@ -261,7 +668,7 @@ LoopbackResponse StandInGameServer::HandleExchange(const LoopbackRequest& reques
     inner["tag"] = Base64::Encode(sealed.tag);
     inner["iv"] = Base64::Encode(nonce);
     inner["txt"] = Base64::Encode(sealed.bytes);
-    const std::optional<Bytes> reply = TestKey().SealPkcs1Block(TextBytes::View(PhpJson(inner)));
+    const std::optional<Bytes> reply = m_key->SealPkcs1Block(TextBytes::View(PhpJson(inner)));
 
     ordered_json outer = ordered_json::object();
     outer["code"] = 1;
@@ -352,7 +759,7 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
         record.problem = "no token";
         return answer(Coded(-1, "Invalid request"));
     }
-    platform::JwtResult verified = platform::JwtHs256::Verify(token, kTokenKey);
+    platform::JwtResult verified = platform::JwtHs256::Verify(token, m_tokenKey);
     if (!verified.Ok()) {
         record.problem = "the token does not verify";
         return answer(Coded(-1, "Invalid request"));
@@ -404,7 +811,7 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
         payload["signature"] = knobs.wrongSignature ? Hash::Md5Hex(plain + "tampered") : Hash::Md5Hex(plain);
     }
     const std::optional<std::string> replyToken =
-        platform::JwtHs256::Sign(payload, knobs.badTokenSignature ? "another key entirely" : kTokenKey);
+        platform::JwtHs256::Sign(payload, knobs.badTokenSignature ? std::string("another key entirely") : m_tokenKey);
 
     ordered_json outer = ordered_json::object();
     outer["code"] = reply.code;

@@ -1,23 +1,43 @@
 #pragma once
 // A stand-in game server on the loopback server, speaking the game's secured
-// protocol from the server's side with its own test RSA key pair and settings:
-// it answers the "auth/login" key exchange, opens and checks every sealed
-// request (session id, AES-GCM, token signature, request signature), seals its
-// replies the same way, answers "servertime", and records every request with
-// its decoded claims. Knobs per path make it fail the ways tests need.
+// protocol from the server's side with its own RSA key pair and settings: it
+// answers the "auth/login" key exchange, opens and checks every sealed request
+// (session id, AES-GCM, token signature, request signature), seals its replies
+// the same way, answers "servertime", and records every request with its
+// decoded claims. Knobs per path make it fail the ways tests need.
 //
 //     StandInGameServer server;
 //     ConnectionSettings::SetActive(server.settings());
 //     server.AnswerSecured("currency/add", {.payload = {{"coin", 15}}, .signedKeys = {"coin"}});
 //     server.SetKnobs("currency/add", {.expireToken = true, .times = 1});
 //
+// It also keeps an account store: guests by id with everything the server
+// holds of them (see StandInAccount), and answers the account paths on it
+// ("guest/log_in", "user/load", "profile/set", "group/set", the games-service
+// and partner paths). A feature adds its own path with one registration whose
+// handler reads and changes the sending guest's account:
+//
+//     server.AnswerForAccount("currency/add", [](StandInAccount& account, const StandInRecord& request) {
+//         account["coin"] = account["coin"].get<int>() + request.claims["amount"].get<int>();
+//         return StandInReply{.payload = {{"coin", account["coin"]}}, .signedKeys = {"coin"}};
+//     });
+//
+// The handler runs under the store's lock with the guest of the token's
+// "guest_id" (a guest the store does not know is refused with code -1); the
+// store is saved after it when the server keeps a data folder.
+//
+// With a data folder (the pimo-standin-server program) the key pair, the token
+// key, the exchange word and the accounts are kept there across restarts.
+//
 // It is built on the engine's primitives only (not on the game's request code),
 // so the two sides check each other. Handlers run on the server's threads; every
 // member is safe to call while it runs.
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,6 +49,10 @@
 #include "net/ConnectionSettings.hpp"
 #include "net/VerificationType.hpp"
 #include "support/LoopbackServer.hpp"
+
+namespace pimo::platform {
+class RsaPrivateKey;
+}
 
 namespace pimo::test {
 
@@ -72,20 +96,49 @@ struct StandInRecord {
     std::string problem;       // why the request was refused; empty when it was accepted
     int httpStatus = 200;
     int answeredCode = 0;      // the reply's "code"
+
+    // Accepted: opened, no problem, HTTP 200 and a positive code (or none, for "servertime").
+    bool Accepted() const;
+    // "accepted", or "refused: " and why.
+    std::string Verdict() const;
+};
+
+// One guest as the server holds it, under the keys the server spells:
+// "guest_id", "uid" (the device it is bound to), "nickname", "gender", "country",
+// "birthyear", "group_name", "group_no", "block", "coin", "diamond", "gachacoin",
+// "period", "highscore", "part", "powerups", "achievement" (arrays of the sync
+// records), "news" (array of news items), "new_messages", "google", "email"
+// (the bound games-service account; empty when none), "orvel_id".
+using StandInAccount = nlohmann::ordered_json;
+
+struct StandInOptions {
+    int port = 0;  // 0: a free port the system picks
+    // Where the key pair, the shared values and the accounts are kept; empty: in memory,
+    // with the fixed test key pair and the values below.
+    std::filesystem::path dataFolder;
+    // Called on the server's thread for every request once it is answered.
+    std::function<void(const StandInRecord&)> onRecord;
 };
 
 class StandInGameServer {
 public:
     static constexpr const char* kTokenKey = "c3RhbmQtaW4gdG9rZW4ga2V5IGZvciBwaW1vIHRlc3Q=";  // 44 characters
     static constexpr const char* kExchangeWord = "StandIn-10";                             // 10 characters
+    // The newest application version "user/load" reports ("v_aos") unless set.
+    static constexpr const char* kDefaultNewestVersion = "1.0.0";
+
+    using AccountHandler = std::function<StandInReply(StandInAccount& account, const StandInRecord& request)>;
 
     StandInGameServer();
+    explicit StandInGameServer(StandInOptions options);
     ~StandInGameServer();
     StandInGameServer(const StandInGameServer&) = delete;
     StandInGameServer& operator=(const StandInGameServer&) = delete;
 
-    bool IsRunning() const { return m_http.IsRunning(); }
+    // False when it could not listen or its data folder could not be read or made.
+    bool IsRunning() const { return m_ready && m_http.IsRunning(); }
     std::string BaseUrl() const { return m_http.BaseUrl(); }
+    int Port() const { return m_http.Port(); }
     // Stops answering (requests then fail to connect).
     void Stop() { m_http.Stop(); }
 
@@ -96,13 +149,25 @@ public:
     // Answers a sealed POST path with a fixed reply, or one made per request.
     void AnswerSecured(const std::string& path, StandInReply reply);
     void AnswerSecured(const std::string& path, std::function<StandInReply(const StandInRecord&)> reply);
+    // Answers a sealed POST path for the sending guest's account (see above).
+    void AnswerForAccount(const std::string& path, AccountHandler handler);
     // The payload keys the client signs for `path`, in order (default: every claim of the
     // caller's, in claim order), and a custom signature path.
     void SetRequestSignature(const std::string& path, std::vector<std::string> signedKeys,
                              std::string customSignaturePath = {});
     void SetKnobs(const std::string& path, StandInKnobs knobs);
-    // The "humantime" of "servertime" replies.
+    // The "humantime" of "servertime" replies and the "time" of the log-in's.
     void SetServerTime(std::string humantime);
+    void SetNewestVersion(std::string version);
+
+    // --- the account store ---
+    // A copy of one guest, or nullopt.
+    std::optional<StandInAccount> Account(int guestId) const;
+    // Adds or replaces a guest (its "guest_id" says which); missing fields get their defaults.
+    void PutAccount(StandInAccount account);
+    std::size_t AccountCount() const;
+    // A new guest with every field at its default.
+    static StandInAccount NewAccount(int guestId, std::string uid, std::string nickname);
 
     std::vector<StandInRecord> Records() const;
     std::vector<StandInRecord> Records(std::string_view path) const;
@@ -123,6 +188,8 @@ private:
         StandInKnobs knobs;
     };
 
+    bool OpenDataFolder();
+    void RegisterAccountPaths();
     LoopbackResponse HandleExchange(const LoopbackRequest& request);
     LoopbackResponse HandleSecured(const std::string& path, const LoopbackRequest& request);
     LoopbackResponse HandleServerTime(const LoopbackRequest& request);
@@ -131,7 +198,19 @@ private:
     StandInKnobs TakeKnobs(const std::string& path);
     LoopbackResponse Finish(StandInRecord record, LoopbackResponse response);
 
+    // Account paths; each runs under m_mutex.
+    StandInReply LogIn(const StandInRecord& request);
+    StandInReply Load(StandInAccount& account);
+    StandInAccount* FindAccount(int guestId);
+    StandInAccount* FindAccountBy(std::string_view key, std::string_view value);
+    void SaveAccounts();  // under m_mutex
+
+    StandInOptions m_options;
     LoopbackServer m_http;
+    bool m_ready = true;
+    std::shared_ptr<const platform::RsaPrivateKey> m_key;
+    std::string m_tokenKey = kTokenKey;
+    std::string m_exchangeWord = kExchangeWord;
     ConnectionSettings m_settings;
 
     mutable std::mutex m_mutex;  // guards everything below
@@ -141,6 +220,9 @@ private:
     std::string m_latestSession;
     int m_exchanges = 0;
     std::string m_humantime = "2021-01-01 00:00:05";
+    std::string m_newestVersion = kDefaultNewestVersion;
+    std::map<int, StandInAccount> m_accounts;  // by guest id
+    int m_nextGuestId = 1001;
     std::vector<StandInRecord> m_records;
 };
 

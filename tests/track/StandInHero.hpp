@@ -3,7 +3,8 @@
 // walked in the physics step along the path curves that its lane trigger
 // queues as it enters chunks (straight ahead when the queue is dry, as at the
 // start of a run). At a junction it takes the normal path, or the alternate
-// one when asked and a route is laid.
+// one when asked and a route is laid, unless the trigger of one of its paths
+// was touched at the fork.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     void OnHitSideRamp(const platform::Vector3&) override {}
     void EnterChunk(IChunkObject* chunk) override {
         if (!isRunning || !chunk) return;
+        // A junction's path is entered through its trigger at the fork.
+        const platform::Transform* parent = dynamic_cast<platform::Component&>(*chunk).transform().parent();
+        if (junctionsTaken && parent && parent->gameObject().GetComponent<ChunkLeftRightObject>()) ++*junctionsTaken;
         currentChunk = chunk;
         if (BezierCurve* curve = chunk->GetPathCurve()) pathCurves.push_back(curve);
         if (treadmillManager) treadmillManager->EnterChunk(chunk);
@@ -49,6 +53,7 @@ public:
     }
 
     bool isRunning = false;
+    int* junctionsTaken = nullptr;  // the walker's count
     ITreadmillManager* treadmillManager = nullptr;
     IChunkObject* currentChunk = nullptr;
     std::vector<BezierCurve*> pathCurves;
@@ -67,6 +72,7 @@ public:
         control.pathCurves.reserve(16);
         control.SetTreadmillManager(&director);
         control.isRunning = true;
+        control.junctionsTaken = &walker.junctionsTaken;
         hero.AddComponent<platform::Rigidbody>().SetIsKinematic(true);
         platform::GameObject& lane = scene.CreateObject("LaneTrigger", &hero.transform());
         lane.AddComponent<platform::BoxCollider>(platform::Vector3(1.0f, 2.0f, 1.0f), platform::Vector3(0.0f, 1.0f, 0.0f))

@@ -74,6 +74,7 @@ public:
     const WorldDrawer::Stats& worldStats() const { return m_world.lastStats(); }
     const UiDrawer::Stats& uiStats() const { return m_ui->lastStats(); }
     TextPainter& text() { return *m_text; }
+    const UiDrawer& ui() const { return *m_ui; }
     FontLibrary& fonts() { return *m_fonts; }
     int framesDrawn() const { return m_framesDrawn; }
 

@@ -287,6 +287,9 @@ void ShapePainter::Icon(ImageShape shape, const UiRect& rect, const Color& base)
             break;
         }
         case ImageShape::Star: StarShape(c, r, Fill::Flat(base)); break;
+        case ImageShape::Heart: Heart(c, r, base); break;
+        case ImageShape::Shirt: Shirt(c, r, base); break;
+        case ImageShape::Car: Car(c, r, base); break;
     }
 }
 
@@ -357,6 +360,40 @@ void ShapePainter::Envelope(const Vector2& c, float r, const Color& base) {
     const Vector2 right = c + r * Vector2(0.9f, 0.6f);
     Line(left, tip, 0.12f * r, Dark(base));
     Line(tip, right, 0.12f * r, Dark(base));
+}
+
+void ShapePainter::Heart(const Vector2& c, float r, const Color& base) {
+    auto p = [&](float x, float y) { return c + r * Vector2(x, y); };
+    Ellipse(p(-0.45f, 0.32f), Vector2(0.5f * r), Fill::Flat(base));
+    Ellipse(p(0.45f, 0.32f), Vector2(0.5f * r), Fill::Flat(base));
+    const Vector2 tip[3] = {p(-0.93f, 0.14f), p(0.0f, -0.92f), p(0.93f, 0.14f)};
+    Polygon(tip, 3, Fill::Flat(base));
+    Ellipse(p(-0.5f, 0.46f), Vector2(0.14f * r, 0.1f * r), Fill::Flat(Light(Light(base))));
+}
+
+void ShapePainter::Shirt(const Vector2& c, float r, const Color& base) {
+    auto p = [&](float x, float y) { return c + r * Vector2(x, y); };
+    const Vector2 left[4] = {p(-0.3f, 0.8f), p(-0.95f, 0.45f), p(-0.72f, 0.05f), p(-0.45f, 0.22f)};
+    const Vector2 right[4] = {p(0.3f, 0.8f), p(0.45f, 0.22f), p(0.72f, 0.05f), p(0.95f, 0.45f)};
+    Polygon(left, 4, Fill::Flat(Dark(base)));
+    Polygon(right, 4, Fill::Flat(Dark(base)));
+    const UiRect body{c.x - 0.52f * r, c.y - 0.9f * r, 1.04f * r, 1.7f * r};
+    RoundedRect(body, 0.12f * r, Fill::Vertical(Light(base), base, body));
+    Ellipse(p(0.0f, 0.8f), Vector2(0.24f * r, 0.14f * r), Fill::Flat(Dark(base)));
+}
+
+void ShapePainter::Car(const Vector2& c, float r, const Color& base) {
+    auto p = [&](float x, float y) { return c + r * Vector2(x, y); };
+    const Vector2 cabin[4] = {p(-0.52f, 0.1f), p(-0.3f, 0.62f), p(0.34f, 0.62f), p(0.62f, 0.1f)};
+    Polygon(cabin, 4, Fill::Flat(Dark(base)));
+    const Vector2 window[4] = {p(-0.36f, 0.14f), p(-0.22f, 0.5f), p(0.28f, 0.5f), p(0.46f, 0.14f)};
+    Polygon(window, 4, Fill::Flat(Color(0.8f, 0.92f, 1.0f, base.a)));
+    const UiRect body{c.x - 0.95f * r, c.y - 0.38f * r, 1.9f * r, 0.56f * r};
+    RoundedRect(body, 0.18f * r, Fill::Vertical(Light(base), base, body));
+    for (const float x : {-0.55f, 0.55f}) {
+        Ellipse(p(x, -0.42f), Vector2(0.26f * r), Fill::Flat(Color(0.16f, 0.18f, 0.24f, base.a)));
+        Ellipse(p(x, -0.42f), Vector2(0.1f * r), Fill::Flat(Color(0.8f, 0.82f, 0.86f, base.a)));
+    }
 }
 
 void ShapePainter::StarShape(const Vector2& c, float r, const Fill& fill) {

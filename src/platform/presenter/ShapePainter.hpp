@@ -100,6 +100,9 @@ private:
     void Bag(const Vector2& c, float r, const Color& base);
     void Envelope(const Vector2& c, float r, const Color& base);
     void StarShape(const Vector2& c, float r, const Fill& fill);
+    void Heart(const Vector2& c, float r, const Color& base);
+    void Shirt(const Vector2& c, float r, const Color& base);
+    void Car(const Vector2& c, float r, const Color& base);
 
     SDL_Renderer* m_renderer;
     Frame m_frame;

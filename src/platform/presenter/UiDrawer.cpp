@@ -245,7 +245,12 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
     }
     const std::optional<SpriteArt::Picture> picture = m_art.Find(sprite->texture);
     if (!picture) {
-        FillQuad(world, shown, ToBytes(Multiply(tinted, SpriteArt::StandIn(sprite->name)), alpha));
+        // A flat colour stands in for the missing picture, in the image's shape.
+        const Color standIn = Multiply(tinted, SpriteArt::StandIn(sprite->name));
+        if (image.shaped())
+            DrawShape(image, standIn, world, shown, alpha);
+        else
+            FillQuad(world, shown, ToBytes(standIn, alpha));
         return;
     }
     // The sprite's rect, origin bottom-left in the texture, as texture coordinates.
@@ -312,6 +317,12 @@ void UiDrawer::DrawShape(const Image& image, const Color& tinted, const Affine& 
             break;
     }
     m_shapes.Flush();
+}
+
+std::optional<float> UiDrawer::FittedPixelSize(const Text& text) const {
+    const auto it = m_fits.find(&text);
+    if (it == m_fits.end() || it->second.fitted <= 0.0f) return std::nullopt;
+    return it->second.fitted;
 }
 
 float UiDrawer::FittedSize(const Text& text, const PixelRect& box, const TextStyle& style) {

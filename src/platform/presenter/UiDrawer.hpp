@@ -7,6 +7,8 @@
 // with canvas-group alpha, rectangle masks, fill amounts, z rotation, and
 // the press and disabled tints of controls.
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -44,6 +46,8 @@ public:
     // Draws every enabled canvas onto a target `height` pixels high.
     void Draw(const Scene& scene, int height);
     const Stats& lastStats() const { return m_stats; }
+    // The pixel size a best-fit text was last drawn at; nullopt before it was drawn.
+    std::optional<float> FittedPixelSize(const Text& text) const;
 
     // A 2D affine map from an object's rectangle space to the screen (y up).
     struct Affine {

@@ -244,20 +244,13 @@ void WorldDrawer::AddRenderer(const View& view, const Renderer& renderer) {
             normal = -normal;           // a quad is seen from both sides
         }
         const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, view.sun));
-        Color lit{base.r * light, base.g * light, base.b * light, base.a};
-        if (view.fog) {
-            const float distance = glm::length(view.ToView(mid));
-            const float f = std::exp(-view.fogDensity * distance);
-            lit.r = view.fogColor.r + (lit.r - view.fogColor.r) * f;
-            lit.g = view.fogColor.g + (lit.g - view.fogColor.g) * f;
-            lit.b = view.fogColor.b + (lit.b - view.fogColor.b) * f;
-        }
+        const Color lit{base.r * light, base.g * light, base.b * light, base.a};
         Vector3 polygon[3] = {m_viewSpace[i0], m_viewSpace[i1], m_viewSpace[i2]};
-        EmitPolygon(view, polygon, 3, ToBytes(lit));
+        EmitPolygon(view, polygon, 3, lit);
     }
 }
 
-void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, SDL_Color color) {
+void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, const Color& lit) {
     // Clip in view space: the near plane always, the guard band when needed.
     Vector3 bufferA[12];
     Vector3 bufferB[12];
@@ -297,7 +290,15 @@ void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, SDL_
         Vector3 p = in[i];
         p.y += view.bending.Offset(p.z);
         v[i].position = view.Project(p);
-        v[i].color = color;
+        // Fog by each corner's distance, so the triangles of one face meet without a seam.
+        Color c = lit;
+        if (view.fog) {
+            const float f = std::exp(-view.fogDensity * glm::length(in[i]));
+            c.r = view.fogColor.r + (lit.r - view.fogColor.r) * f;
+            c.g = view.fogColor.g + (lit.g - view.fogColor.g) * f;
+            c.b = view.fogColor.b + (lit.b - view.fogColor.b) * f;
+        }
+        v[i].color = ToBytes(c);
         v[i].tex_coord = {key, 0.0f};
     }
     for (int i = 1; i + 1 < n; ++i) {

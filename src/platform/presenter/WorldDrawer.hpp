@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 3D world as a camera sees it: every active, enabled renderer on
 // a layer the camera draws, as its primitive shape in its material colour,
-// Lambert-shaded under a fixed sun, fogged by distance, bent downward with
+// Lambert-shaded under a fixed sun, fogged by each corner's distance, bent downward with
 // distance by the "_Bending" shader value, clipped to the view and sorted
 // back to front into one SDL geometry batch.
 #include <cstdint>
@@ -53,7 +53,8 @@ public:
 private:
     struct View;
     void AddRenderer(const View& view, const class Renderer& renderer);
-    void EmitPolygon(const View& view, Vector3* points, int count, SDL_Color color);
+    // Clips a view-space polygon lit in `lit`, fogs its corners and queues its triangles.
+    void EmitPolygon(const View& view, Vector3* points, int count, const Color& lit);
 
     std::vector<SDL_Vertex> m_vertices;   // three per triangle, in scene order
     std::vector<std::pair<float, std::uint32_t>> m_order;  // (depth, triangle)

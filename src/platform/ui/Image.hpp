@@ -26,6 +26,9 @@ enum class ImageShape {
     Envelope,      // a letter with its flap
     PlayTriangle,  // pointing right
     Star,          // five points
+    Heart,
+    Shirt,  // a T-shirt
+    Car,    // side on, facing right
 };
 
 class Image final : public Graphic {

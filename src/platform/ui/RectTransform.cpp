@@ -19,7 +19,8 @@ RectTransform::RectTransform(const RectTransform& other)
       m_pivot(other.m_pivot),
       m_sizeDelta(other.m_sizeDelta),
       m_reference(other.m_reference),
-      m_referenceParent(other.m_referenceParent) {}
+      m_referenceParent(other.m_referenceParent),
+      m_placed(other.m_placed) {}
 
 void RectTransform::RemapReferences(const CloneMap& map) {
     // Under the copy of the same parent the position follows that parent's size.
@@ -31,13 +32,17 @@ void RectTransform::SyncPose(bool withAncestors) const {
         if (const RectTransform* parent = parentRect()) parent->SyncPose(true);
     const Transform* parent = transform().parent();
     const Vector2 reference = AnchorReference();
-    if (parent == m_referenceParent && reference != m_reference) {
+    // Under the same parent, or placed as a root (a template's) and now put
+    // under a parent with its local values, the anchored position holds.
+    const bool keepAnchored = m_placed && (parent == m_referenceParent || !m_referenceParent);
+    if (keepAnchored && reference != m_reference) {
         const Vector3& local = transform().localPosition();
         const Vector2 shift = reference - m_reference;
         transform().SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
     }
     m_referenceParent = parent;
     m_reference = reference;
+    m_placed = true;
 }
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
@@ -86,6 +91,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& position) {
     transform().SetLocalPosition({p.x, p.y, local.z});
     m_reference = reference;
     m_referenceParent = transform().parent();
+    m_placed = true;
 }
 
 void RectTransform::ChangeLayout(const std::function<void()>& change) {

@@ -100,10 +100,12 @@ private:
     Vector2 m_sizeDelta{100.0f};
     Canvas* m_rootCanvas = nullptr;  // set while this is the rectangle of a root canvas
     // The anchor reference the position was last placed against, under
-    // which parent (only compared, never followed). A new parent keeps the
-    // position it was given.
+    // which parent (only compared, never followed). A rectangle moved to
+    // another parent keeps the position it was given there; one placed
+    // without a parent keeps its anchored position under its first one.
     mutable Vector2 m_reference{0.0f};
     mutable const Transform* m_referenceParent = nullptr;
+    mutable bool m_placed = false;  // a reference has been taken
 };
 
 }  // namespace pimo::platform

@@ -133,6 +133,9 @@ TEST_F(ShapeDrawingTest, IconsAreDrawnFromShapesInsideTheirSquare) {
         {ImageShape::Envelope, {{0.8f, -0.5f}, {0, -0.1f}}, {{0, 0.85f}, {0, -0.85f}}, "a wide letter"},
         {ImageShape::PlayTriangle, {{0, 0}, {-0.5f, 0.6f}}, {{0.8f, 0.6f}, {-0.8f, 0}}, "pointing right"},
         {ImageShape::Star, {{0, 0}, {0, 0.9f}}, {{0.9f, 0.9f}, {0, -0.9f}}, "five points"},
+        {ImageShape::Heart, {{0, 0}, {-0.45f, 0.6f}}, {{0, 0.6f}, {0.8f, -0.6f}}, "two lobes and a point"},
+        {ImageShape::Shirt, {{0, -0.5f}, {-0.8f, 0.4f}}, {{-0.8f, -0.5f}, {0, 0.97f}}, "a body with sleeves"},
+        {ImageShape::Car, {{0, 0}, {0.55f, -0.45f}}, {{0, 0.85f}, {0, -0.85f}}, "a body on two wheels"},
     };
     Open();
     // A square of 200 px at the centre of the 360 x 640 view: centre (180, 320).

@@ -191,4 +191,14 @@ TEST(RectTransformTest, AScreenTemplatesCornerWidgetStaysInItsCornerUnderTheCanv
     EXPECT_EQ(shown.anchoredPosition(), Vector2(-40, -40));
     EXPECT_TRUE(shown.ContainsScreenPoint({1080 - 60, 1920 - 60})) << "touches meet it where it is drawn";
     EXPECT_FALSE(shown.ContainsScreenPoint({540, 960}));
+
+    // A bar pinned to the top of a template keeps to the top of the screen.
+    std::unique_ptr<GameObject> barTemplate = GameObject::CreateTemplate("Bar");
+    RectTransform& bar = RectTransform::Ensure(*barTemplate);
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetSizeDelta({0, 150});
+    bar.SetAnchoredPosition({0, -20});
+    GameObject& barCopy = ui.world.scene().Instantiate(*barTemplate, &ui.canvasObject->transform());
+    ExpectRect(barCopy.GetComponent<RectTransform>()->worldRect(), {0, 1920 - 20 - 150, 1080, 150});
 }

@@ -1,0 +1,22 @@
+#include "game/AccountServicesAdapter.hpp"
+
+#include "economy/CurrencyServerManager.hpp"
+#include "track/WorldManager.hpp"
+
+namespace pimo {
+
+void AccountServicesAdapter::SetCoin(int value) {
+    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetCoin(value);
+}
+
+void AccountServicesAdapter::SetDiamond(int value) {
+    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetDiamond(value);
+}
+
+void AccountServicesAdapter::SetGachaCoin(int value) {
+    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetGachaCoin(value);
+}
+
+bool AccountServicesAdapter::TutorialChunkInitialized() const { return WorldManager::tutorialChunkInitialized; }
+
+}  // namespace pimo

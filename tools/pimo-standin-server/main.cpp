@@ -1,0 +1,123 @@
+// pimo-standin-server: the stand-in game server as a program, for playing the
+// game against it on this machine.
+//
+//     pimo-standin-server --port N --data SERVERDIR --client-data GAMEDIR
+//
+// It listens on 127.0.0.1:N only, keeps its key pair, shared values and
+// accounts in SERVERDIR across restarts, and writes the connection settings
+// the game needs (base address, token key, exchange word, public key) into
+// GAMEDIR/ConnectionSettings.json, so that
+//
+//     pimo --server http://127.0.0.1:N/ --data-dir GAMEDIR
+//
+// plays against it. It prints one line per request: the path and its verdict.
+// It runs until interrupted (Ctrl-C or SIGTERM).
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "net/ConnectionSettings.hpp"
+#include "platform/json/JsonRecord.hpp"
+#include "platform/storage/DataFolder.hpp"
+#include "support/StandInGameServer.hpp"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+int Usage(std::string_view problem) {
+    std::cerr << "pimo-standin-server: " << problem << "\n"
+              << "usage: pimo-standin-server --port N --data SERVERDIR --client-data GAMEDIR\n";
+    return 2;
+}
+
+std::optional<int> PortOf(std::string_view text) {
+    int port = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        port = port * 10 + (c - '0');
+        if (port > 65535) return std::nullopt;
+    }
+    if (text.empty() || port < 1) return std::nullopt;
+    return port;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<int> port;
+    std::filesystem::path serverDir;
+    std::filesystem::path clientDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--port") {
+            const std::optional<std::string_view> text = value();
+            if (!text || !(port = PortOf(*text))) return Usage("--port needs a port number from 1 to 65535");
+        } else if (arg == "--data") {
+            const std::optional<std::string_view> text = value();
+            if (!text || text->empty()) return Usage("--data needs a folder");
+            serverDir = std::string(*text);
+        } else if (arg == "--client-data") {
+            const std::optional<std::string_view> text = value();
+            if (!text || text->empty()) return Usage("--client-data needs a folder");
+            clientDir = std::string(*text);
+        } else if (arg == "--help" || arg == "-h") {
+            Usage("the stand-in game server");
+            return 0;
+        } else {
+            return Usage("unknown argument " + std::string(arg));
+        }
+    }
+    if (!port) return Usage("--port is missing");
+    if (serverDir.empty()) return Usage("--data is missing");
+    if (clientDir.empty()) return Usage("--client-data is missing");
+
+    std::mutex printing;
+    pimo::test::StandInOptions options;
+    options.port = *port;
+    options.dataFolder = serverDir;
+    options.onRecord = [&printing](const pimo::test::StandInRecord& record) {
+        std::lock_guard lock(printing);
+        std::cout << record.method << " " << record.path << " " << record.Verdict() << std::endl;
+    };
+    pimo::test::StandInGameServer server(options);
+    if (!server.IsRunning()) {
+        std::cerr << "pimo-standin-server: cannot listen on 127.0.0.1:" << *port << " or use " << serverDir.string()
+                  << "\n";
+        return 1;
+    }
+
+    std::error_code error;
+    std::filesystem::create_directories(clientDir, error);
+    const std::filesystem::path settingsFile = clientDir / std::string(pimo::ConnectionSettings::kDataFileName);
+    if (!pimo::platform::DataFolder::WriteFileAtomic(settingsFile, pimo::platform::json::ToJson(server.settings()))) {
+        std::cerr << "pimo-standin-server: cannot write " << settingsFile.string() << "\n";
+        return 1;
+    }
+    std::filesystem::permissions(settingsFile,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    {
+        std::lock_guard lock(printing);
+        std::cout << "listening on " << server.BaseUrl() << " (" << server.AccountCount() << " accounts)" << std::endl;
+    }
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    return 0;
+}
