@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "account/IAccountServices.hpp"
+#include "account/PopupSignInLoadData.hpp"
 #include "core/AnalyticsEventsManager.hpp"
 #include "core/Extensions.hpp"
+#include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
@@ -20,8 +22,10 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Weak.hpp"
 #include "platform/services/Services.hpp"
+#include "platform/storage/Preferences.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
+#include "shell/Popup.hpp"
 #include "platform/text/InvariantText.hpp"
 #include "platform/time/Clocks.hpp"
 
@@ -118,10 +122,12 @@ void SecuredAccountManager::SetLoginStatus(bool value) {
 void SecuredAccountManager::Awake() {
     s_instance = this;
     RegisterWithConnection();
+    ISettingsAccount::Register(this);
 }
 
 void SecuredAccountManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
+    if (ISettingsAccount::Current() == this) ISettingsAccount::Register(nullptr);
 }
 
 PlayerSession* SecuredAccountManager::session() { return m_mainGameManager ? &m_mainGameManager->playerSession() : nullptr; }
@@ -486,6 +492,172 @@ void SecuredAccountManager::SendGroupToServer() {
         .Build();
     SecuredConnectionManager::Request(request, true, true);
     isSendingGroupNameToServer = true;
+}
+
+// --- sign-in from the settings screen ------------------------------------------------------
+
+std::string SecuredAccountManager::MaskedPartnerId(std::string_view id) {
+    const std::size_t shown = std::min<std::size_t>(4, id.size());
+    return std::string(id.size() - shown, '*') + std::string(id.substr(id.size() - shown));
+}
+
+ISettingsAccount::ButtonFace SecuredAccountManager::GamesServiceButtonFace() {
+    const GameLanguage* language = m_mainGameManager ? &m_mainGameManager->language() : nullptr;
+    auto text = [&](std::string_view key) { return language ? language->GetText(key) : std::string(key); };
+    if (m_loginStatus) return {"<#1B4C7A>" + text(LangID::LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_OUT), true};
+    platform::Services::games().SignOut();
+    return {"<#6F350E>" + text(LangID::LABEL_SETTING_GOOGLE_ACCOUNT_SIGN_IN), false};
+}
+
+void SecuredAccountManager::ShowGenericPopup(std::string_view path, std::string_view titleKey,
+                                             std::string_view messageKey, PopupExpression expression, bool withNo,
+                                             std::function<void()> onYes) {
+    IUIManager* ui = m_mainGameManager ? m_mainGameManager->uiManager() : nullptr;
+    Popup* popup = ui ? ui->GetUI<Popup>(path) : nullptr;
+    if (!popup) {
+        platform::Log::Warning("SecuredAccountManager: no popup at " + std::string(path));
+        return;
+    }
+    const GameLanguage& language = m_mainGameManager->language();
+    if (!popup->Initialize(language.GetText(titleKey), language.GetText(messageKey), expression,
+                           PopupDimmerBehavior::None, false, !withNo,
+                           withNo ? LangID::LABEL_GENERAL_YES : LangID::LABEL_GENERAL_OK, LangID::LABEL_GENERAL_NO,
+                           std::move(onYes)))
+        return;
+    popup->Show();
+}
+
+void SecuredAccountManager::PressGamesServiceButton(bool showsSignedIn) {
+    if (s_syncStatus != AccountSyncStatus::Synced) {
+        StartRoutine(SyncAccountData(true, true, {}));
+        ShowGenericPopup(Paths::UI_POPUP_GENERIC, LangID::LABEL_SHOP_SORRY, LangID::LABEL_SETTING_GOOGLE_ACCOUNT_OUT_OF_SYNC,
+                         PopupExpression::Shocked, false, [] { ButtonFaceChanged.Raise(); });
+        return;
+    }
+    if (!showsSignedIn) {
+        platform::Services::games().Authenticate([self = WeakOf(this)](bool success, const std::string&) {
+            if (self) self->GamesServiceSignInCallback(success);
+        });
+        return;
+    }
+    ShowGenericPopup(Paths::UI_POPUP_GENERIC, LangID::LABEL_SHOP_CONFIRMATION, LangID::LABEL_SETTING_GOOGLE_ACCOUNT_RESET_WARNING,
+                     PopupExpression::Thinking, true, [self = WeakOf(this)] {
+                         if (self) self->GamesServiceSignOut();
+                     });
+}
+
+void SecuredAccountManager::GamesServiceSignInCallback(bool success) {
+    if (success) {
+        GamesServiceCheckServer();
+        return;
+    }
+    ShowGenericPopup(Paths::UI_POPUP_GENERIC, LangID::LABEL_SHOP_SORRY, LangID::LABEL_GENERAL_CONNECTION_ERROR,
+                     PopupExpression::Shocked, false, {});
+}
+
+void SecuredAccountManager::OnGamesServiceSignInOrLoadGameFailed() { platform::Services::games().SignOut(); }
+
+std::shared_ptr<SecuredConnectionRequest> SecuredAccountManager::GamesServiceRequest(const char* path) {
+    platform::IGamesService& games = platform::Services::games();
+    auto request = SecuredConnectionRequest::Create(path);
+    request->AddSignedPayload("email", games.email()).AddSignedPayload("google", games.userId());
+    return request;
+}
+
+void SecuredAccountManager::GamesServiceCheckServer() {
+    auto request = GamesServiceRequest("guest/googleplay_login");
+    request->SetResponsePayloadKeysToVerify({"email", "google", "premium2", "premium", "coin", "leaderboard", "multiplier"})
+        .SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+            if (self) self->OnGamesServiceLoginReply(reply);
+        })
+        .SetConnectionErrorHandler([self = WeakOf(this)](const JsonValue&) {
+            if (self) self->OnGamesServiceSignInOrLoadGameFailed();
+        })
+        .Build();
+    SecuredConnectionManager::Request(request, false, true);
+}
+
+void SecuredAccountManager::OnGamesServiceLoginReply(const Reply& reply) {
+    const std::string message = Extensions::GetString(reply, "message");
+    if (message == "Google Guest UPDATED successfully!") {
+        SetLoginStatus(true);
+        ButtonFaceChanged.Raise();
+        return;
+    }
+    if (message != "Google Guest Found!") return;
+    IUIManager* ui = m_mainGameManager ? m_mainGameManager->uiManager() : nullptr;
+    PopupSignInLoadData* choice = ui ? ui->GetUI<PopupSignInLoadData>(Paths::UI_POPUP_SIGN_IN_LOAD_DATA) : nullptr;
+    if (!choice) return;
+    const int multiplier = Extensions::GetInt(reply, "multiplier");
+    const int cloudHighScore = Extensions::GetInt(reply, "leaderboard");
+    const bool filled = choice->InitializeChoice(
+        m_mainGameManager->language().GetText(LangID::LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_TITLE), multiplier == 0 ? 1 : multiplier,
+        cloudHighScore, Extensions::GetInt(reply, "coin"), Extensions::GetInt(reply, "premium"),
+        Extensions::GetInt(reply, "premium2"), PopupDimmerBehavior::None, LangID::LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_DEVICE,
+        LangID::LABEL_SETTING_GOOGLE_ACCOUNT_LOAD_CLOUD,
+        [self = WeakOf(this)] {
+            if (self) self->ConfirmChoice(true, 0);
+        },
+        [self = WeakOf(this), cloudHighScore] {
+            if (self) self->ConfirmChoice(false, cloudHighScore);
+        });
+    if (filled) choice->Show();
+}
+
+void SecuredAccountManager::ConfirmChoice(bool keepLocal, int cloudHighScore) {
+    const std::string_view message =
+        keepLocal ? LangID::LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_CLOUD : LangID::LABEL_SETTING_GOOGLE_ACCOUNT_OVERWRITE_DEVICE;
+    ShowGenericPopup(Paths::UI_POPUP_SIGN_IN_CONFIRMATION, LangID::LABEL_SHOP_CONFIRMATION, message, PopupExpression::Thinking,
+                     true, [self = WeakOf(this), keepLocal, cloudHighScore] {
+                         if (!self) return;
+                         auto request = self->GamesServiceRequest(keepLocal ? "guest/googleplay_overwrite" : "guest/load_game");
+                         request->SetResponsePayloadKeysToVerify({"email", "google"})
+                             .SetConnectionSuccessHandler([self, keepLocal, cloudHighScore](const JsonValue&) {
+                                 IMainGameManager* game = self ? self->m_mainGameManager : nullptr;
+                                 if (!game) return;
+                                 game->RestartGame(static_cast<float>(keepLocal ? game->playerSession().HighScore()
+                                                                                : cloudHighScore));
+                             })
+                             .SetConnectionErrorHandler([self](const JsonValue&) {
+                                 if (self) self->OnGamesServiceSignInOrLoadGameFailed();
+                             })
+                             .Build();
+                         SecuredConnectionManager::Request(request, false, true);
+                     });
+}
+
+void SecuredAccountManager::GamesServiceSignOut() {
+    auto request = GamesServiceRequest("guest/googleplay_logout");
+    request->SetResponsePayloadKeysToVerify({"email", "google"})
+        .SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue&) {
+            platform::Services::games().SignOut();
+            if (self && self->m_mainGameManager) self->m_mainGameManager->RestartGame(0.0f);
+        })
+        .Build();
+    SecuredConnectionManager::Request(request, false, true);
+}
+
+bool SecuredAccountManager::ShowsPartnerSignIn() const {
+    const std::string id = platform::Preferences::Instance().GetString(kPartnerIdKey);
+    return id.empty() || id == kNoPartnerUser;
+}
+
+void SecuredAccountManager::PartnerLoginToServer(std::function<void(const std::string& label)> onLabel) {
+    if (ShowsPartnerSignIn() || !SecuredConnectionManager::InternetReachable() || !SecuredConnectionManager::ServerReachable())
+        return;
+    const std::string id = platform::Preferences::Instance().GetString(kPartnerIdKey);
+    const std::string label = "Velta+ : " + MaskedPartnerId(id);
+    auto request = SecuredConnectionRequest::Create("guest/veltaplus_login");
+    request->AddSignedPayload("orvel_id", id)
+        .SetResponsePayloadKeysToVerify({"orvel_id", "premium2", "premium", "coin", "leaderboard", "multiplier"})
+        .SetConnectionSuccessHandler([onLabel, label](const JsonValue&) {
+            if (onLabel) onLabel(label);
+        })
+        .SetConnectionErrorHandler([onLabel, label](const JsonValue&) {
+            if (onLabel) onLabel(label + " !");
+        })
+        .Build();
+    SecuredConnectionManager::Request(request, false, true);
 }
 
 }  // namespace pimo

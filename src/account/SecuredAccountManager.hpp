@@ -23,6 +23,8 @@
 #include "platform/json/JsonValue.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/time/DateTime.hpp"
+#include "shell/ISettingsAccount.hpp"
+#include "shell/PopupExpression.hpp"
 
 namespace pimo {
 
@@ -31,7 +33,7 @@ class IMainGameManager;
 class PlayerSession;
 class SecuredConnectionRequest;
 
-class SecuredAccountManager : public platform::Component {
+class SecuredAccountManager : public platform::Component, public ISettingsAccount {
 public:
     PIMO_COMPONENT(SecuredAccountManager)
 
@@ -114,6 +116,29 @@ public:
     void SendCountryToServer();
     void SendGroupToServer();
 
+    // --- sign-in from the settings screen (ISettingsAccount) ---
+    static constexpr const char* kPartnerIdKey = "orvel_id";
+    static constexpr const char* kNoPartnerUser = "No User Id Available";
+    // Signed in: "<#1B4C7A>" and the sign-out caption; otherwise "<#6F350E>" and the
+    // sign-in caption, and the games-service client signs out.
+    ButtonFace GamesServiceButtonFace() override;
+    // Not synced: a sync starts and the out-of-sync popup shows. Signed out: the
+    // games-service sign-in, then "guest/googleplay_login". Signed in: the sign-out
+    // question, then "guest/googleplay_logout" and a restart.
+    void PressGamesServiceButton(bool showsSignedIn) override;
+    void OnGamesServiceSignInOrLoadGameFailed() override;
+    bool ShowsPartnerSignIn() const override;
+    // "guest/veltaplus_login" with the stored partner id; the label reads "Velta+ : "
+    // and the id masked to its last four characters, with " !" after a failure.
+    void PartnerLoginToServer(std::function<void(const std::string& label)> onLabel) override;
+    // The games-service client's answer to an interactive sign-in.
+    void GamesServiceSignInCallback(bool success);
+    // The reply of "guest/googleplay_login": the choice popup when the games-service
+    // account already holds progress, the bound state when this guest was bound to it.
+    void OnGamesServiceLoginReply(const Reply& reply);
+    // The partner id as shown: all but its last four characters hidden.
+    static std::string MaskedPartnerId(std::string_view id);
+
     int _connectionCooldown = 10;  // seconds between the starts of two sequences
     int _connectionTimeout = 6;    // seconds, the time-out of every request of this manager
 
@@ -127,6 +152,14 @@ private:
     void MergeProfile(PlayerSession& session, const Reply& reply);
     void MergeLists(PlayerSession& session, const Reply& reply);
     void RefreshScreens();
+    // A foreground sign-in request carrying the games-service user's e-mail and id.
+    std::shared_ptr<SecuredConnectionRequest> GamesServiceRequest(const char* path);
+    void GamesServiceCheckServer();
+    // The confirmation of a choice: keep this device's progress, or take the cloud's.
+    void ConfirmChoice(bool keepLocal, int cloudHighScore);
+    void GamesServiceSignOut();
+    void ShowGenericPopup(std::string_view path, std::string_view titleKey, std::string_view messageKey,
+                          PopupExpression expression, bool withNo, std::function<void()> onYes);
     void SetPushIdentity();
     PlayerSession* session();
     void Save();

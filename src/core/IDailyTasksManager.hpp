@@ -9,6 +9,8 @@ class IMainGameManager;
 class IDailyTasksManager {
 public:
     virtual ~IDailyTasksManager() = default;
+    // Daily tasks may progress; the daily-task pickup is placed only while it holds.
+    static inline bool isAvailable = true;
     // Keeps the game manager and its session.
     virtual void SetMainGameManager(IMainGameManager& mainGameManager) = 0;
     // Reads the catalogue and the schedule; finishes in its first step.

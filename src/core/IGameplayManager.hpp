@@ -13,6 +13,8 @@ namespace pimo {
 
 class IBossSystem;
 class ICharacterControl;
+class IEffectPoolManager;
+class IGameplayUI;
 class IMainGameManager;
 class IMainMenuScene;
 class ITreadmillManager;
@@ -71,8 +73,8 @@ public:
     // Helmet protection is on; it ends 0.1 s after a protected hit.
     virtual bool IsProtected() const { return false; }
     virtual platform::Routine ProtectionLostDelay();
-    virtual bool IsMagnetized() const { return false; }
-    virtual void SetIsMagnetized(bool /*active*/) {}
+    virtual bool IsMagnetized() const { return isMagnet; }
+    virtual void SetIsMagnetized(bool active) { isMagnet = active; }
     virtual bool IsBikeActive() const { return false; }
     // The boss fights; nullptr when there are none.
     virtual IBossSystem* bossSystem() const { return nullptr; }
@@ -84,8 +86,17 @@ public:
     // Rebuilds the track director after new content.
     virtual platform::Routine ReinitiateGameLane();
 
+    // --- what the pickups and powers ask ---
+    // The HUD ("Gameplay/GameplayUI"), or nullptr before the screens exist.
+    virtual IGameplayUI* gameplayUI() const { return nullptr; }
+    // The effect pools (smoke, explosions), or nullptr.
+    virtual IEffectPoolManager* particlePool() const { return nullptr; }
+
     bool isRunning = false;            // the run is in play
     bool isInitializingWorld = false;  // the track director is being set up
+    // The timed powers' flags, read and written by the powers, the HUD and the offers.
+    bool isMagnet = false, isHelmet = false, isBike = false, isLu = false, isZeph = false, isNessa = false,
+         isBru = false;
 };
 
 }  // namespace pimo

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "account/PopupSignInLoadData.hpp"
 #include "core/Paths.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -14,7 +15,6 @@
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/GachaponUI.hpp"
-#include "shell/minimal/PopupSignInLoadData.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
 #include "shell/minimal/SettingsUI.hpp"
 #include "shell/Popup.hpp"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/AccountScreens.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -16,7 +17,6 @@
 #include "game/AccountServicesAdapter.hpp"
 #include "game/MainMenuServerAdapter.hpp"
 #include "hero/CharacterControl.hpp"
-#include "hero/Coin.hpp"
 #include "hero/HeroFacing.hpp"
 #include "hero/HeroFigure.hpp"
 #include "hero/HeroPrefabs.hpp"
@@ -46,6 +46,7 @@
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
+#include "hero/PickupPrefabs.hpp"
 #include "track/TrackPrefabs.hpp"
 
 namespace pimo {
@@ -98,10 +99,11 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
+    AccountScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
-    Coin::RegisterTemplate();
+    PickupPrefabs::Register();
     RunScreenPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }

@@ -5,7 +5,9 @@
 
 #include "core/IAudioSourceSoundManager.hpp"
 #include "core/IGameplayManager.hpp"
+#include "core/IGameplayUI.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
 #include "hero/EntryPointCollider.hpp"
@@ -43,7 +45,6 @@ using platform::Vector3;
 namespace {
 const Vector3 kUp{0.0f, 1.0f, 0.0f};
 const Vector3 kDown{0.0f, -1.0f, 0.0f};
-constexpr const char* kGameplayUI = "Gameplay/GameplayUI";
 }  // namespace
 
 CharacterControl::CharacterControl() { pathCurves.reserve(16); }
@@ -192,7 +193,7 @@ void CharacterControl::UpdateSnow() {
     }
     IUIManager* ui = mgm->uiManager();
     // Looked up quietly: a build without the HUD counts it as hidden.
-    const platform::GameObject* hud = ui ? IChangeUI::ObjectOf(ui->FindUI(kGameplayUI)) : nullptr;
+    const platform::GameObject* hud = ui ? IChangeUI::ObjectOf(ui->FindUI(Paths::UI_GAMEPLAY)) : nullptr;
     const bool hudActive = hud && hud->activeInHierarchy();
     if (!hudActive && rate.constant() > 0.0f) rate = 0.0f;
 }
@@ -792,12 +793,57 @@ void CharacterControl::ResetPowerups() {
 }
 
 void CharacterControl::StartAscendToFlight() {
-    // Flight comes with the flight power.
+    StopJumping();
+    StopSliding();
+    m_isFlying = false;
+    StopRoutine(_descendFromFlightRoutine);
+    if (IGameplayUI* hud = _gameplayManager ? _gameplayManager->gameplayUI() : nullptr) hud->UnsetPowBtn();
+    _isAscending = true;
+    m_isFlying = true;
+    m_descentStarted = false;
+    _gravityActiveAndEnabled = false;
+    _ramp = mainCharacterLocalPosition().y;
+    if (m_mainCharacter) m_mainCharacter->SetLocalRotation(platform::Euler(kFlightPitch, 0.0f, 0.0f));
+    if (platform::Animator* animator = BodyAnimator()) {
+        animator->SetBool("Grounded", false);
+        animator->SetBool("Flying", true);
+    }
+    _ascendToFlightRoutine = StartRoutine(AscendToFlight());
+}
+
+Routine CharacterControl::AscendToFlight() {
+    const float step = kFlightSpeed * Time::fixedDeltaTime();
+    while (mainCharacterLocalPosition().y < kFlightHeight && m_isFlying) {
+        _ramp += step;
+        Vector3 body = mainCharacterLocalPosition();
+        body.y = _ramp;
+        SetMainCharacterLocalPosition(body);
+        co_await platform::WaitForFixedUpdate();
+    }
+    _isAscending = false;
 }
 
 void CharacterControl::StartDescendFromFlight() {
-    // Flight comes with the flight power.
     m_descentStarted = true;
+    if (platform::Animator* animator = BodyAnimator()) animator->SetBool("Flying", false);
+    if (IGameplayUI* hud = _gameplayManager ? _gameplayManager->gameplayUI() : nullptr) hud->SetPowBtn();
+    _descendFromFlightRoutine = StartRoutine(DescendFromFlight());
+}
+
+Routine CharacterControl::DescendFromFlight() {
+    const float step = kFlightSpeed * Time::fixedDeltaTime();
+    while (m_isFlying) {
+        _ramp -= step;
+        Vector3 body = mainCharacterLocalPosition();
+        body.y = _ramp;
+        SetMainCharacterLocalPosition(body);
+        // Below the ground line with no ground under him (a gap, a test), the flight ends there.
+        if (_ramp <= _defaultRamp) {
+            SetCharacterToGround();
+            break;
+        }
+        co_await platform::WaitForFixedUpdate();
+    }
 }
 
 }  // namespace pimo

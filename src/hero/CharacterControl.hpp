@@ -51,6 +51,9 @@ public:
     static constexpr float kSwipeThreshold = 32.0f;     // pixels
     static constexpr unsigned kLandingMask = 6144;      // lane ground and ramps
     static constexpr unsigned kSideRampMask = 5120;     // side rays: layer 10 and ramps
+    static constexpr float kFlightHeight = 15.0f;       // body height while flying
+    static constexpr float kFlightSpeed = 10.0f;        // rise and sink, units per second
+    static constexpr float kFlightPitch = 50.0f;        // body pitch while flying, degrees
 
     CharacterControl();
     // A copy keeps the template's settings and starts with fresh state.
@@ -188,6 +191,9 @@ private:
 
     // Jump and slide.
     platform::Routine JumpMovement();
+    // Flight: up to the flight height, then down until the ground test lands the hero.
+    platform::Routine AscendToFlight();
+    platform::Routine DescendFromFlight();
     platform::Routine PerformSlideMovement();
     void TryQueueJump();
     void TryQueueSlide();

@@ -1,72 +1,121 @@
 #include "hero/Coin.hpp"
 
-#include <memory>
+#include <cmath>
 
 #include "core/GameConfigs.hpp"
-#include "core/ICharacterControl.hpp"
+#include "core/GameplaySetting.hpp"
 #include "core/IGameplayManager.hpp"
-#include "hero/IMainCharacter.hpp"
-#include "platform/math/Color.hpp"
+#include "core/PowerUpScriptable.hpp"
+#include "hero/MagnetFlight.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/math/VectorMath.hpp"
-#include "platform/render/Material.hpp"
-#include "platform/render/MeshRenderer.hpp"
-#include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "track/ITrackManager.hpp"
-#include "track/ITreadmillManager.hpp"
 
 namespace pimo {
 
+using platform::Vector3;
+
 namespace {
-
-IGameplayManager* Run(const ATrackObject& coin) {
-    ITrackManager* manager = coin.TrackManager();
-    ITreadmillManager* track = manager ? manager->GetTreadMillManager() : nullptr;
-    return track ? track->GetGameplayManager() : nullptr;
-}
-
+const GameplaySetting kDefaultSetting;
+const PowerUpScriptable kDefaultPowerUp;
 }  // namespace
 
+void Coin::Awake() {
+    APickableTrackObject::Awake();
+    m_revivedListener = IGameplayManager::CharacterRevived.Subscribe([this](IGameplayManager*) { CharacterRevivedListener(); });
+}
+
+void Coin::OnDestroy() {
+    APickableTrackObject::OnDestroy();
+    m_revivedListener.Release();
+    if (main == this) main = nullptr;
+}
+
 void Coin::Spawn() {
-    IsPickedUp = false;
     APickableTrackObject::Spawn();
+    storedPosition = transform().position();
+    magnetized = false;
+    magnetLerp = 0.0f;
+    if (!main) main = this;
 }
 
-void Coin::Update() {
-    if (!Spawned()) return;
-    IGameplayManager* run = Run(*this);
-    if (!run || !run->isRunning || !CheckPickUp()) return;
-    IsPickedUp = true;
-    OnPickUp();
+void Coin::Despawn() {
+    magnetized = false;
+    if (main != this) {
+        ATrackObject::Despawn();
+        SetEnabled(true);
+    }
+    SetAnimatorState(false);
 }
 
-bool Coin::CheckPickUp() const {
-    IGameplayManager* run = Run(*this);
-    ICharacterControl* hero = run ? run->characterControl() : nullptr;
-    IMainCharacter* body = hero ? hero->mainCharacter() : nullptr;
-    if (!body) return false;
-    const float reach = run->gameplaySetting().powerUpPickupDistance;
-    const platform::Vector3 from = body->transform().position() + platform::Vector3(0.0f, 1.0f, 0.0f);
-    return platform::SqrDistance(transform().position(), from) < reach * reach;
+void Coin::OnUpdateWhileSpawned() {
+    const platform::Transform* body = heroBody();
+    const GameplaySetting& setting = gameplaySetting ? *gameplaySetting : kDefaultSetting;
+    const Vector3 position = transform().position();
+    if (body) {
+        const Vector3 hero = body->position();
+        bool behind = false;
+        switch (compass()) {
+            case Compass::North: behind = position.z < hero.z - 10.0f; break;
+            case Compass::South: behind = position.z > hero.z + 10.0f; break;
+            case Compass::East: behind = position.x < hero.x - 10.0f; break;
+            case Compass::West: behind = position.x > hero.x + 10.0f; break;
+        }
+        if (behind && TrackManager()) TrackManager()->DeactivateTrackObject(*this);
+
+        sqrDistance = platform::SqrDistance(transform().position(), hero);
+        const PowerUpScriptable& power = PowerUpSetting ? *PowerUpSetting : kDefaultPowerUp;
+        IGameplayManager* gm = gameplay();
+        if (!magnetized && gm && gm->IsMagnetized() && sqrDistance < power.magnetDistance * power.magnetDistance) {
+            storedPosition = transform().position();
+            magnetized = true;
+        }
+        if (magnetized) {
+            if (AdvanceMagnetFlight(transform(), storedPosition, hero, power.coinMagnetSpeed, magnetLerp)) OnPickUp();
+        }
+    }
+    Rotate();
+    if (main == this)
+        _rotationOffset += setting.coinRotationSpeed *
+                           (setting.coinRotationIgnoreTimescale ? platform::Time::unscaledDeltaTime()
+                                                                : platform::Time::deltaTime());
+}
+
+void Coin::Rotate() {
+    const GameplaySetting& setting = gameplaySetting ? *gameplaySetting : kDefaultSetting;
+    const float s = setting.coinRotationScrollOffset;
+    const float o = _rotationOffset;
+    const Vector3 p = transform().position();
+    float a = 0.0f;
+    switch (compass()) {
+        case Compass::North: a = p.z * s - o; break;
+        case Compass::East: a = p.x * s - o; break;
+        case Compass::South: a = -o - p.z * s; break;
+        case Compass::West: a = -o - p.x * s; break;
+    }
+    // Keep the angle small so the rotation stays exact however far the run goes.
+    const float spin = std::fmod(std::fabs(a), 360.0f) * (setting.coinRotationClockwise ? 1.0f : -1.0f);
+    transform().SetEulerAngles(Vector3(-90.0f, spin, 0.0f));
+}
+
+bool Coin::CheckPickUp() {
+    if (!magnetized) return APickableTrackObject::CheckPickUp();
+    if (IsPickedUp) return false;
+    return GetSqrDistanceToMainCharacter() <= magnetizedCoinPickupDistance * magnetizedCoinPickupDistance;
 }
 
 void Coin::OnPickUp() {
-    if (IGameplayManager* run = Run(*this)) run->PickUpCoin(1);
-    if (ITrackManager* manager = TrackManager()) manager->DeactivateTrackObject(*this);
+    if (IGameplayManager* gm = gameplay()) gm->PickUpCoin(1);
+    SetPosition(GameConfigs::HIDDEN, 0);
+    Despawn();
 }
 
-void Coin::RegisterTemplate() {
-    platform::Prefabs::Register(kTemplate, [](platform::GameObject& root) {
-        root.AddComponent<Coin>();
-        // Standing on its rim, facing along the track.
-        platform::GameObject& model = root.AddChild("Model");
-        model.transform().SetLocalEulerAngles(platform::Vector3(90.0f, 0.0f, 0.0f));
-        auto material = std::make_shared<platform::Material>("Coin");
-        material->SetColor(platform::Color::FromBytes(255, 196, 40));
-        model.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Cylinder, platform::Vector3(0.8f, 0.12f, 0.8f))
-            .SetSharedMaterial(std::move(material));
-    });
+void Coin::CharacterRevivedListener() {
+    if (storedPosition.y <= 10.0f) return;
+    SetPosition(GameConfigs::HIDDEN, 0);
+    Despawn();
 }
 
 }  // namespace pimo

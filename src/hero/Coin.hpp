@@ -1,8 +1,9 @@
 #pragma once
-// A coin on the track. So far the least a run needs: while the run is live,
-// a coin within the pickup distance of the hero's body is collected (one coin
-// for the run controller) and goes back to its pool at once. The spin, the
-// magnet flight and the revive clean-up come with the pickups.
+// A coin on the track. All coins spin together in one travelling wave whose
+// offset the main coin (the first one spawned) advances every frame; the
+// main coin therefore stays in play for good. A coin left more than 10 units
+// behind the hero leaves play; while the magnet runs, coins near the hero
+// fly to him.
 #include "hero/APickableTrackObject.hpp"
 
 namespace pimo {
@@ -11,18 +12,32 @@ class Coin final : public APickableTrackObject {
 public:
     PIMO_COMPONENT(Coin)
 
-    static constexpr const char* kTemplate = "Prefab/Item/Coin";
+    static inline float _rotationOffset = 0.0f;  // degrees, shared
+    static inline Coin* main = nullptr;
 
-    bool IsPickedUp = false;
+    Coin() = default;
+    Coin(const Coin& other) : APickableTrackObject(other), magnetizedCoinPickupDistance(other.magnetizedCoinPickupDistance) {}
 
     void Spawn() override;
-    void Update() override;
-    // Registers the coin's template.
-    static void RegisterTemplate();
+    // Out of play unless this is the main coin; the component stays on.
+    void Despawn() override;
+    void Awake() override;
+    void OnDestroy() override;
+    void OnUpdateWhileSpawned() override;
+    void OnPickUp() override;
+    bool CheckPickUp() override;
+    void Rotate();
+    // Coins of a trail in the air (above height 10) leave play at a revive.
+    void CharacterRevivedListener();
+
+    float magnetizedCoinPickupDistance = 1.5f;  // template setting
+    bool magnetized = false;
+    platform::Vector3 storedPosition{0.0f};
+    float sqrDistance = 0.0f;
+    float magnetLerp = 0.0f;
 
 private:
-    bool CheckPickUp() const;
-    void OnPickUp();
+    platform::Subscription m_revivedListener;
 };
 
 }  // namespace pimo

@@ -4,13 +4,7 @@
 // and the lane trigger ("Prefab/Character/PimoEC").
 #include <string_view>
 
-namespace pimo::platform {
-class GameObject;
-}
-
 namespace pimo {
-
-class CharacterControl;
 
 class HeroPrefabs {
 public:

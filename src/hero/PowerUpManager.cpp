@@ -1,6 +1,17 @@
 #include "hero/PowerUpManager.hpp"
 
+#include <algorithm>
+
+#include "core/GameConfigs.hpp"
+#include "core/ICharacterControl.hpp"
+#include "core/IEffectPoolManager.hpp"
+#include "core/IGameplayManager.hpp"
+#include "core/Identifiers.hpp"
+#include "hero/FriendshipPowerUpBrumo.hpp"
+#include "hero/FriendshipPowerUpZeph.hpp"
 #include "platform/math/VectorMath.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "track/AreaData.hpp"
 #include "track/ITrackObject.hpp"
 
@@ -23,6 +34,11 @@ PowerUpManager::PowerUpManager()
 
 ATrackManager::PoolList PowerUpManager::GetObjectsToPool(const AreaData& /*data*/) { return m_pools; }
 
+Routine PowerUpManager::PoolTrackObject(const AreaData& data, platform::Transform& parent,
+                                        std::int64_t /*maxPoolTickCount*/, float interPoolDelay) {
+    return ATrackManager::PoolTrackObject(data, parent, kPoolSliceTicks, interPoolDelay);
+}
+
 Routine PowerUpManager::AddPoolSize(const AreaData& /*data*/) {
     int total = 0;
     for (const auto& [path, count] : m_pools) total += count;
@@ -30,21 +46,30 @@ Routine PowerUpManager::AddPoolSize(const AreaData& /*data*/) {
     co_return;
 }
 
+void PowerUpManager::SetTreadmillManager(ITreadmillManager* tm) {
+    ATrackManager::SetTreadmillManager(tm);
+    m_particlePool = gameplayManager() ? gameplayManager()->particlePool() : nullptr;
+}
+
 Routine PowerUpManager::SpawnTrackObjects(const AreaData& /*areaData*/, const GridCourseScriptable& chunkData,
                                           int currentIndex, Vector3 origin, Compass dir) {
-    if (!IsRestricted(currentIndex) && isAllowedSpawn()) {
-        for (const ItemData& entry : chunkData.pickup) {
-            ITrackObject* obj = FindFree(entry.name, entry.name);
-            if (!obj) continue;
-            obj->SetPosition(origin + entry.l.Vector3(), currentIndex);
-            obj->SetRotation(NORTH);
-            obj->SetCompass(dir);
-            SetObjectRotation(*obj, dir, origin);
-            obj->Spawn();
-            AddActive(*obj);
-        }
-    }
+    if (IsRestricted(currentIndex)) co_return;
+    if (isAllowedSpawn())
+        for (const ItemData& entry : chunkData.pickup)
+            SpawnObject(entry.name, origin + entry.l.Vector3(), currentIndex, dir, origin);
     co_await platform::NextFrame();
+}
+
+void PowerUpManager::SpawnObject(std::string_view name, const Vector3& position, int currentIndex, Compass dir,
+                                 const Vector3& axis) {
+    ITrackObject* obj = FindFree(name, name);
+    if (!obj) return;
+    obj->SetRotation(NORTH);
+    obj->SetPosition(position, currentIndex);
+    obj->SetCompass(dir);
+    SetObjectRotation(*obj, dir, axis);
+    obj->Spawn();
+    AddActive(*obj);
 }
 
 void PowerUpManager::CleanTrackObject(int currentIndex) {
@@ -53,10 +78,40 @@ void PowerUpManager::CleanTrackObject(int currentIndex) {
     DropFreeObjects();
 }
 
+void PowerUpManager::CleanTrackObjectWithSmokeParticle(int currentIndex) {
+    IGameplayManager* gm = gameplayManager();
+    ICharacterControl* control = gm ? gm->characterControl() : nullptr;
+    for (ITrackObject* obj : activeObjects()) {
+        if (!obj->IsInvalid(currentIndex)) continue;
+        Vector3 p = obj->GetWorldPosition();
+        // A parked object (the main coin stays listed) would puff at the world origin.
+        if (p == GameConfigs::HIDDEN) {
+            DeactivateTrackObject(*obj);
+            continue;
+        }
+        p.y = std::max(p.y, 1.0f);
+        const bool near = control && platform::SqrDistance(p, control->transform().position()) < 400.0f;
+        if (m_particlePool && (p.y <= 10.0f || near))
+            m_particlePool->GetObjectDelayed(Identifiers::PowerUpSmokePoolIdentifierHash, p, platform::kIdentity,
+                                             true, 5.0f);
+        DeactivateTrackObject(*obj);
+    }
+    DropFreeObjects();
+}
+
 void PowerUpManager::CleanObjectWithinPlayerRange(const Vector3& playerPos, float dist) {
     for (ITrackObject* obj : activeObjects())
         if (platform::Distance(obj->GetWorldPosition(), playerPos) < dist) DeactivateTrackObject(*obj);
     DropFreeObjects();
+}
+
+bool PowerUpManager::RestrictM2() const {
+    if (RestrictM2AndM3()) return true;
+    for (ITrackObject* obj : activeObjects())
+        if (dynamic_cast<FriendshipPowerUpBrumo*>(obj)) return true;
+    for (ITrackObject* obj : activeObjects())
+        if (dynamic_cast<FriendshipPowerUpZeph*>(obj)) return true;
+    return false;
 }
 
 Routine PowerUpManager::RestartGame() {

@@ -274,7 +274,7 @@ Routine GameplayManager::PerformRestartGame() {
     if (m_characterControl) m_characterControl->RestartGame(std::nullopt);
     ShowScreen(Paths::UI_GAMEPLAY);
     const bool tutorialDone = m_mainGameManager && m_mainGameManager->playerSession().TutorialFinished();
-    if (GameplayUI* hud = gameplayUI(); hud && hud->gameObject().activeInHierarchy())
+    if (GameplayUI* hud = this->hud(); hud && hud->gameObject().activeInHierarchy())
         hud->StartRoutine(hud->PerformFadeIn(tutorialDone ? 1.0f : 9000.0f, true));
     co_await platform::WaitForSeconds(0.5);
     SetGameStarted();
@@ -284,7 +284,7 @@ Routine GameplayManager::PerformRestartGame() {
         body->SetIsHome(false);
 }
 
-GameplayUI* GameplayManager::gameplayUI() const { return dynamic_cast<GameplayUI*>(m_gameplayUI); }
+GameplayUI* GameplayManager::hud() const { return dynamic_cast<GameplayUI*>(m_gameplayUI); }
 
 void GameplayManager::ResetVariables() {
     fromMainMenu = false;
@@ -419,7 +419,7 @@ Routine GameplayManager::Unpause() {
         m_characterControl->SetTouchState(TouchInputState::None);
     }
     ShowScreen(Paths::UI_GAMEPLAY);
-    if (GameplayUI* hud = gameplayUI(); hud && hud->gameObject().activeInHierarchy())
+    if (GameplayUI* hud = this->hud(); hud && hud->gameObject().activeInHierarchy())
         hud->StartRoutine(hud->PerformFadeIn(0.0f, false));
     if (IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr)
         sound->ResumeAllGameplaySounds();
@@ -485,7 +485,7 @@ void GameplayManager::RevivePlayer() {
     PlayGameplaySound("stage_general_revive_obstacle", false);
     HideScreen(Paths::UI_REVIVE);
     ShowScreen(Paths::UI_GAMEPLAY);
-    if (GameplayUI* hud = gameplayUI(); hud && hud->gameObject().activeInHierarchy())
+    if (GameplayUI* hud = this->hud(); hud && hud->gameObject().activeInHierarchy())
         hud->StartRoutine(hud->PerformFadeIn(4.0f, true));
     if (m_characterControl) m_characterControl->PrepareRevive();
     CharacterRevived.Raise(this);

@@ -113,11 +113,11 @@ public:
     void OnReviveRefuse() override;
     void ShowGameOverUI(bool giveUp);
 
+    IGameplayUI* gameplayUI() const override { return m_gameplayUI; }
+
     // --- power flags (the timers come with the pickups) ---
     bool IsProtected() const override { return isHelmet; }
     platform::Routine ProtectionLostDelay() override;
-    bool IsMagnetized() const override { return isMagnet; }
-    void SetIsMagnetized(bool active) override { isMagnet = active; }
     bool IsBikeActive() const override { return isBike; }
     void ResetPOW();
     void EndBikeAndHelmPower();
@@ -146,7 +146,6 @@ public:
     float lastIntegerTimeSinceCrash = 0.0f;
     bool pause = false;
     bool fromMainMenu = false;
-    bool isMagnet = false, isHelmet = false, isBike = false, isLu = false, isZeph = false, isNessa = false, isBru = false;
     int gachaCoinPickedUp = 0;
     int bikeSoundIndex = -1;
     int powerOffCountSoundIndex = -1;
@@ -180,7 +179,7 @@ private:
     void StopBikeSound();
 
     IUIManager* uiManager() const;
-    GameplayUI* gameplayUI() const;
+    GameplayUI* hud() const;
     void ShowScreen(std::string_view path);
     void HideScreen(std::string_view path);
     void SaveSession();

@@ -44,7 +44,6 @@
 #include "shell/minimal/PopupRedeem.hpp"
 #include "shell/minimal/PopupRedeem3D.hpp"
 #include "shell/minimal/PopUpShop.hpp"
-#include "shell/minimal/PopupSignInLoadData.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
 #include "shell/minimal/SettingsUI.hpp"
@@ -242,7 +241,8 @@ void RegisterPopups() {
         ScreenTemplates::BuildPopup<Popup>(root);
         root.AddComponent<PopupRedeem>();
     });
-    PopupScreen<PopupSignInLoadData>(Paths::UI_POPUP_SIGN_IN_LOAD_DATA);
+    // A plain popup until the account registers its choice popup over it.
+    PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_LOAD_DATA);
     PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_CONFIRMATION);
     PopupScreen<Popup>(Paths::UI_POPUP_DEVICE_FORCE_LOGOUT);
 }

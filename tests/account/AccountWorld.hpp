@@ -11,7 +11,9 @@
 
 #include "account/IAccountServices.hpp"
 #include "account/SecuredAccountManager.hpp"
+#include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/LanguageLoader.hpp"
 #include "core/PlayerSession.hpp"
 #include "net/NetTestWorld.hpp"
 #include "platform/services/push/LocalPushNotifications.hpp"
@@ -43,8 +45,14 @@ public:
         versions.push_back(std::move(version));
         co_return;
     }
+    IUIManager* uiManager() override { return ui; }
+    const GameLanguage& language() const override { return english; }
+    void RestartGame(float highScore) override { restarts.push_back(highScore); }
 
     PlayerSession session;
+    GameLanguage english = LanguageLoader::Load("EN", "Lang/en");
+    IUIManager* ui = nullptr;
+    std::vector<float> restarts;
     int saves = 0;
     bool initializing = false;
     std::vector<std::string> versions;

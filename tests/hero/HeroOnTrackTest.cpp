@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
+#include "../track/AllocationCounter.hpp"
 #include "../track/TrackTestWorld.hpp"
 #include "HeroTestWorld.hpp"
 #include "platform/math/VectorMath.hpp"
@@ -10,6 +12,8 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/services/analytics/LocalEngineAnalytics.hpp"
 #include "track/BezierCurve.hpp"
 #include "track/ChunkObject.hpp"
 
@@ -66,6 +70,7 @@ struct HeroOnAmbrelTown {
     }
     ~HeroOnAmbrelTown() { platform::Time::SetFixedDeltaTime(platform::Time::kDefaultFixedDeltaTime); }
 
+    test::TempDataFolder data;
     test::TrackWorld track;
     test::HeroMainGameManager mgm;
     TrackRunController run;
@@ -120,6 +125,38 @@ TEST(HeroOnTrack, TheHeroRunsStraightThenFollowsTwoHundredChunksOfAmbrelTown) {
     EXPECT_GT(rights, 0);
     EXPECT_GT(worst, 2.0f) << "the lane changes took him off the middle of the road";
     EXPECT_TRUE(control->isRunning());
+}
+
+TEST(HeroOnTrack, ARunningHeroCreatesNothingAndAllocatesNothingPerFrame) {
+    HeroOnAmbrelTown w;
+    auto lane = [&](int frame) {
+        if (frame % 150 == 75)
+            w.control->lanePosition() == PlayerLanePosition::Mid ? w.control->TryMoveRight() : w.control->TryMoveLeft();
+        if (frame % 200 == 100) w.control->TryJump();
+        if (frame % 200 == 30) w.control->TrySlide();
+    };
+    for (int frame = 0; frame < 3000; ++frame) {  // warm every pool and list
+        lane(frame);
+        w.track.world.Step();
+    }
+    // Frames in which the body strikes an obstacle report it (a crash, once a run); the rest allocate nothing.
+    auto* analytics = dynamic_cast<platform::LocalEngineAnalytics*>(&platform::Services::engineAnalytics());
+    ASSERT_NE(analytics, nullptr);
+    const std::size_t objects = w.track.world.scene().objectCount();
+    std::int64_t made = 0;
+    int quietFrames = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        lane(frame);
+        const std::size_t events = analytics->events().size();
+        const std::int64_t before = test::AllocationCounter::allocations.load();
+        w.track.world.Step();
+        if (analytics->events().size() != events) continue;
+        made += test::AllocationCounter::allocations.load() - before;
+        ++quietFrames;
+    }
+    EXPECT_EQ(w.track.world.scene().objectCount(), objects);
+    EXPECT_GT(quietFrames, 2900);
+    EXPECT_LT(made, 10) << "allocations in " << quietFrames << " frames";
 }
 
 TEST(HeroOnTrack, TheRunCameraShowsTheHeroFromBehindOnTheRoad) {

@@ -25,6 +25,7 @@
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "support/HeadlessScene.hpp"
+#include "../platform/app/TempDataFolder.hpp"
 
 namespace pimo::test {
 
@@ -82,6 +83,7 @@ public:
     void TravelDistance(float distance) override { travelled.push_back(distance); }
     bool IsBikeActive() const override { return bike; }
     void PlayGameplaySound(std::string_view name) override { sounds.emplace_back(name); }
+    IBossSystem* bossSystem() const override { return bosses; }
 
     bool Played(const std::string& name) const {
         for (const std::string& s : sounds)
@@ -92,6 +94,7 @@ public:
     IMainGameManager* mgm = nullptr;
     ICharacterControl* control = nullptr;
     ITreadmillManager* track = nullptr;
+    IBossSystem* bosses = nullptr;
     GameplaySetting setting;
     std::vector<float> travelled;
     std::vector<std::string> sounds;
@@ -153,6 +156,7 @@ public:
     // Steps until `done` holds; the frames it took, or -1.
     int StepUntil(const std::function<bool()>& done, int maxFrames = 2000) { return world.RunUntil(done, maxFrames); }
 
+    TempDataFolder data;  // analytics and preferences stay out of the user's folder
     HeadlessScene world;
     HeroMainGameManager mgm;
     HeroRunController run;

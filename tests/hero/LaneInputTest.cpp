@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeroTestWorld.hpp"
+#include "core/PimoDebugger.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/input/InputInjector.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -278,4 +279,18 @@ TEST(HeroSnow, TheSnowFollowsTheSeasonAndSlowsForTheBike) {
     w.run.bike = false;
     w.Step();
     EXPECT_FLOAT_EQ(snow.velocityOverLifetime().zMultiplier, z) << "and back when it ends";
+}
+
+TEST(HeroLanes, OilIsNotSupportedAndOnlyLogged) {
+    HeroWorld w;
+    w.StartRunning();
+    std::vector<std::string> warnings;
+    auto old = PimoDebugger::SetSink([&](PimoDebugger::Level level, std::string_view m) {
+        if (level == PimoDebugger::Level::Warning) warnings.emplace_back(m);
+    });
+    w.control->SetOiled(true);
+    PimoDebugger::SetSink(std::move(old));
+    EXPECT_EQ(warnings, std::vector<std::string>{"SetOiled is not supported"});
+    EXPECT_TRUE(w.control->isRunning());
+    EXPECT_EQ(w.control->lanePosition(), PlayerLanePosition::Mid);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HeroTestWorld.hpp"
+#include "core/IBossCharacter.hpp"
+#include "core/IBossSystem.hpp"
 #include "hero/CameraParticle.hpp"
 #include "hero/CheckParticleAlive.hpp"
 #include "hero/EffectSpeed.hpp"
@@ -134,6 +136,38 @@ TEST(PimoAnimation, DetachingWithoutABossRestoresTheStartTimeParent) {
     EXPECT_FALSE(w.control->inputLocked);
     EXPECT_TRUE(w.character->shadow()->activeSelf());
     EXPECT_EQ(w.character->animator()->GetCurrentStateName(0), "JumpFromBoss");
+}
+
+TEST(PimoAnimation, TheHeroClingsToTheBossAndComesBackUnderHisController) {
+    struct Boss final : IBossSystem, IBossCharacter {
+        void OnBossSpawn(std::string_view) override {}
+        IBossCharacter* GetBossCharacter() const override { return const_cast<Boss*>(this); }
+        platform::Transform* StickPoint() override { return stick; }
+        void StartRewardCountdown() override { ++countdowns; }
+        platform::Transform* stick = nullptr;
+        int countdowns = 0;
+    } boss;
+    test::HeroWorld w;
+    w.run.bosses = &boss;
+    platform::GameObject& point = w.world.Create("StickPoint");
+    point.transform().SetPosition(Vector3(0.0f, 6.0f, 20.0f));
+    boss.stick = &point.transform();
+    w.Step(2);
+    PimoAnimation* animation = w.control->pimoAnimation();
+    const Vector3 before = w.character->transform().position();
+    ASSERT_TRUE(animation->HasMethod("OnStickingToBoss")) << "the animation data calls it by name";
+    animation->CallMethod("OnStickingToBoss");
+    EXPECT_EQ(w.character->transform().parent(), &point.transform());
+    const Vector3 local = w.character->transform().localPosition();
+    const Vector3 kept = point.transform().InverseTransformPoint(before);
+    EXPECT_NEAR(local.z, kept.z + 3.0f, 1e-4f) << "world pose kept, then 3 forward";
+    EXPECT_FALSE(w.character->shadow()->activeSelf());
+    EXPECT_FLOAT_EQ(w.control->_targetPosZ, 3.0f);
+    EXPECT_EQ(boss.countdowns, 1);
+    animation->RemoveFromBoss();
+    EXPECT_EQ(w.character->transform().parent(), &w.control->transform());
+    EXPECT_EQ(w.character->transform().localPosition(), Vector3(0.0f));
+    EXPECT_TRUE(w.character->shadow()->activeSelf());
 }
 
 TEST(PimoAnimation, EffectsPlayOnRequest) {

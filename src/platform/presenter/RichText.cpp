@@ -280,6 +280,16 @@ std::vector<RichSpan> RichText::Parse(std::string_view text) {
             ++i;
             continue;
         }
+        // Text inside <noparse>...</noparse> is shown as written.
+        if (inner == "noparse") {
+            const auto end = text.find("</noparse>", close + 1);
+            AppendText(text.substr(textStart, i - textStart), state, out);
+            AppendText(text.substr(close + 1, end == std::string_view::npos ? std::string_view::npos : end - close - 1),
+                       state, out);
+            i = end == std::string_view::npos ? text.size() : end + 10;
+            textStart = i;
+            continue;
+        }
         State next = state;
         std::vector<RichSpan> produced;
         if (!inner.empty() && ApplyTag(inner, next, produced)) {

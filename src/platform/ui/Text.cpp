@@ -37,6 +37,17 @@ void Text::SetText(std::string text) {
     ++m_layoutCount;
 }
 
+std::string Text::Escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<')
+            out += "<noparse><</noparse>";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string Text::StripTags(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -47,21 +58,22 @@ std::string Text::StripTags(std::string_view text) {
             out += text[i++];
             continue;
         }
+        if (noparse) {
+            // Everything up to the closing tag is text, "<" included.
+            if (Lower(text.substr(i, 10)) == "</noparse>") {
+                noparse = false;
+                i += 10;
+            } else {
+                out += text[i++];
+            }
+            continue;
+        }
         const std::size_t close = text.find('>', i + 1);
         if (close == std::string_view::npos) {
             out.append(text.substr(i));
             break;
         }
         const std::string_view inner = text.substr(i + 1, close - i - 1);
-        if (noparse) {
-            if (Lower(inner) == "/noparse") {
-                noparse = false;
-            } else {
-                out.append(text.substr(i, close - i + 1));
-            }
-            i = close + 1;
-            continue;
-        }
         const std::string name = TagName(inner);
         if (name.empty()) {
             out += '<';

@@ -39,6 +39,8 @@ public:
     // inside <noparse>...</noparse> is kept as written, and anything in
     // angle brackets that is not a known tag stays.
     static std::string StripTags(std::string_view text);
+    // `text` (a player's name, say) as a rich text shows it: no "<" in it opens a tag.
+    static std::string Escape(std::string_view text);
 
 private:
     std::string m_text;

@@ -1,0 +1,21 @@
+#include "account/AccountScreens.hpp"
+
+#include <string>
+
+#include "account/PopupSignInLoadData.hpp"
+#include "core/Paths.hpp"
+#include "platform/resources/Prefabs.hpp"
+
+namespace pimo {
+
+namespace {
+
+std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPrefab) + std::string(screenPath); }
+
+}  // namespace
+
+void AccountScreens::RegisterTemplates() {
+    platform::Prefabs::Register(UIPath(Paths::UI_POPUP_SIGN_IN_LOAD_DATA), PopupSignInLoadData::BuildTemplate);
+}
+
+}  // namespace pimo

@@ -1,0 +1,12 @@
+#pragma once
+// The account's screen templates, registered over the shell's under their
+// screen paths: the games-service choice popup, the terms and privacy
+// screens, the first-start profile form.
+namespace pimo {
+
+class AccountScreens {
+public:
+    static void RegisterTemplates();
+};
+
+}  // namespace pimo
