@@ -40,13 +40,16 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
 #include "run/RunScreenPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
+#include "shell/Theme.hpp"
 #include "hero/PickupPrefabs.hpp"
+#include "track/EffectPoolManager.hpp"
 #include "track/TrackPrefabs.hpp"
 
 namespace pimo {
@@ -69,6 +72,23 @@ GameObject& Overlay(Scene& scene, const char* name, int sortingOrder, const plat
     rect.SetSizeDelta(Vector2(0.0f));
     picture.AddComponent<platform::Image>().SetColor(color);
     return root;
+}
+
+// The company splash: a warm gradient with the game's name on it.
+void DressSplash(Scene& scene, GameObject& splash) {
+    platform::Transform* picture = splash.transform().Find("Picture");
+    if (!picture) return;
+    picture->gameObject().GetComponent<platform::Image>()->SetGradientBottom(Theme::kSplashBottom);
+    GameObject& title = scene.CreateObject("Title", picture);
+    auto& rect = platform::RectTransform::Ensure(title);
+    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    rect.SetSizeDelta(Vector2(0.0f));
+    auto& text = title.AddComponent<platform::Text>();
+    text.SetText("PIMO");
+    text.SetFontSize(120.0f);
+    text.SetColor(Theme::kOnColour);
+    text.SetShadow(platform::Color::FromBytes(170, 70, 10, 160), Vector2(0.0f, -6.0f));
+    text.SetRaycastTarget(false);
 }
 
 platform::Camera& BuildCamera(Scene& scene) {
@@ -122,8 +142,11 @@ void MainSceneBuilder::Build(Scene& scene) {
 
     platform::Camera& homeCamera = BuildCamera(scene);
     GameObject& tempCanvas = Overlay(scene, "TempCanvas", 90, platform::Color::FromBytes(255, 255, 255));
-    GameObject& splash = Overlay(scene, "Splash", 100, platform::Color::FromBytes(255, 196, 0));
-    GameObject& waitScreen = Overlay(scene, "WaitScreen", 110, platform::Color::FromBytes(27, 76, 122));
+    GameObject& splash = Overlay(scene, "Splash", 100, Theme::kSplashTop);
+    DressSplash(scene, splash);
+    GameObject& waitScreen = Overlay(scene, "WaitScreen", 110, Theme::kInk);
+    waitScreen.transform().Find("Picture")->gameObject().GetComponent<platform::Image>()->SetGradientBottom(
+        platform::Color::FromBytes(48, 104, 180));
 
     // The main object: its services first, so that the game manager finds them when it is added.
     GameObject& main = scene.CreateObject("MainGameManager");
@@ -133,6 +156,14 @@ void MainSceneBuilder::Build(Scene& scene) {
     main.AddComponent<SecuredAccountManager>();
     main.AddComponent<SecuredConnectionManager>();
     auto& run = main.AddComponent<GameplayManager>();
+    // The effect pools, filled by the run controller while the game loads.
+    GameObject& effects = scene.CreateObject("EffectPoolManager");
+    effects.SetActive(false);
+    auto& pools = effects.AddComponent<EffectPoolManager>();
+    for (const TrackPrefabs::Effect& effect : TrackPrefabs::Effects)
+        pools.objectsToPool.push_back({std::string(effect.identifier), effect.copies, platform::Prefabs::Load(effect.path)});
+    effects.SetActive(true);
+    run.SetParticlePool(&pools);
     main.AddComponent<CurrencyServerManager>();
     main.AddComponent<AnalyticsEventsManager>();
     AudioSourceSoundManager& sound = SoundServiceBuilder::Build(scene, &main);

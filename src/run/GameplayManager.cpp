@@ -8,6 +8,7 @@
 #include "core/GameLanguage.hpp"
 #include "core/IAudioSourceSoundManager.hpp"
 #include "core/ICharacterControl.hpp"
+#include "core/IEffectPoolManager.hpp"
 #include "core/IGameOver.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
@@ -84,9 +85,12 @@ void GameplayManager::SaveSession() {
 // --- start-up ---
 
 Routine GameplayManager::PrepareGameAssets() {
+    if (m_particlePool) m_particlePool->StartPoolingObjects(0.0f);
     StartRoutine(PerformInitializeGameLane(StartStage));
     StartRoutine(PerformUpdateLoadingScreenDownloadProgress());
-    co_await platform::WaitUntil([this] { return !isInitializingWorld; });
+    co_await platform::WaitUntil([this] {
+        return !isInitializingWorld && (!m_particlePool || m_particlePool->totalPooled() >= m_particlePool->totalPoolSize());
+    });
 }
 
 Routine GameplayManager::BuildTrack(std::string stage) {
@@ -119,11 +123,12 @@ Routine GameplayManager::PerformUpdateLoadingScreenDownloadProgress() {
     if (!m_treadmillManager) co_return;
     co_await platform::WaitUntil([this] { return !m_treadmillManager || m_treadmillManager->poolCounted(); });
     if (!m_treadmillManager) co_return;
-    const float total = static_cast<float>(m_treadmillManager->totalPoolSize());
+    const float total = static_cast<float>(m_treadmillManager->totalPoolSize() +
+                                           (m_particlePool ? m_particlePool->totalPoolSize() : 0));
     co_await platform::WaitUntil([this] { return isInitializingWorld; });
-    while (isInitializingWorld) {
-        if (loading && total > 0.0f)
-            loading->ShowDownloadProgress(static_cast<float>(m_treadmillManager->totalPooled()) / total);
+    while (isInitializingWorld && m_treadmillManager) {
+        const int pooled = m_treadmillManager->totalPooled() + (m_particlePool ? m_particlePool->totalPooled() : 0);
+        if (loading && total > 0.0f) loading->ShowDownloadProgress(static_cast<float>(pooled) / total);
         co_await platform::NextFrame();
     }
 }

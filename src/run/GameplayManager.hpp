@@ -114,6 +114,9 @@ public:
     void ShowGameOverUI(bool giveUp);
 
     IGameplayUI* gameplayUI() const override { return m_gameplayUI; }
+    // The scene's effect pools (smoke, explosions), filled while the game loads.
+    IEffectPoolManager* particlePool() const override { return m_particlePool; }
+    void SetParticlePool(IEffectPoolManager* pool) { m_particlePool = pool; }
 
     // --- power flags (the timers come with the pickups) ---
     bool IsProtected() const override { return isHelmet; }
@@ -192,6 +195,7 @@ private:
     platform::GameObject* m_heroEntryCollider = nullptr;
     IMainMenuScene* m_mainMenuScene = nullptr;        // on the house, borrowed
     IGameplayUI* m_gameplayUI = nullptr;
+    IEffectPoolManager* m_particlePool = nullptr;     // borrowed
     GameplaySetting m_gameplaySetting;
     std::string m_activeBoss;
     int m_runsStarted = 0;

@@ -87,8 +87,18 @@ Routine ATrackManager::CountPools(const AreaData& data) {
     m_isCountingPool = false;
 }
 
+bool ATrackManager::AllPooled(const AreaData& data) {
+    const std::vector<PoolData>* list = AreaPoolList(data);
+    if (!list || !m_objDict.size()) return false;
+    for (const PoolData& entry : *list)
+        if (!m_objDict.count(Key(PoolKeyPrefix(data), entry.Name()))) return false;
+    return true;
+}
+
 Routine ATrackManager::PoolTrackObject(const AreaData& data, platform::Transform& parent,
                                        std::int64_t maxPoolTickCount, float interPoolDelay) {
+    // A stage change into an area pooled at set-up: nothing to make, nothing to walk.
+    if (AllPooled(data)) co_return;
     m_isPooling = true;
     const platform::Weak<platform::GameObject> parentLife(&parent.gameObject());
     const PoolList objects = GetObjectsToPool(data);

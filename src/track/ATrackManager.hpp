@@ -13,6 +13,7 @@
 namespace pimo {
 
 class IGameplayManager;
+struct PoolData;
 class IAssetManager;
 
 namespace platform {
@@ -62,6 +63,9 @@ public:
 
     // Load paths and copies of the templates this manager pools for an area.
     virtual PoolList GetObjectsToPool(const AreaData& data) = 0;
+    // The area's pool list this manager reads (`c`, `o` or `p`), or nullptr
+    // for a manager whose pools do not come from the area.
+    virtual const std::vector<PoolData>* AreaPoolList(const AreaData& /*data*/) const { return nullptr; }
     // The template at `key`: from the area's content bundle when it holds
     // it, else the built-in prefab; nullptr when neither exists.
     virtual const platform::GameObject* LoadFromResourcesOrAssetBundle(const AreaData& data,
@@ -107,6 +111,9 @@ protected:
     void SetPoolSize(int size) { m_poolSize = size; }
     // Drops the free objects from the in-play list, keeping the order.
     void DropFreeObjects();
+    // Every template of the area's pool list already has its pool (so filling
+    // it again would create nothing).
+    bool AllPooled(const AreaData& data);
     void AddActive(ITrackObject& obj) { m_activeObj.push_back(&obj); }
 
     ITrackObject* m_tempObj = nullptr;

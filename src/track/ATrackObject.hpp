@@ -38,6 +38,8 @@ public:
 protected:
     ATrackObject() = default;
     ATrackObject(const ATrackObject&) = default;
+    // Records a chunk index without moving (a launched rocket keeps its place).
+    void SetSpawnIndex(int index) { m_spawnIndex = index; }
 
 private:
     Compass m_compass = Compass::North;

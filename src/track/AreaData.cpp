@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.hpp"
+#include "track/ResourceName.hpp"
 
 namespace pimo {
 
@@ -29,6 +30,24 @@ std::optional<AreaData> AreaData::Parse(std::string_view text) {
         platform::Log::Error("Area text is not an area record");
         return std::nullopt;
     }
+    if (!ResourceName::IsSafe(area->res)) {
+        platform::Log::Error("Area \"" + area->name + "\" refused: its resource word \"" + area->res +
+                             "\" is not a plain name");
+        return std::nullopt;
+    }
+    // Template and stage names become resource paths: drop what could reach elsewhere.
+    for (std::vector<PoolData>* list : {&area->c, &area->o, &area->p})
+        std::erase_if(*list, [&](const PoolData& entry) {
+            if (ResourceName::IsSafe(entry.n)) return false;
+            platform::Log::Error("Area \"" + area->name + "\": pool entry \"" + entry.n + "\" is not a plain name");
+            return true;
+        });
+    for (GridCourseScriptable& definition : area->chunk)
+        if (definition.m3 && !ResourceName::IsSafe(definition.m3->c)) {
+            platform::Log::Error("Area \"" + area->name + "\": stage \"" + definition.m3->c + "\" of \"" +
+                                 definition.name + "\" is not a plain name");
+            definition.m3->c.clear();
+        }
     if (area->chunk.size() < 2) {
         platform::Log::Error("Area \"" + area->name + "\" refused: it has " + std::to_string(area->chunk.size()) +
                              " chunk definitions, at least two are needed");

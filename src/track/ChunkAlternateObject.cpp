@@ -14,7 +14,7 @@ void ChunkAlternateObject::OnPlayerEnter() {
 void ChunkAlternateObject::Despawn() {
     ChunkObject::Despawn();
     if (ITrackManager* manager = TrackManager())
-        if (ITreadmillManager* tm = manager->GetTreadMillManager()) tm->RemoveAlternateRoute();
+        if (ITreadmillManager* tm = manager->GetTreadMillManager()) tm->RemoveAlternateRoute(*this);
 }
 
 }  // namespace pimo

@@ -9,6 +9,8 @@ namespace pimo {
 
 using platform::Routine;
 
+const std::vector<PoolData>* ChunkManager::AreaPoolList(const AreaData& data) const { return &data.c; }
+
 ATrackManager::PoolList ChunkManager::GetObjectsToPool(const AreaData& data) {
     PoolList list;
     list.reserve(data.ChunkList().size());

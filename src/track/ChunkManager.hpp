@@ -12,6 +12,7 @@ class IChunkObject;
 class ChunkManager final : public ATrackManager {
 public:
     PoolList GetObjectsToPool(const AreaData& data) override;
+    const std::vector<PoolData>* AreaPoolList(const AreaData& data) const override;
     platform::Routine AddPoolSize(const AreaData& data) override { return CountPools(data); }
     // Lays the chunk of `chunkData` and records the definition on it. When
     // no copy could be placed the last chunk and its definition stay as they

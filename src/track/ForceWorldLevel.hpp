@@ -6,7 +6,7 @@
 namespace pimo {
 
 // The worlds the overlay can force, as the chunk authoring tool numbers them.
-enum class WorldLevel { AmbrelTown = 0, BrackelCave = 1, Sewer = 2 };
+enum class WorldLevel { AmbrelTown = 0, BrackelCave = 1, Sewer = 2, QuillonHouse = 3 };
 
 class ForceWorldLevel {
 public:

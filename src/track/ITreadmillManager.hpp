@@ -36,6 +36,9 @@ public:
     virtual void OnPlayerPickUpCoin() = 0;
     virtual void ChooseAlternateRoute() = 0;
     virtual void RemoveAlternateRoute() = 0;
+    // The alternate path `parkedPath` left play: the route is forgotten when
+    // it starts from that path.
+    virtual void RemoveAlternateRoute(const IChunkObject& parkedPath) = 0;
     virtual void ResetToNextM1() = 0;
     virtual ObstacleManager* GetObstacleManager() const = 0;
     // The pickups' track manager; nullptr when the run controller gave none.

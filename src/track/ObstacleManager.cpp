@@ -2,15 +2,27 @@
 
 #include <algorithm>
 
+#include "core/IEffectPoolManager.hpp"
+#include "core/IGameplayManager.hpp"
+#include "core/Identifiers.hpp"
 #include "core/PimoDebugger.hpp"
 #include "platform/math/VectorMath.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "track/AreaData.hpp"
 #include "track/ITrackObject.hpp"
+#include "track/ObstacleObject.hpp"
 
 namespace pimo {
 
 using platform::Routine;
 using platform::Vector3;
+
+void ObstacleManager::SetTreadmillManager(ITreadmillManager* tm) {
+    ATrackManager::SetTreadmillManager(tm);
+    m_particlePool = gameplayManager() ? gameplayManager()->particlePool() : nullptr;
+}
+
+const std::vector<PoolData>* ObstacleManager::AreaPoolList(const AreaData& data) const { return &data.o; }
 
 ATrackManager::PoolList ObstacleManager::GetObjectsToPool(const AreaData& data) {
     PoolList list;
@@ -53,7 +65,20 @@ void ObstacleManager::CleanTrackObject(int currentIndex) {
     DropFreeObjects();
 }
 
-void ObstacleManager::CleanTrackObjectWithSmokeParticle(int currentIndex) { CleanTrackObject(currentIndex); }
+void ObstacleManager::CleanTrackObjectWithSmokeParticle(int currentIndex) {
+    for (ITrackObject* obj : activeObjects()) {
+        if (!obj->IsInvalid(currentIndex)) continue;
+        if (auto* obstacle = dynamic_cast<ObstacleObject*>(obj); obstacle && m_particlePool) {
+            const platform::Transform& at = obstacle->transform();
+            for (const Vector3& p : obstacle->ExplosionPositions())
+                m_particlePool->GetObjectDelayed(Identifiers::PowerUpSmokePoolIdentifierHash,
+                                                 at.position() + at.rotation() * (p + Vector3(0.0f, 1.0f, 0.0f)),
+                                                 platform::kIdentity, true, SmokeSeconds);
+        }
+        DeactivateTrackObject(*obj);
+    }
+    DropFreeObjects();
+}
 
 void ObstacleManager::CleanObjectWithinPlayerRange(const Vector3& playerPos, float dist) {
     for (ITrackObject* obj : activeObjects())

@@ -8,6 +8,8 @@ namespace pimo {
 using platform::Routine;
 using platform::Vector3;
 
+const std::vector<PoolData>* PropsManager::AreaPoolList(const AreaData& data) const { return &data.p; }
+
 ATrackManager::PoolList PropsManager::GetObjectsToPool(const AreaData& data) {
     PoolList list;
     list.reserve(data.PropList().size());

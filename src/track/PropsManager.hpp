@@ -12,6 +12,7 @@ struct PropsData;
 class PropsManager final : public ATrackManager {
 public:
     PoolList GetObjectsToPool(const AreaData& data) override;
+    const std::vector<PoolData>* AreaPoolList(const AreaData& data) const override;
     platform::Routine AddPoolSize(const AreaData& data) override { return CountPools(data); }
     platform::Routine SpawnTrackObjects(const AreaData& aData, const GridCourseScriptable& chunkData,
                                         int currentIndex, platform::Vector3 pos, Compass dir) override;

@@ -1,5 +1,6 @@
 #pragma once
-// A pooled decoration prop.
+// A pooled decoration prop: placed, turned with its chunk and parked like
+// any track object.
 #include "track/ATrackObject.hpp"
 
 namespace pimo {

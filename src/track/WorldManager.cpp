@@ -129,9 +129,13 @@ bool WorldManager::AnyCounting() const {
 }
 
 Routine WorldManager::FillPools(const AreaData& area) {
+    // Cached areas keep their address for the director's life: one filled
+    // before (at set-up, or an earlier stage change) has nothing left to make.
+    if (std::find(m_filledAreas.begin(), m_filledAreas.end(), &area) != m_filledAreas.end()) co_return;
     co_await m_chunkManager->PoolTrackObject(area, transform(), AppConfigs::MaxSinglePoolingTicks, 0.0f);
     for (ITrackManager* tm : m_trackManagerView)
         co_await tm->PoolTrackObject(area, transform(), AppConfigs::MaxSinglePoolingTicks, 0.0f);
+    m_filledAreas.push_back(&area);
 }
 
 Routine WorldManager::InitGame(std::string stage) {
@@ -234,6 +238,8 @@ Routine WorldManager::Restart(std::string stage, std::optional<Vector3> carFinis
 
     for (ITrackManager* tm : m_trackManagerView) co_await tm->RestartGame();
     co_await m_chunkManager->RestartGame();
+    // A new run starts with no route of the last one pending.
+    RemoveAlternateRoute();
     co_await InitialLane(carFinishPoint);
 }
 
@@ -444,7 +450,7 @@ bool WorldManager::IsMode3Fulfiled(const GridCourseScriptable& course) const {
 bool WorldManager::IsMode3AreaAvailable(const GridCourseScriptable& course) {
     IAssetManager* iam = assetManager();
     if (!iam || !course.m3 || !iam->IsAssetAvailable(course.m3->c)) return false;
-    m_tempAreaDataString = iam->GetTextAsset(course.m3->c, LocalStage);
+    m_tempAreaDataString = StageText(course.m3->c);
     return !m_tempAreaDataString.empty();
 }
 
@@ -527,8 +533,10 @@ Routine WorldManager::LoadNextStage(std::string stage) {
 
 void WorldManager::CheckAlternateRoute() {
     if (m_currentChunk && m_currentChunk->GetDirection() == Direction::LeftRight && m_areaNextData &&
-        !m_areaNextData->chunk.empty())
+        !m_areaNextData->chunk.empty()) {
         m_alternateChunk = m_currentChunk->GetAlternatePath();
+        m_alternateRoot = m_alternateChunk;
+    }
 }
 
 Routine WorldManager::SpawnAlternateRoute() {
@@ -565,6 +573,7 @@ void WorldManager::ChooseAlternateRoute() {
     currentDirection = m_alternateDirection;
     m_areaData = m_areaNextData;
     m_alternateChunk = nullptr;
+    m_alternateRoot = nullptr;
     m_areaNextData = nullptr;
     ++m_alternateRouteChosen;
     PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::PortalUsedInOneRun,
@@ -576,12 +585,22 @@ void WorldManager::ChooseAlternateRoute() {
 void WorldManager::RemoveAlternateRoute() {
     m_alternateCourse = nullptr;
     m_alternateChunk = nullptr;
+    m_alternateRoot = nullptr;
     m_areaNextData = nullptr;
 }
 
+void WorldManager::RemoveAlternateRoute(const IChunkObject& parkedPath) {
+    // Other alternate paths leave play all the time: copies parked as a pool
+    // fills, junctions recycled behind the hero. Only the one the route hangs
+    // on takes it along; a route prepared for a junction still ahead stays.
+    if (&parkedPath == m_alternateRoot) RemoveAlternateRoute();
+}
+
 void WorldManager::ForceStage(WorldLevel wl) {
-    const char* word = wl == WorldLevel::BrackelCave ? "BrackelCave" : wl == WorldLevel::Sewer ? "QuillonHouse"
-                                                                                                : "AmbrelTown";
+    // The overlay's third entry leads to the house.
+    const char* word = wl == WorldLevel::BrackelCave                                   ? "BrackelCave"
+                       : wl == WorldLevel::Sewer || wl == WorldLevel::QuillonHouse ? "QuillonHouse"
+                                                                                      : "AmbrelTown";
     if (!m_areaData || m_areaNextData || m_alternateChunk) return;
     for (const GridCourseScriptable& definition : m_areaData->chunk) {
         if (definition.m3 && !definition.m3->c.empty() && definition.m3->c == word) {
@@ -622,7 +641,8 @@ void WorldManager::InstantChangeFogColor(const PimoFog& fog) {
 }
 
 void WorldManager::SetCameraParticleEffect() {
-    m_cameraParticleEffects = m_areaData ? m_areaData->CameraParticleEffects() : std::vector<int>{};
+    if (m_areaData) m_cameraParticleEffects.assign(m_areaData->e.begin(), m_areaData->e.end());
+    else m_cameraParticleEffects.clear();
 }
 
 void WorldManager::ChangeFogToAreaFog() {

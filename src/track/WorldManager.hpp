@@ -64,6 +64,7 @@ public:
     void OnPlayerPickUpCoin() override;
     void ChooseAlternateRoute() override;
     void RemoveAlternateRoute() override;
+    void RemoveAlternateRoute(const IChunkObject& parkedPath) override;
     void ResetToNextM1() override;
     ObstacleManager* GetObstacleManager() const override;
     ATrackManager* GetPowerUpManager() const override { return m_pickupManager; }
@@ -114,6 +115,8 @@ public:
     const GridCourseScriptable* currentCourse() const { return m_currentCourse; }
     const AreaData* areaNextData() const { return m_areaNextData; }
     IChunkObject* alternateChunk() const { return m_alternateChunk; }
+    // The junction's alternate path the pending route starts from, or nullptr.
+    IChunkObject* alternateRoot() const { return m_alternateRoot; }
     const GridCourseScriptable* alternateCourse() const { return m_alternateCourse; }
     Compass alternateDirection() const { return m_alternateDirection; }
     int alternateRouteChosen() const { return m_alternateRouteChosen; }
@@ -170,6 +173,7 @@ private:
     int currentIndex = 0;                      // chunks laid since the restart; the next one's index
     GameplaySetting m_setting;
     IChunkObject* m_alternateChunk = nullptr;
+    IChunkObject* m_alternateRoot = nullptr;  // the junction's alternate path the route starts from
     Compass currentDirection = Compass::North;
     Compass m_alternateDirection = Compass::North;
     const GridCourseScriptable* m_currentCourse = nullptr;
@@ -179,6 +183,7 @@ private:
     bool m_isUseNextM1 = false;
     std::unordered_map<std::uint32_t, std::unique_ptr<AreaData>> m_areaDataCache;  // by text hash
     std::string m_tempAreaDataString;
+    std::vector<const AreaData*> m_filledAreas;  // areas of the cache whose pools are filled
     std::uint32_t m_tempAreaDataStringHash = 0;
     const NextChunkData* m_forcedM3 = nullptr;
     int m_alternateRouteChosen = 0;

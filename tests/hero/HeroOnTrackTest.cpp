@@ -26,7 +26,8 @@ namespace {
 class TrackRunController final : public test::HeroRunController {
 public:
     // The track's obstacles stand in the lanes; protected, the hero runs on through every hit.
-    bool IsProtected() const override { return true; }
+    bool IsProtected() const override { return protectedRun; }
+    bool protectedRun = false;
     void TravelDistance(float distance) override {
         HeroRunController::TravelDistance(distance);
         if (track) track->PlayerMoving(distance);
@@ -83,6 +84,7 @@ TEST(HeroOnTrack, TheHeroRunsStraightThenFollowsTwoHundredChunksOfAmbrelTown) {
     HeroOnAmbrelTown w;
     test::TrackWorld& track = w.track;
     TrackRunController& run = w.run;
+    run.protectedRun = true;
     CharacterControl* control = w.control;
     constexpr double kStep = HeroOnAmbrelTown::kStep;
     int entered = 0, lefts = 0, rights = 0, frames = 0;

@@ -35,7 +35,7 @@ ObstacleObject& AddObstacle(test::PickupWorld& w, const Vector3& at, float lengt
     platform::GameObject& root = w.world.Create("Obstacle");
     auto& obstacle = root.AddComponent<ObstacleObject>();
     obstacle.length = length;
-    obstacle.coinPositions = {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}};
+    obstacle.type = ObstacleType::B1;  // coin pairs at 0 and 2 ahead
     platform::GameObject& solid = w.world.Create(withObstacle ? "Solid" : "Stray", withObstacle ? &root.transform() : nullptr);
     solid.SetLayer(kTargetLayer);
     solid.AddComponent<platform::BoxCollider>(Vector3(1.0f, 1.0f, 1.0f));
@@ -179,7 +179,7 @@ TEST(CoinBlasterPower, TheNearestObstacleAheadIsShotAndReplacedByCoins) {
             std::abs(obj->GetWorldPosition().z - 317.0f) < 3.0f)
             coinsAt.push_back(obj->GetWorldPosition().z);
     std::sort(coinsAt.begin(), coinsAt.end());
-    EXPECT_EQ(coinsAt, (std::vector<float>{315.0f, 317.0f, 319.0f}));
+    EXPECT_EQ(coinsAt, (std::vector<float>{315.0f, 315.0f, 317.0f, 317.0f}));
     // The farther obstacle is shot once the nearer one no longer blocks the rays.
     w.world.StepSeconds(0.5);
     EXPECT_FALSE(far.Spawned());

@@ -87,6 +87,27 @@ TEST(AreaData, AnAreaWithFewerThanTwoDefinitionsIsRefusedWithALogLine) {
     EXPECT_FALSE(AreaData::Parse(""));
 }
 
+TEST(AreaData, NamesThatWouldLeadOutOfTheResourceFoldersAreRefused) {
+    pimo::test::LogCapture logs;
+    for (const char* res : {"../World", "a/b", "C:\\x", "/abs"}) {
+        std::string text = Area("Escape", {Def("a", 3, "ChunkForward", ""), Def("b", 3, "ChunkForward", "")});
+        text.replace(text.find("\"res\":\"AmbrelTown\""), 18, std::string("\"res\":\"") + res + "\"");
+        EXPECT_FALSE(AreaData::Parse(text)) << res;
+    }
+    // Pool entries and stage names of that kind are dropped; the rest of the area stands.
+    const auto area = AreaData::Parse(
+        Area("Mixed",
+             {Def("a", 3, "ChunkForward", R"("m1":{"t":[3]},"m3":{"n":["b"],"c":"../../etc"})"),
+              Def("b", 3, "ChunkForward", R"("m1":{"t":[3]},"m3":{"n":["a"],"c":"BrackelCave"})")},
+             R"([{"n":"ChunkForward","t":4},{"n":"../Chunks/Boss","t":2}])"));
+    ASSERT_TRUE(area);
+    ASSERT_EQ(area->c.size(), 1u);
+    EXPECT_EQ(area->c[0].n, "ChunkForward");
+    EXPECT_TRUE(area->chunk[0].m3->c.empty()) << "never chosen";
+    EXPECT_EQ(area->chunk[1].m3->c, "BrackelCave");
+    EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "is not a plain name"));
+}
+
 TEST(AreaData, TheAmbrelTownTextHoldsTheDefinitionsARunNeeds) {
     const auto text = platform::Resources::LoadText("World/AmbrelTown");
     ASSERT_TRUE(text);

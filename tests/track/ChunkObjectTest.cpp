@@ -14,6 +14,7 @@
 #include "track/ChunkLeftRightObject.hpp"
 #include "track/DoorWhiteObject.hpp"
 #include "track/IFadeScreen.hpp"
+#include "support/LogCapture.hpp"
 #include "TrackTestWorld.hpp"
 
 using namespace pimo;
@@ -101,6 +102,14 @@ TEST(ChunkObjects, EnteringABossChunkAsksTheRunControllerForItsBoss) {
     track.Enter(boss);
     EXPECT_EQ(track.gameplay->activeBoss(), "BossAmbrel");
     EXPECT_EQ(track.director->GetCurrentIndex(), 5) << "a boss chunk is entered like any other";
+
+    // A boss name that would reach outside the boss's own resources starts no fight.
+    track.gameplay->EndBossFight();
+    boss->bossName = "../Data/PowerUp";
+    test::LogCapture logs;
+    boss->OnPlayerEnter();
+    EXPECT_TRUE(track.gameplay->activeBoss().empty());
+    EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "not a plain name"));
 }
 
 TEST(ChunkObjects, AStageChangeLaysAnAlternateTwinWithTheSameIndexOnTheOtherSide) {

@@ -93,7 +93,11 @@ public:
 
 private:
     void Advance(float distance) {
-        platform::Vector3 position = transform().position();
+        if (!m_started) {
+            m_pathPos = transform().position();
+            m_started = true;
+        }
+        platform::Vector3 position = m_pathPos;
         for (int guard = 0; distance > 1e-6f && guard < 16; ++guard) {
             if (!m_curve && !TakeNextCurve(position)) {
                 position += m_direction * distance;
@@ -109,7 +113,15 @@ private:
             position = to;
             if (++m_next >= m_count) m_curve = nullptr;  // off the curve's end: straight on
         }
-        transform().SetPosition(position);
+        const platform::Vector3 step = position - m_pathPos;
+        if (platform::Dot(step, step) > 1e-12f) m_heading = platform::Normalized(step);
+        m_pathPos = position;
+        // On a junction's stem the hero keeps to the left lane when he means to take
+        // the alternate path (its entry trigger lies across that lane), else the middle.
+        auto* junction = dynamic_cast<ChunkLeftRightObject*>(control->currentChunk);
+        const bool left = takeAlternate && junction && director->alternateRoot() == junction->alternatePath;
+        const platform::Vector3 right(m_heading.z, 0.0f, -m_heading.x);
+        transform().SetPosition(position + right * (left ? -2.8f : 0.0f));
     }
 
     // Starts on the next queued curve (or a junction path); false when none.
@@ -139,10 +151,13 @@ private:
         m_junction = junction;
         m_junctionIndex = junction->SpawnIndex();
         ++junctionsTaken;
-        const bool alternate = takeAlternate && director->alternateChunk() == junction->alternatePath;
+        const bool alternate = takeAlternate && director->alternateRoot() == junction->alternatePath;
         return (alternate ? junction->alternatePath : junction->normalPath)->GetPathCurve();
     }
 
+    platform::Vector3 m_pathPos{0.0f};  // on the path, before the lane offset
+    platform::Vector3 m_heading{0.0f, 0.0f, 1.0f};
+    bool m_started = false;
     std::array<platform::Vector3, 8> m_points{};
     int m_count = 0;
     int m_next = 0;

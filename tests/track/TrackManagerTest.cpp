@@ -83,7 +83,7 @@ TEST_F(TrackManagers, PoolingAnAreaAgainCreatesNothingAndAnotherAreaWordGetsItsO
     Frames(obstacles.PoolTrackObject(other, *parent, AppConfigs::MaxSinglePoolingTicks, 0.0f));
     ASSERT_NE(obstacles.Pool("OtherBarrier"), nullptr);
     EXPECT_EQ(obstacles.Pool("OtherBarrier")->size(), 8u);
-    EXPECT_EQ(obstacles.Pool("AmbrelTownBarrier")->size(), 16u);
+    EXPECT_EQ(obstacles.Pool("AmbrelTownBarrier")->size(), static_cast<std::size_t>(town.o[0].t));
 }
 
 TEST_F(TrackManagers, CountingTakesEachKeyOnceAndTheFirstOfADuplicateObstacle) {

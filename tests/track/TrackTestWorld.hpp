@@ -12,6 +12,7 @@
 #include "core/GameLanguage.hpp"
 #include "core/GameplaySetting.hpp"
 #include "core/IAssetManager.hpp"
+#include "core/IAudioSourceSoundManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PlayerSession.hpp"
 #include "hero/APickableTrackObject.hpp"
@@ -54,6 +55,38 @@ public:
     int textReads = 0;
 };
 
+// Counts the gameplay sounds played, by key; allocates only for a new key.
+class CountingSound final : public IAudioSourceSoundManager {
+public:
+    float bgmVolume() const override { return 1.0f; }
+    void SetBgmVolume(float) override {}
+    float sfxVolume() const override { return 1.0f; }
+    void SetSfxVolume(float) override {}
+    float CheckSoundDuration(std::string_view) const override { return 0.0f; }
+    void SwitchBGM(std::string_view, float, bool, bool) override {}
+    int PlayUISound(std::string_view) override { return 0; }
+    int PlayUISound(const platform::AudioClipPtr&) override { return 0; }
+    void PlayCharacterVoice(int) override {}
+    int PlayGameplaySoundSingle(std::string_view name, bool) override {
+        auto it = played.find(name);
+        if (it == played.end()) it = played.emplace(std::string(name), 0).first;
+        ++it->second;
+        return 0;
+    }
+    int PlayGameplaySoundSingle(const platform::AudioClipPtr&, bool) override { return 0; }
+    int PlayGameplaySoundLooped(std::string_view) override { return 0; }
+    void StopGameplaySound(int) override {}
+    void PauseAllGameplaySounds() override {}
+    void ResumeAllGameplaySounds() override {}
+    void StopAllGameplaySounds() override {}
+
+    int CountOf(std::string_view name) const {
+        auto it = played.find(name);
+        return it == played.end() ? 0 : it->second;
+    }
+    std::map<std::string, int, std::less<>> played;
+};
+
 class FakeMainGameManager final : public IMainGameManager {
 public:
     IGameplayManager* gameplayManager() override { return nullptr; }
@@ -63,6 +96,7 @@ public:
     void PlayUISound(std::string_view) override {}
     PlayerSession& playerSession() override { return session; }
     IAssetManager* assetManager() override { return &assets; }
+    IAudioSourceSoundManager* soundManager() override { return &sounds; }
     bool IsPrerunPowerUpActive() const override { return prerunActive; }
     void PlayBGM(std::string_view name, bool, float) override { music.emplace_back(name); }
     bool xmas_bgm() const override { return xmas; }
@@ -71,6 +105,7 @@ public:
     GameplaySetting setting;  // handed to the run controller by TrackWorld::SetUp
     PlayerSession session;
     FakeAssetManager assets;
+    CountingSound sounds;
     bool prerunActive = false;
     bool xmas = false;
     std::vector<std::string> music;

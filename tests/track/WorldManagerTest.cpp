@@ -52,18 +52,28 @@ TEST(WorldManager, SetUpCountsAndFillsEveryPoolAndLaysNothing) {
     track.SetUp();
     WorldManager& director = *track.director;
     EXPECT_TRUE(director.poolCounted());
-    // AmbrelTown: chunks 8+7+7+4+2, obstacles 16+16, props 40+30; pickups' fixed list 400+1+8x3.
-    EXPECT_EQ(director.chunkManager()->PoolSize(), 28);
-    EXPECT_EQ(director.trackManagers()[0]->PoolSize(), 70);
-    EXPECT_EQ(director.trackManagers()[1]->PoolSize(), 32);
+    // AmbrelTown and the three worlds its stage changes lead to, each under its
+    // own area word; the pickups' fixed list 400+1+8x3.
+    int chunks = 0, props = 0, obstacles = 0;
+    for (const std::string_view stage : TrackPrefabs::Stages) {
+        const auto area = AreaData::Parse(*platform::Resources::LoadText("World/" + std::string(stage)));
+        ASSERT_TRUE(area);
+        for (const PoolData& p : area->c) chunks += p.t;
+        for (const PoolData& p : area->p) props += p.t;
+        for (const PoolData& p : area->o) obstacles += p.t;
+    }
+    EXPECT_EQ(director.chunkManager()->PoolSize(), chunks);
+    EXPECT_EQ(director.trackManagers()[0]->PoolSize(), props);
+    EXPECT_EQ(director.trackManagers()[1]->PoolSize(), obstacles);
     EXPECT_EQ(director.trackManagers()[2]->PoolSize(), 425);
-    EXPECT_EQ(director.totalPoolSize(), 555);
-    EXPECT_EQ(director.totalPooled(), 555);
-    EXPECT_GT(track.world.scene().objectCount(), before + 555);
+    const int total = chunks + props + obstacles + 425;
+    EXPECT_EQ(director.totalPoolSize(), total);
+    EXPECT_EQ(director.totalPooled(), total);
+    EXPECT_GT(track.world.scene().objectCount(), before + total);
     EXPECT_TRUE(director.chunkManager()->activeObjects().empty());
     const auto* pool = director.chunkManager()->Pool("AmbrelTownChunkForward");
     ASSERT_NE(pool, nullptr);
-    ASSERT_EQ(pool->size(), 8u);
+    ASSERT_EQ(pool->size(), static_cast<std::size_t>(director.CurrentAreaData()->c[0].t));
     for (ITrackObject* obj : *pool) {
         EXPECT_FALSE(obj->Spawned());
         EXPECT_EQ(obj->SpawnIndex(), 0);
@@ -81,7 +91,8 @@ TEST(WorldManager, TheRunControllerBuildsTheLaneManagerAndSetsItUp) {
     ASSERT_GE(track.world.RunUntil([&] { return !build.IsRunning(); }), 0);
     EXPECT_FALSE(track.gameplay->isInitializingWorld);
     ASSERT_NE(track.gameplay->treadmillManager(), nullptr);
-    EXPECT_EQ(track.gameplay->treadmillManager()->totalPooled(), 555);
+    EXPECT_EQ(track.gameplay->treadmillManager()->totalPooled(), track.gameplay->treadmillManager()->totalPoolSize());
+    EXPECT_GT(track.gameplay->treadmillManager()->totalPooled(), 425);
     EXPECT_EQ(track.gameplay->treadmillManager()->CurrentAreaData()->name, "AmbrelTown");
 }
 

@@ -176,8 +176,90 @@ void ShapePainter::Band(const Outline& outer, const Outline& inner, int count, c
     }
 }
 
+void ShapePainter::UprightRoundedRect(const UiRect& rect, float radius, const Fill& fill) {
+    const SDL_FPoint lo = m_frame.Map(rect.min());
+    const SDL_FPoint hi = m_frame.Map(rect.max());
+    // Snapped to whole pixels, so the rectangles and the corners meet exactly.
+    const float x0 = std::round(std::min(lo.x, hi.x));
+    const float x1 = std::round(std::max(lo.x, hi.x));
+    const float y0 = std::round(std::min(lo.y, hi.y));  // top
+    const float y1 = std::round(std::max(lo.y, hi.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    const float r = std::clamp(std::round(radius * m_frame.PixelsPerUnit()), 0.0f, std::floor(0.5f * std::min(x1 - x0, y1 - y0)));
+    const bool flipped = lo.y < hi.y;  // the local y axis points down the target
+    const Color top = fill.At(flipped ? rect.yMin() : rect.yMax());
+    const Color bottom = fill.At(flipped ? rect.yMax() : rect.yMin());
+    const auto colourAt = [&](float y) { return Color::Lerp(top, bottom, (y - y0) / (y1 - y0)); };
+    const bool flat = top == bottom;
+
+    // What was queued before lies below: draw it first.
+    Flush();
+    const auto bands = [&](float left, float right, float from, float to) {
+        if (right <= left || to <= from) return;
+        const float step = flat ? to - from : 4.0f;
+        for (float y = from; y < to; y += step) {
+            const float h = std::min(step, to - y);
+            const SDL_Color c = Bytes(colourAt(y + 0.5f * h));
+            SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            const SDL_FRect box{left, y, right - left, h};
+            SDL_RenderFillRectF(m_renderer, &box);
+        }
+    };
+    bands(x0, x1, y0 + r, y1 - r);
+    bands(x0 + r, x1 - r, y0, y0 + r);
+    bands(x0 + r, x1 - r, y1 - r, y1);
+    if (r <= 0.0f) return;
+
+    // The four corners as fans, and the outline they make for the soft edge.
+    const int segments = std::clamp(static_cast<int>(std::ceil(r / 3.0f)), 1, 16);
+    const SDL_FPoint centres[4] = {{x1 - r, y1 - r}, {x1 - r, y0 + r}, {x0 + r, y0 + r}, {x0 + r, y1 - r}};
+    std::array<SDL_FPoint, kMaxPoints> outline;
+    int n = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        // Screen y runs down: from the bottom-right corner, anticlockwise as seen.
+        const float start = 0.5f * kPi - corner * 0.5f * kPi;
+        const SDL_FPoint c = centres[corner];
+        const int hub = Add(c, Bytes(colourAt(c.y)));
+        int previous = -1;
+        for (int k = 0; k <= segments; ++k) {
+            const float angle = start - 0.5f * kPi * static_cast<float>(k) / static_cast<float>(segments);
+            const SDL_FPoint p{c.x + r * std::cos(angle), c.y + r * std::sin(angle)};
+            outline[static_cast<std::size_t>(n++)] = p;
+            const int at = Add(p, Bytes(colourAt(p.y)));
+            if (previous >= 0) Triangle(hub, previous, at);
+            previous = at;
+        }
+    }
+    // The soft edge: the outline pushed a pixel outward, faded to clear.
+    const int first = static_cast<int>(m_vertices.size());
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint p = outline[static_cast<std::size_t>(i)];
+        const int corner = i / (segments + 1);
+        const SDL_FPoint c = centres[corner];
+        const float dx = p.x - c.x;
+        const float dy = p.y - c.y;
+        const float length = std::max(std::sqrt(dx * dx + dy * dy), 1e-4f);
+        SDL_Color inner = Bytes(colourAt(p.y));
+        SDL_Color outer = inner;
+        outer.a = 0;
+        Add(p, inner);
+        Add({p.x + dx / length * kEdgePixels, p.y + dy / length * kEdgePixels}, outer);
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        Triangle(first + 2 * i, first + 2 * i + 1, first + 2 * j + 1);
+        Triangle(first + 2 * i, first + 2 * j + 1, first + 2 * j);
+    }
+    Flush();
+}
+
 void ShapePainter::RoundedRect(const UiRect& rect, float radius, const Fill& fill) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (m_frame.b == 0.0f && m_frame.c == 0.0f) {
+        UprightRoundedRect(rect, radius, fill);
+        return;
+    }
     Outline points;
     const int n = radius > 0.0f ? RoundedRectPoints(rect, radius, CornerSegments(radius), points) : 0;
     if (n == 0) {
@@ -207,7 +289,7 @@ void ShapePainter::RoundedOutline(const UiRect& rect, float radius, float width,
     Band(fade, outer, n, color.WithAlpha(0.0f), color);
 }
 
-void ShapePainter::SoftShadow(const UiRect& rect, float radius, float softness, const Color& color) {
+void ShapePainter::SoftShadow(const UiRect& rect, float radius, float softness, const Color& color, bool hollow) {
     if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
     radius = std::clamp(radius, 0.0f, 0.5f * std::min(rect.width, rect.height));
     softness = std::max(softness, kEdgePixels / std::max(m_frame.PixelsPerUnit(), 1e-3f));
@@ -222,7 +304,7 @@ void ShapePainter::SoftShadow(const UiRect& rect, float radius, float softness, 
     RoundedRectPoints({core.x - softness, core.y - softness, core.width + 2.0f * softness,
                        core.height + 2.0f * softness},
                       coreRadius + softness, segments, outer);
-    FillOutline(inner, n, Fill::Flat(color), 0.0f);
+    if (!hollow) FillOutline(inner, n, Fill::Flat(color), 0.0f);
     Band(outer, inner, n, color.WithAlpha(0.0f), color);
 }
 

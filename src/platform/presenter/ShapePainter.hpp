@@ -59,7 +59,8 @@ public:
     // A band `width` wide inside the rounded rect's edge.
     void RoundedOutline(const UiRect& rect, float radius, float width, const Color& color);
     // The rounded rect in `color`, fading out over `softness` beyond its edge.
-    void SoftShadow(const UiRect& rect, float radius, float softness, const Color& color);
+    // `hollow` leaves out the middle, for a shadow that an opaque shape covers.
+    void SoftShadow(const UiRect& rect, float radius, float softness, const Color& color, bool hollow = false);
     void Ellipse(const Vector2& centre, const Vector2& radii, const Fill& fill);
     void EllipseRing(const Vector2& centre, const Vector2& radii, float width, const Color& color);
     void Line(const Vector2& from, const Vector2& to, float width, const Color& color);
@@ -79,6 +80,9 @@ private:
     };
 
     int CornerSegments(float radius) const;
+    // An upright rounded rect: flat bands filled as rectangles, only the
+    // corners and the soft edge as triangles (far cheaper in software).
+    void UprightRoundedRect(const UiRect& rect, float radius, const Fill& fill);
     int EllipseSegments(const Vector2& radii) const;
     static int RoundedRectPoints(const UiRect& rect, float radius, int segments, Outline& out);
     static int EllipsePoints(const Vector2& centre, const Vector2& radii, int segments, Outline& out);

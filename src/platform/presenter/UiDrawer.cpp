@@ -233,7 +233,7 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
         if (fill <= 0.0f) return;
         shown.width *= fill;
     }
-    if (image.hasShadow()) DrawShadow(image, world, shown, alpha);
+    if (image.hasShadow()) DrawShadow(image, world, shown, tinted.a * alpha >= 1.0f && !image.sprite() ? 1.0f : 0.0f, alpha);
     const std::shared_ptr<const Sprite>& sprite = image.sprite();
     if (!sprite && image.shaped()) {
         DrawShape(image, tinted, world, shown, alpha);
@@ -271,13 +271,18 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
     SDL_RenderGeometry(m_renderer, picture->texture, v, 4, indices, 6);
 }
 
-void UiDrawer::DrawShadow(const Image& image, const Affine& world, const UiRect& local, float alpha) {
+void UiDrawer::DrawShadow(const Image& image, const Affine& world, const UiRect& local, float opaque, float alpha) {
     const UiRect moved{local.x + image.shadowOffset().x, local.y + image.shadowOffset().y, local.width, local.height};
     m_shapes.Begin(FrameOf(world, m_height), alpha);
     switch (image.shape()) {
         case ImageShape::Rectangle:
-            m_shapes.SoftShadow(moved, image.cornerRadius(), image.shadowSoftness(), image.shadowColor());
+        {
+            // Under an opaque image that covers it, the shadow's middle would never show.
+            const Vector2 drop = image.shadowOffset();
+            const bool hollow = opaque > 0.0f && 0.5f * image.shadowSoftness() >= std::max(std::abs(drop.x), std::abs(drop.y));
+            m_shapes.SoftShadow(moved, image.cornerRadius(), image.shadowSoftness(), image.shadowColor(), hollow);
             break;
+        }
         case ImageShape::Ellipse:
             if (image.shadowSoftness() > 0.0f)
                 m_shapes.SoftShadow(moved, 0.5f * std::min(moved.width, moved.height), image.shadowSoftness(),

@@ -67,7 +67,8 @@ private:
     void DrawImage(const Image& image, const Affine& world, const UiRect& local, float alpha);
     void DrawText(const Text& text, const Affine& world, const UiRect& local, float alpha);
     void FillQuad(const Affine& world, const UiRect& local, SDL_Color color);
-    void DrawShadow(const Image& image, const Affine& world, const UiRect& local, float alpha);
+    // `opaque` (1 or 0): the image itself will cover the middle of its shadow.
+    void DrawShadow(const Image& image, const Affine& world, const UiRect& local, float opaque, float alpha);
     void DrawShape(const Image& image, const Color& tinted, const Affine& world, const UiRect& shown, float alpha);
     // The pixel size a best-fit text is drawn at in `box` (cached per text).
     float FittedSize(const Text& text, const struct PixelRect& box, const struct TextStyle& style);

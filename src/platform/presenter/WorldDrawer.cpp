@@ -106,15 +106,22 @@ void WorldDrawer::DrawSky(SDL_Renderer* renderer, int width, int height) {
         SDL_RenderFillRect(renderer, nullptr);
         return;
     }
-    SDL_Color top = ToBytes(skyTop.WithAlpha(1.0f));
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    const SDL_Vertex v[4] = {{{0.0f, 0.0f}, top, {0.0f, 0.0f}},
-                             {{w, 0.0f}, top, {0.0f, 0.0f}},
-                             {{w, h}, bottom, {0.0f, 0.0f}},
-                             {{0.0f, h}, bottom, {0.0f, 0.0f}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+    // Bands of flat colour: filling rectangles costs far less than shading
+    // one big pair of triangles in the software renderer, and 2-pixel-level
+    // steps do not show.
+    const Color top = skyTop.WithAlpha(1.0f);
+    const Color bottomColour = ClearColor();
+    constexpr int kBands = 48;
+    for (int band = 0; band < kBands; ++band) {
+        const int y0 = height * band / kBands;
+        const int y1 = height * (band + 1) / kBands;
+        if (y1 <= y0) continue;
+        const float t = (static_cast<float>(band) + 0.5f) / static_cast<float>(kBands);
+        const SDL_Color c = ToBytes(Color::Lerp(top, bottomColour, t));
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+        const SDL_Rect r{0, y0, width, y1 - y0};
+        SDL_RenderFillRect(renderer, &r);
+    }
 }
 
 void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height) {
