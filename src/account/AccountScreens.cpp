@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/PopupSignInLoadData.hpp"
+#include "account/TncUI.hpp"
 #include "core/Paths.hpp"
 #include "platform/resources/Prefabs.hpp"
 
@@ -16,6 +17,7 @@ std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPr
 
 void AccountScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_POPUP_SIGN_IN_LOAD_DATA), PopupSignInLoadData::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_TOS_SCREEN), TncUI::BuildTemplate);
 }
 
 }  // namespace pimo

@@ -109,7 +109,7 @@ void HardwareBackButton::CloseSettings(IUIManager& ui) {
 }
 
 void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
-    // Rows 1 to 7: popups that a press closes (the redeem popup stays).
+    // Popups first: a press closes them (the redeem popup stays).
     for (std::string_view popup :
          {Paths::UI_POPUP_GENERIC, Paths::UI_POPUP_REDEEM, Paths::UI_POPUP_NEED_MORE_COIN,
           Paths::UI_POPUP_NEED_MORE_DIAMOND, Paths::UI_POPUP_GACHACOIN_INSUFFICIENT, Paths::UI_POPUP_NO_INTERNET_SERVER,
@@ -124,7 +124,7 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
         if (auto* revive = dynamic_cast<ReviveUI*>(ui.FindUI(Paths::UI_REVIVE))) revive->RefuseRevive();
         return;
     }
-    // Rows 9 to 12: screens over the menu and the result screen.
+    // Screens over the menu and the result screen.
     for (std::string_view screen : {Paths::UI_MAILBOX, Paths::UI_LEADERBOARD, Paths::UI_MISSIONS, Paths::UI_GAME_OVER}) {
         if (!Active(ui, screen)) continue;
         ui.HideUI(screen);
@@ -142,7 +142,7 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
     }
     if (Active(ui, Paths::UI_INVENTORY)) return ui.HideUI(Paths::UI_INVENTORY);
 
-    // Rows 16 to 18 may go on to the gacha screen below them.
+    // The friendship, costume and shop screens may go on to the gacha screen below them.
     if (Active(ui, Paths::UI_FRIENDSHIP)) {
         auto* friendship = dynamic_cast<FriendshipUI*>(ui.FindUI(Paths::UI_FRIENDSHIP));
         if (friendship && friendship->IsCraftConfirmPopUpActive()) return friendship->CloseCraftConfirmationPopUp();
@@ -164,7 +164,7 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
             return ui.HideUI(Paths::UI_SHOP);
     }
 
-    // Rows 19 to 21: the gacha screen and its coin jar upgrade.
+    // Last, the gacha screen and its coin jar upgrade.
     if (!Active(ui, Paths::UI_GACHAPON)) return;
     if (Active(ui, Paths::UI_COINCOLLECTOR)) {
         auto* upgrade = dynamic_cast<CoinCollectorUpgradeUI*>(ui.FindUI(Paths::UI_COINCOLLECTOR));

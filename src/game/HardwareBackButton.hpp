@@ -24,7 +24,7 @@ private:
     static bool Blocked(IUIManager& ui);
     static bool QuitOffered(IUIManager& ui, const State& state);
     static void WalkPriorityList(IUIManager& ui);
-    // Row 8: the settings screen's windows, innermost first, else the screen.
+    // The settings screen's windows, innermost first, else the screen.
     static void CloseSettings(IUIManager& ui);
 };
 

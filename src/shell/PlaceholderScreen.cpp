@@ -36,7 +36,8 @@ void PlaceholderScreen::AddContents(GameObject& root, std::string_view titleKey)
         ScreenTemplates::AddButton(panel, "CloseButton", Vector2(0.0f, -620.0f), Vector2(460.0f, 160.0f), label);
     Theme::StyleButton(close, Theme::ButtonKind::Danger);
     label->gameObject().AddComponent<LangText>(LangID::LABEL_GENERAL_BACK);
-    close.gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Close, false, false, true);
+    // On the press: the click hides the screen, and the button with it.
+    close.gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Close, true, false, false);
     close.gameObject().AddComponent<CloseScreenButton>();
 }
 

@@ -51,7 +51,6 @@
 #include "shell/minimal/ShopUI.hpp"
 #include "shell/minimal/ShopUI3D.hpp"
 #include "shell/minimal/SuperCarUI3D.hpp"
-#include "shell/minimal/TncUI.hpp"
 #include "shell/minimal/TutorialDialogueScreen.hpp"
 #include "shell/minimal/TutorialUI.hpp"
 #include "shell/minimal/TutorialUITitle.hpp"
@@ -172,7 +171,6 @@ void RegisterOverlays() {
 }
 
 void RegisterStartUpScreens() {
-    Screen2D<TncUI>(Paths::UI_TOS_SCREEN);
     Screen2D<AnalyticalUI>(Paths::UI_ANALYTICAL);
     Prefabs::Register(UIPath(Paths::UI_PROLOGUE_ANIMATION), PrologueAnimation::BuildTemplate);
     Screen2D<LoadingScreen>(Paths::UI_LOADING_SCREEN);

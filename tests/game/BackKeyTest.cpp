@@ -7,6 +7,7 @@
 #include "core/ICharacterControl.hpp"
 #include "core/Paths.hpp"
 #include "core/PlayerSessionStorage.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputInjector.hpp"
 #include "platform/time/Clocks.hpp"
 #include "platform/ui/Button.hpp"
@@ -50,6 +51,12 @@ protected:
         InputInjector::MouseClick(at);
         game.world.Step(3);
     }
+    // An interface player sounds the clip `name`.
+    bool Sounding(std::string_view name) {
+        for (platform::AudioSource* source : game.manager->soundManager()->uiSources())
+            if (source->isPlaying() && source->clip() && source->clip()->name() == name) return true;
+        return false;
+    }
     // Every menu button takes taps again.
     bool MenuUsable() {
         for (platform::Button* button : menu().layout().buttonList)
@@ -63,14 +70,17 @@ protected:
 struct MenuExit {
     const char* button;
     std::string_view screen;
+    const char* sound;  // the interface sound its tap plays
 };
 
+constexpr const char* kPop = "general_pop_button";
+constexpr const char* kPopMenu = "general_pop_menu_button";
 const MenuExit kMenuExits[] = {
-    {"SettingsButton", Paths::UI_SETTINGS},          {"NewsButton", Paths::UI_MAILBOX},
-    {"LeaderboardButton", Paths::UI_LEADERBOARD},    {"MissionsButton", Paths::UI_MISSIONS},
-    {"SuperCarButton", Paths::UI_SUPER_CAR},         {"ShopButton", Paths::UI_SHOP},
-    {"GachaButton", Paths::UI_GACHAPON},             {"FriendsButton", Paths::UI_FRIENDSHIP},
-    {"CostumeButton", Paths::UI_CHARACTER_SELECT},   {"InventoryButton", Paths::UI_INVENTORY},
+    {"SettingsButton", Paths::UI_SETTINGS, kPop},          {"NewsButton", Paths::UI_MAILBOX, kPop},
+    {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
+    {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu},
+    {"GachaButton", Paths::UI_GACHAPON, kPopMenu},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
+    {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop},   {"InventoryButton", Paths::UI_INVENTORY, kPop},
 };
 
 TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) {
@@ -81,12 +91,16 @@ TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) 
         SCOPED_TRACE(exit.button);
         for (const char* way : {"escape", "back button"}) {
             SCOPED_TRACE(way);
+            game.world.StepSeconds(1.0);  // earlier sounds have ended
             Tap(Screen(Paths::UI_MAIN_MENU), exit.button);
             ASSERT_TRUE(game.Shown(exit.screen));
-            if (std::string_view(way) == "escape")
+            EXPECT_TRUE(Sounding(exit.sound));
+            if (std::string_view(way) == "escape") {
                 PressBack();
-            else
+            } else {
                 Tap(Screen(exit.screen), "Panel/CloseButton");
+                EXPECT_TRUE(Sounding("general_close_button"));
+            }
             EXPECT_FALSE(game.Shown(exit.screen));
             EXPECT_TRUE(MenuUsable());
             EXPECT_FALSE(game.Shown(Paths::UI_POPUP_QUIT)) << "one press closes one screen";
@@ -117,7 +131,7 @@ TEST_F(BackKeyTest, BlockingPopupsATutorialAndTheRedeemPopupHoldTheKey) {
     game.ui().ShowUI(Paths::UI_POPUP_REDEEM);
     game.world.Step();
     PressBack();
-    EXPECT_TRUE(game.Shown(Paths::UI_POPUP_REDEEM)) << "row 2 does nothing";
+    EXPECT_TRUE(game.Shown(Paths::UI_POPUP_REDEEM)) << "the redeem popup holds the key";
     EXPECT_TRUE(game.Shown(Paths::UI_SETTINGS)) << "nor to what lies below";
     game.ui().HideUI(Paths::UI_POPUP_REDEEM);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "account/AccountScreens.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LanguageLoader.hpp"
@@ -69,6 +70,7 @@ public:
     explicit ScreenWorld(bool tutorialFinished = false, double dt = 1.0 / 60.0) : world(dt) {
         RegisterScreenPrefabs();
         RunScreenPrefabs::Register();
+        AccountScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);

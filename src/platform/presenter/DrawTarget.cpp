@@ -77,6 +77,9 @@ std::unique_ptr<DrawTarget> DrawTarget::CreateWindow(const std::string& title, i
         Log::Error(SdlError("Presenter: no renderer for the window"));
         return nullptr;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(target->m_renderer, &info) == 0 && info.name)
+        Log::Info(std::string("Presenter: the window draws with SDL's ") + info.name + " renderer");
     target->RefreshSize();
     return target;
 }
