@@ -8,12 +8,14 @@
 #include "account/AccountWorld.hpp"
 #include "account/PopupSignInLoadData.hpp"
 #include "account/VeltaAccount.hpp"
+#include "account/VeltaExample.hpp"
 #include "account/VeltaPimoLogin.hpp"
 #include "core/Paths.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/services/bridge/LocalNativeBridge.hpp"
 #include "platform/services/bridge/LocalPartnerAccount.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/Popup.hpp"
 #include "shell/ScreenPrefabs.hpp"
@@ -239,6 +241,39 @@ TEST_F(PartnerBridgeTest, TheSignInButtonStoresThePartnerIdAndProfile) {
     world.Step();
     EXPECT_TRUE(VeltaAccount::Instance().OnAuthSuccess.empty()) << "the button's handlers left with it";
     for (const char* key : {"orvel_id", "v+_nickname", "v+_email", "v+_phone"}) prefs.DeleteKey(key);
+}
+
+}  // namespace
+}  // namespace pimo::test
+
+namespace pimo::test {
+namespace {
+
+TEST_F(PartnerBridgeTest, TheTestScreenShowsSecretsMaskedAndRefusesBadNumbers) {
+    platform::GameObject& object = world.Create("VeltaExample");
+    VeltaExample& screen = object.AddComponent<VeltaExample>();
+    platform::Text& info = world.Create("Info").AddComponent<platform::Text>();
+    screen.infoText = &info;
+    screen.InitSSOAndStatistic();
+    VeltaAccount::Instance().Login();
+    world.Step(3);
+    screen.ShowIDToken();
+    const std::string token = partner->idToken();
+    ASSERT_GT(token.size(), 8u);
+    EXPECT_EQ(info.text(), "ID Token : (" + std::to_string(token.size()) + " characters) ..." + token.substr(token.size() - 4));
+    EXPECT_EQ(info.text().find(token), std::string::npos) << "never in the clear";
+    EXPECT_EQ(VeltaExample::Masked(""), "(none)");
+
+    platform::InputField& input = world.Create("Input").AddComponent<platform::InputField>();
+    screen.notificationInput = &input;
+    input.SetText("12a");
+    const std::size_t before = partner->statistics().size();
+    screen.SendNotification();
+    EXPECT_EQ(info.text(), "Error Parsing Notification Number");
+    EXPECT_EQ(partner->statistics().size(), before) << "nothing submitted";
+    input.SetText("12");
+    screen.SendNotification();
+    EXPECT_EQ(partner->statistics().back().first, "submitNumberOfNotif");
 }
 
 }  // namespace
