@@ -3,16 +3,14 @@
 // texts appear one group after another and its timeline fires its events),
 // then ten more frames; every frame is 1/60 s, drawn by the off-screen
 // presenter at 720 x 1280. One benchmark gives the cost of such a frame, the
-// other the heap allocations it makes, counted by the replaced global
-// operator new of this program.
+// other the heap allocations it makes (HeapCounter).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "HeapCounter.hpp"
 #include "core/Paths.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/MainSceneBuilder.hpp"
@@ -22,28 +20,6 @@
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "shell/IUIManager.hpp"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-
-void* Allocate(std::size_t size) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 using namespace pimo;
 
@@ -82,9 +58,9 @@ public:
             return;
         }
         m_presenter->SetDrawing(true);
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = bench::HeapAllocations();
         for (int frame = 0; frame < kOpeningFrames; ++frame) Tick();
-        m_openingAllocations = g_allocations.load(std::memory_order_relaxed) - before;
+        m_openingAllocations = bench::HeapAllocations() - before;
         for (int frame = 0; frame < 10; ++frame) Tick();
         m_ready = true;
     }
@@ -129,9 +105,9 @@ void BM_MenuDrawnFrameAllocations(benchmark::State& state) {
     long long allocating = 0;
     long long lastAllocating = -1;
     for (auto _ : state) {
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = bench::HeapAllocations();
         menu.Tick();
-        const long long made = g_allocations.load(std::memory_order_relaxed) - before;
+        const long long made = bench::HeapAllocations() - before;
         allocations += made;
         if (made > 0) {
             ++allocating;

@@ -1,10 +1,12 @@
 // Cost of one drawn frame in the software renderer at the default 720 x 1280:
 // a run-sized world of 500 boxes on a track, under fog and bending, and 100
-// UI widgets (images, buttons with labels, texts) over it.
+// UI widgets (images, buttons with labels, texts) over it; with the heap
+// allocations per drawn frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "HeapCounter.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/presenter/Presenter.hpp"
 #include "platform/render/Camera.hpp"
@@ -99,7 +101,10 @@ void BM_PresenterDrawFrame(benchmark::State& state) {
         BuildRun(engine.scene());
         for (int i = 0; i < 3; ++i) engine.Tick(1.0 / 60.0);  // start hooks, layout
         for (int i = 0; i < 3; ++i) presenter->DrawFrame(engine.scene());  // glyphs and texts cached
+        const long long before = pimo::bench::HeapAllocations();
         for (auto _ : state) presenter->DrawFrame(engine.scene());
+        state.counters["allocs_per_frame"] = static_cast<double>(pimo::bench::HeapAllocations() - before) /
+                                             static_cast<double>(state.iterations());
         state.counters["triangles"] = presenter->worldStats().triangles;
         state.counters["renderers"] = presenter->worldStats().renderers;
         state.counters["images"] = presenter->uiStats().images;

@@ -354,8 +354,12 @@ platform::Routine SecuredConnectionManager::Authenticate(RequestPtr request, boo
     const std::optional<platform::RsaPublicKey> serverKey =
         RSAManager::CreateRsaProviderFromPublicKey(settings.serverPublicKey);
     if (!serverKey) {
-        Log::Error("SecuredConnectionManager: the configured server public key is not an RSA SubjectPublicKeyInfo; "
-                   "no session can be set up");
+        // With no key at all the settings said so once at start; an offline game retries quietly.
+        if (settings.serverPublicKey.empty())
+            Print("SecuredConnectionManager: no server public key is configured; no session can be set up");
+        else
+            Log::Error("SecuredConnectionManager: the configured server public key is not an RSA SubjectPublicKeyInfo; "
+                       "no session can be set up");
         SetAuthenticationStatus(AuthenticationStatus::NotSecured);
         co_return;
     }

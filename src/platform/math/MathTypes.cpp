@@ -14,15 +14,6 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
-Quaternion AngleAxis(float degrees, const Vector3& axis) {
-    // Unit axes (the common case) skip the square root.
-    const float length2 = glm::dot(axis, axis);
-    const Vector3 unit = std::abs(length2 - 1.0f) <= 1e-6f ? axis : axis / std::sqrt(length2);
-    const float half = glm::radians(degrees) * 0.5f;
-    const float s = std::sin(half);
-    return {std::cos(half), unit.x * s, unit.y * s, unit.z * s};
-}
-
 Quaternion Euler(const Vector3& degrees) {
     return AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) * AngleAxis(degrees.z, Axis::Forward);
 }
