@@ -94,6 +94,15 @@ bool SetLink(CommandLine& line, const std::string& value, std::string& error) {
     return true;
 }
 
+bool SetInput(CommandLine& line, const std::string& value, std::string& error) {
+    if (value.empty()) {
+        error = "--input needs a file of timed inputs, not an empty text";
+        return false;
+    }
+    line.input = value;  // read before the run starts; a bad line stops the program
+    return true;
+}
+
 bool SetServer(CommandLine& line, const std::string& value, std::string&) {
     line.server = value;  // checked by the connection settings, which know the rules
     return true;
@@ -119,6 +128,7 @@ const Option kOptions[] = {
     {"--size", "WxH", "screenshot size in pixels (default 720x1280), or the window size", SetSize},
     {"--link", "URI", "deliver URI as a deep link after start-up", SetLink},
     {"--server", "URL", "talk to the game server at URL (https, or http on this machine)", SetServer},
+    {"--input", "FILE", "play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY\")", SetInput},
     {"--help", "", "show this text",
      [](CommandLine& line, const std::string&, std::string&) { return line.help = true; }},
 };

@@ -11,6 +11,7 @@
 #include "game/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/input/InputScript.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/presenter/Presenter.hpp"
@@ -19,6 +20,7 @@
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/FolderLock.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "platform/ui/InputScriptPlayer.hpp"
 
 using namespace pimo;
 using platform::Log;
@@ -48,6 +50,17 @@ bool SaveAll() {
 
 
 int Run(const app::CommandLine& line) {
+    // A bad input file stops the program before anything runs.
+    std::unique_ptr<platform::InputScriptPlayer> inputPlayer;
+    if (line.input) {
+        std::string error;
+        auto script = platform::InputScript::Load(*line.input, error);
+        if (!script) {
+            std::fprintf(stderr, "pimo: %s\n", error.c_str());
+            return 2;
+        }
+        inputPlayer = std::make_unique<platform::InputScriptPlayer>(std::move(*script));
+    }
     if (line.dataDir) platform::DataFolder::Set(*line.dataDir);
     if (!platform::DataFolder::EnsureExists()) return 1;
     const std::filesystem::path folder = platform::DataFolder::Path();
@@ -89,6 +102,7 @@ int Run(const app::CommandLine& line) {
     platform::Random::SeedFromEntropy();
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
+    if (inputPlayer) inputPlayer->Attach(engine);
     engine.RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
     engine.LoadScene(0);
     // Kept until the game subscribes, then delivered.
@@ -107,6 +121,7 @@ int Run(const app::CommandLine& line) {
     }
     // The window is closed (or the run is over): keep what the player has.
     const bool saved = SaveAll();
+    if (inputPlayer) inputPlayer->Detach();
     if (presenter) presenter->Detach();
     return ok && saved ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The run controller as the other subsystems see it: the screens, the track,
 // the hero, the meta services and analytics. GameplayManager implements it.
+// The members past the start-up ones have neutral defaults, so stand-ins in
+// tests implement only what the code under test asks of them.
 #include <string_view>
 
 #include "core/GameplaySetting.hpp"
@@ -24,10 +26,15 @@ public:
     // Raised each time a run is marked running, after the play was counted and
     // saved (class-wide; the sender is the run controller).
     static inline platform::Event<IGameplayManager*> GameStarted;
-    // Raised when the run stops at a crash (class-wide; the sender is the run controller).
+    // An unprotected crash or a give-up stopped the run.
     static inline platform::Event<IGameplayManager*> CharacterStopped;
     // A revive was accepted, before its count-down.
     static inline platform::Event<IGameplayManager*> CharacterRevived;
+    // The result screen was filled and the high score checked.
+    static inline platform::Event<IGameplayManager*> GameEnded;
+    // The bike power was refilled; it is about to end.
+    static inline platform::Event<IGameplayManager*> continuePowerUp;
+    static inline platform::Event<IGameplayManager*> blinkBlinkFaster;
 
     // Start-up: pools, track director, the home scene's idle track.
     virtual platform::Routine PrepareGameAssets() = 0;
@@ -45,22 +52,41 @@ public:
     virtual ITreadmillManager* treadmillManager() const = 0;
     virtual IMainMenuScene* mainMenuScene() const = 0;
 
-    // --- what the hero reports and asks during a run (neutral until the run controller fills them in) ---
-    // The hero moved `distance` world units in this physics step.
+    // The run: stop after a crash, the revive offer after the death
+    // animation, a new run from the result screen, a give-up from the pause.
+    virtual void StopCharacter() {}
+    virtual void OnCrash() {}
+    virtual void ShowReviveDialog() {}
+    virtual void RestartGame() {}
+    virtual void GiveUpGame() {}
+    virtual void QuitToMainMenu() {}
+    virtual void PauseGame() {}
+    virtual void UnpauseGame() {}
+    // The hero moved `distance` along the path: score and distance.
     virtual void TravelDistance(float /*distance*/) {}
-    virtual bool IsBikeActive() const { return false; }
-    // A gameplay sound, once, not overridable.
-    virtual void PlayGameplaySound(std::string_view /*name*/) {}
-    // The boss fights; nullptr when there are none.
-    virtual IBossSystem* bossSystem() const { return nullptr; }
-
-    // --- what the pickups and powers report and ask ---
-    // `total` coins were picked up.
     virtual void PickUpCoin(int /*total*/) {}
+    // A one-shot or looped gameplay sound; its channel, -1 when none was free.
+    virtual int PlayGameplaySound(std::string_view /*name*/, bool /*overrideable*/) { return -1; }
+    virtual int PlayGameplaySoundLooped(std::string_view /*name*/) { return -1; }
+    // A gameplay sound, once, not overridable.
+    virtual void PlayGameplaySound(std::string_view name) { PlayGameplaySound(name, false); }
+    // Helmet protection is on; it ends 0.1 s after a protected hit.
+    virtual bool IsProtected() const { return false; }
+    virtual platform::Routine ProtectionLostDelay();
     virtual bool IsMagnetized() const { return isMagnet; }
     virtual void SetIsMagnetized(bool active) { isMagnet = active; }
-    // A boss fight is on.
+    virtual bool IsBikeActive() const { return false; }
+    // The boss fights; nullptr when there are none.
+    virtual IBossSystem* bossSystem() const { return nullptr; }
+    // The running boss fight.
     virtual bool isBossSpawned() const { return false; }
+    virtual int GetBossLife() const { return 0; }
+    virtual int GetMaxBossLife() const { return 0; }
+    virtual bool GetBossEscapeState() const { return false; }
+    // Rebuilds the track director after new content.
+    virtual platform::Routine ReinitiateGameLane();
+
+    // --- what the pickups and powers ask ---
     // The HUD ("Gameplay/GameplayUI"), or nullptr before the screens exist.
     virtual IGameplayUI* gameplayUI() const { return nullptr; }
     // The effect pools (smoke, explosions), or nullptr.

@@ -264,8 +264,13 @@ public:
     static constexpr std::string_view LABEL_GENERAL_BACK = "LABEL_GENERAL_BACK";
     static constexpr std::string_view LABEL_GENERAL_COMING_SOON = "LABEL_GENERAL_COMING_SOON";
 
+    static constexpr std::string_view LABEL_RUN_SCORE = "LABEL_RUN_SCORE";
+    static constexpr std::string_view LABEL_RUN_TIME = "LABEL_RUN_TIME";
+    static constexpr std::string_view LABEL_RUN_MULTIPLIER = "LABEL_RUN_MULTIPLIER";
+    static constexpr std::string_view LABEL_RUN_MENU = "LABEL_RUN_MENU";
+    static constexpr std::string_view LABEL_RUN_REFUSE = "LABEL_RUN_REFUSE";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 255> All() {
+    static constexpr std::array<std::string_view, 260> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -522,6 +527,11 @@ public:
             LABEL_PROLOGUE_STORY_3,
             LABEL_GENERAL_BACK,
             LABEL_GENERAL_COMING_SOON,
+            LABEL_RUN_SCORE,
+            LABEL_RUN_TIME,
+            LABEL_RUN_MULTIPLIER,
+            LABEL_RUN_MENU,
+            LABEL_RUN_REFUSE,
         };
     }
 };

@@ -6,7 +6,10 @@
 #include "core/PlayerSession.hpp"
 #include "core/PlayerSessionStorage.hpp"
 #include "platform/log/Log.hpp"
+#include "net/SecuredConnectionManager.hpp"
+#include "net/SecuredConnectionRequest.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Weak.hpp"
 
 namespace pimo {
 
@@ -83,6 +86,49 @@ void CurrencyServerManager::Sync() {
     ++m_syncsAsked;
     if (m_deltaCoin != 0 || m_deltaGachaCoin != 0)
         PimoDebugger::Print("Wallet: unsynced deltas stay until the server requests exist");
+}
+
+namespace {
+
+// A signed wallet request whose reply carries the new balance under `balanceKey`.
+void SendWalletRequest(std::string path, std::string_view category, int currency, int value, std::string_view reference,
+                       std::string balanceKey, std::function<void(int)> setBalance,
+                       CurrencyServerManager::ServerAction onSuccess, bool runInBackground) {
+    using Value = platform::json::JsonValue;
+    auto request = SecuredConnectionRequest::Create(std::move(path));
+    request->AddSignedPayload("category", Value(std::string(category)));
+    if (currency >= 0) request->AddSignedPayload("currency", Value(currency));
+    request->AddSignedPayload("value", Value(value));
+    request->AddSignedPayload("reference", Value(std::string(reference)));
+    request->SetConnectionSuccessHandler([balanceKey, setBalance, onSuccess](const Value& reply) {
+        if (reply.is_object() && reply.contains(balanceKey) && reply[balanceKey].is_number_integer())
+            setBalance(reply[balanceKey].get<int>());
+        if (onSuccess) onSuccess(reply);
+    });
+    request->Build();
+    SecuredConnectionManager::Request(request, runInBackground, !runInBackground);
+}
+
+}  // namespace
+
+void CurrencyServerManager::IncreaseCoin(int value, std::string_view category, std::string_view reference,
+                                         ServerAction onSuccess, bool runInBackground) {
+    platform::Weak<CurrencyServerManager> self(this);
+    SendWalletRequest("currency/add", category, -1, value, reference, "coin",
+                      [self](int balance) {
+                          if (CurrencyServerManager* wallet = self.get()) wallet->SetCoin(balance);
+                      },
+                      std::move(onSuccess), runInBackground);
+}
+
+void CurrencyServerManager::DecreaseDiamond(int value, std::string_view category, std::string_view reference,
+                                            ServerAction onSuccess, bool runInBackground) {
+    platform::Weak<CurrencyServerManager> self(this);
+    SendWalletRequest("premium/dec", category, 1, value, reference, "premium",
+                      [self](int balance) {
+                          if (CurrencyServerManager* wallet = self.get()) wallet->SetDiamond(balance);
+                      },
+                      std::move(onSuccess), runInBackground);
 }
 
 }  // namespace pimo

@@ -6,6 +6,10 @@
 // issue; until then run earnings stay as unsynced deltas and a sync sends
 // nothing.
 #include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "platform/json/JsonValue.hpp"
 
 #include "platform/events/Event.hpp"
 #include "platform/scene/Component.hpp"
@@ -44,6 +48,25 @@ public:
     void SetDiamond(int value);
     void SetGachaCoin(int value);
     void SetDeltaGachaCoin(int value);
+
+    // What the player sees: confirmed coins and gacha coins plus their unsynced deltas.
+    int Coin() const { return m_coin + m_deltaCoin; }
+    int Diamond() const { return m_diamond; }
+    int GachaCoin() const { return m_gachaCoin + m_deltaGachaCoin; }
+    // Adds to the unsynced delta and saves; the next sync sends it.
+    void AddDeltaCoin(int value) { SetDeltaCoin(m_deltaCoin + value); }
+    void AddDeltaGachaCoin(int value) { SetDeltaGachaCoin(m_deltaGachaCoin + value); }
+
+    using ServerAction = std::function<void(const platform::json::JsonValue&)>;
+    // Asks the server to add coins ("currency/add"); on success the reply's
+    // balance ("coin") is taken and `onSuccess` runs.
+    void IncreaseCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                      bool runInBackground);
+    // Asks the server to take diamonds ("premium/dec", currency 1); on success
+    // the reply's balance ("premium") is taken and `onSuccess` runs. A failure
+    // changes nothing.
+    void DecreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                         bool runInBackground);
 
     // Pushes the unsynced coin and gacha coin deltas to the server.
     void Sync();

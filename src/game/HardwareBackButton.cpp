@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "run/Tutorial.hpp"
+#include "run/ReviveUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/CharacterSelectUI.hpp"
@@ -118,6 +119,11 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
         return;
     }
     if (Active(ui, Paths::UI_SETTINGS)) return CloseSettings(ui);
+    // The revive offer: back declines it.
+    if (Active(ui, Paths::UI_REVIVE)) {
+        if (auto* revive = dynamic_cast<ReviveUI*>(ui.FindUI(Paths::UI_REVIVE))) revive->RefuseRevive();
+        return;
+    }
     // Screens over the menu and the result screen.
     for (std::string_view screen : {Paths::UI_MAILBOX, Paths::UI_LEADERBOARD, Paths::UI_MISSIONS, Paths::UI_GAME_OVER}) {
         if (!Active(ui, screen)) continue;

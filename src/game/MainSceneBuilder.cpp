@@ -19,6 +19,7 @@
 #include "hero/CharacterControl.hpp"
 #include "hero/HeroFacing.hpp"
 #include "hero/HeroFigure.hpp"
+#include "hero/HeroPrefabs.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -33,6 +34,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -40,6 +42,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
+#include "run/RunScreenPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -95,7 +98,6 @@ platform::Camera& BuildCamera(Scene& scene) {
     object.transform().SetEulerAngles(Vector3(15.0f, 0.0f, 0.0f));
     auto& camera = object.AddComponent<platform::Camera>();
     camera.SetFieldOfView(70.0f);
-    object.AddComponent<platform::AudioListener>();
     // The trail of the menu's celebration starts on this pane in front of the lens.
     GameObject& pane = scene.CreateObject("UIPane", &object.transform());
     pane.SetLayer(platform::Layers::UI);
@@ -120,7 +122,9 @@ void MainSceneBuilder::RegisterPrefabs() {
     AccountScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
+    HeroPrefabs::Register();
     PickupPrefabs::Register();
+    RunScreenPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
@@ -136,7 +140,7 @@ void MainSceneBuilder::Build(Scene& scene) {
     static AccountServicesAdapter accountServices;
     SecuredAccountManager::SetServices(&accountServices);
 
-    BuildCamera(scene);
+    platform::Camera& homeCamera = BuildCamera(scene);
     GameObject& tempCanvas = Overlay(scene, "TempCanvas", 90, platform::Color::FromBytes(255, 255, 255));
     GameObject& splash = Overlay(scene, "Splash", 100, Theme::kSplashTop);
     DressSplash(scene, splash);
@@ -164,15 +168,23 @@ void MainSceneBuilder::Build(Scene& scene) {
     main.AddComponent<AnalyticsEventsManager>();
     AudioSourceSoundManager& sound = SoundServiceBuilder::Build(scene, &main);
 
-    GameObject& hero = scene.CreateObject("PlayerCharacter");
-    GameObject& body = scene.CreateObject("Pimo", &hero.transform());
-    body.transform().SetLocalPosition(Vector3(0.0f, 0.9f, 0.0f));
-    // The figure stands on the ground below the body's centre.
-    const HeroFigure::Parts figure = HeroFigure::Build(body);
-    figure.root->transform().SetLocalPosition(Vector3(0.0f, -0.9f, 0.0f));
-    figure.root->AddComponent<HeroFacing>();
-    run.SetCharacterControl(&hero.AddComponent<CharacterControl>());
-    HomeSceneBuilder::Build(scene, &sound);
+    // The hero from his templates, dressed as the figure; the run binds the parts at start-up.
+    GameObject* hero = platform::Prefabs::Instantiate(std::string(HeroPrefabs::PlayerCharacter));
+    GameObject* body = platform::Prefabs::Instantiate(std::string(HeroPrefabs::Body), hero ? &hero->transform() : nullptr);
+    GameObject* entry =
+        platform::Prefabs::Instantiate(std::string(HeroPrefabs::EntryCollider), hero ? &hero->transform() : nullptr);
+    if (body) {
+        // The figure stands in for the template's plain shapes.
+        for (auto* stand : body->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true)) stand->SetEnabled(false);
+        HeroFigure::Build(*body).root->AddComponent<HeroFacing>();
+    }
+    if (hero && body && entry) run.SetHero(hero->GetComponent<CharacterControl>(), body, entry);
+    // The listener follows the hero once he is bound.
+    GameObject& listener = scene.CreateObject("AudioListener");
+    listener.AddComponent<platform::AudioListener>();
+    run.audioListener = &listener.transform();
+    run.homeCamera = &homeCamera;
+    run.pimoHouse = &HomeSceneBuilder::Build(scene, &sound);
 
     auto& manager = main.AddComponent<MainGameManager>();
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);

@@ -724,10 +724,6 @@ void CharacterControl::ForceGetPathCurves() {
 
 // ================================================================ hits, resets and flight
 
-void CharacterControl::OnHitObstacle(ObstacleTag* /*ot*/, const Vector3& /*hitPos*/, std::string_view /*obstacleName*/) {
-    // Crashes are not handled yet: the hero runs on.
-}
-
 void CharacterControl::PrepareRevive() {
     ResetCharacterActivities();
     Vector3 body = mainCharacterLocalPosition();

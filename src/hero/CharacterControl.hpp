@@ -23,6 +23,8 @@
 #include "platform/events/Event.hpp"
 #include "platform/physics/LayerMask.hpp"
 #include "platform/scene/Component.hpp"
+#include "track/DeathAnim.hpp"
+#include "track/DeathSound.hpp"
 
 namespace pimo::platform {
 class Animator;
@@ -207,6 +209,16 @@ private:
 
     void ResetPowerups();
     void ResetInputTracking();
+
+    // Hits (CharacterControlHits.cpp).
+    // Puts the body 0.2 short of a contact that is not at least 0.2 ahead.
+    void FixCollisionWithObstaclePosition(const platform::Vector3& hitPos);
+    void PlayDeathAnimation(DeathAnim da);
+    void PlayDeathSound(DeathSound ds);
+    platform::Routine DefaultGameOver(DeathAnim da);
+    platform::Routine TripGameOver();
+    // The camera's local height has reached its follow target (offset included).
+    bool CameraSettled() const;
 
     platform::Vector3 mainCharacterLocalPosition() const;
     void SetMainCharacterLocalPosition(const platform::Vector3& position);

@@ -11,7 +11,8 @@ namespace pimo {
 
 float HeroFacing::Target() const {
     const platform::Vector3 at = transform().position();
-    return std::hypot(at.x, at.z) <= kHomeRadius ? 180.0f : 0.0f;
+    // Parked out of sight far below the origin is not at home.
+    return std::hypot(at.x, at.y, at.z) <= kHomeRadius ? 180.0f : 0.0f;
 }
 
 void HeroFacing::OnEnable() {

@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/CloneMap.hpp"
+#include "platform/physics/Layers.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/services/analytics/Analytics.hpp"
 #include "track/ObstacleTag.hpp"
@@ -267,6 +268,8 @@ void MainCharacter::HideBike() {
 void MainCharacter::OnCollisionEnter(const platform::Collision& collision) {
     if (!icc || !collision.collider) return;
     platform::GameObject& struck = collision.gameObject();
+    // The lane ground is run on, never struck: a landing is not a crash.
+    if (struck.layer() == platform::Layers::Lane) return;
     if (struck.CompareTag(RAMP_TAG)) {
         icc->OnRampAscend(collision.contactPoint.y);
         return;

@@ -1,89 +1,208 @@
 #pragma once
-// The run controller. So far what the track and the start-up call: it builds
-// the track director from "Prefab/LaneManager" and sets it up, holds the run
-// tuning, the running flag and the hero controller, takes boss requests,
-// prepares the home scene's idle track, and starts a run from the main menu
-// (the ad request, then 0.5 s later the run is marked running, counted,
-// saved and announced). The run itself comes with the run issue.
+// The run controller, on the main object beside the main game manager: it
+// builds the track director and the hero at start-up, keeps the home idle
+// state between runs, starts and restarts runs, counts score, coins and time,
+// pauses and resumes, stops the hero at a crash, revives him or hands the
+// run to the result screen.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GameplaySetting.hpp"
 #include "core/IBossSystem.hpp"
 #include "core/IGameplayManager.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/engine/RoutineHandle.hpp"
+#include "platform/events/Event.hpp"
+#include "platform/math/MathTypes.hpp"
 #include "platform/scene/Component.hpp"
+#include "run/IReviveSystem.hpp"
 #include "track/IPickupManagerFactory.hpp"
 
 namespace pimo {
 
+namespace platform {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace platform
+
+class GameplayUI;
+class IGameplayUI;
+class ICharacterControl;
+class IMainGameManager;
+class IMainMenuScene;
+class ITreadmillManager;
+class IUIManager;
+
 class GameplayManager final : public platform::Component,
                               public IGameplayManager,
+                              public IReviveSystem,
                               public IBossSystem,
                               public IPickupManagerFactory {
 public:
     PIMO_COMPONENT(GameplayManager)
 
     static constexpr const char* LaneManagerPath = "Prefab/LaneManager";
+    static constexpr const char* HeroBodyPath = "Prefab/Character/Pimo";
+    static constexpr const char* EntryColliderPath = "Prefab/Character/PimoEC";
+    static constexpr const char* TutorialTriggersPath = "Prefab/TutorialTriggers";
+    static constexpr const char* StartStage = "AmbrelTown";
 
+    GameplayManager() = default;
+    GameplayManager(const GameplayManager& other);
+
+    // --- set-up (the main game manager calls these in start-up order) ---
     void SetMainGameManager(IMainGameManager* mgm) override { m_mainGameManager = mgm; }
     IMainGameManager* mainGameManager() const override { return m_mainGameManager; }
     void SetGameSetting(const GameplaySetting& setting) override { m_gameplaySetting = setting; }
     const GameplaySetting& gameplaySetting() const override { return m_gameplaySetting; }
+    // Creates the lane manager, binds its director and runs its set-up to the
+    // end; `isInitializingWorld` holds meanwhile.
+    platform::Routine BuildTrack(std::string stage = StartStage);
+    // Pools, the track director, the hero and the loading bar.
+    platform::Routine PrepareGameAssets() override;
+    // Binds the screens and the home scene once every screen exists.
+    void InitiateVariables() override;
+    // Rebuilds the track director after new content.
+    platform::Routine ReinitiateGameLane() override;
+    // Detaches the class-wide listeners before a restart.
+    void ResetEventHandler();
+    // The home scene's opening ended: the main menu becomes usable.
+    void OnOpeningAnimationFinish();
+
     ICharacterControl* characterControl() const override { return m_characterControl; }
+    // A hero controller built elsewhere (tests); the run then builds none.
     void SetCharacterControl(ICharacterControl* control) { m_characterControl = control; }
+    // A hero made by the scene from his templates; the run binds the parts at start-up.
+    void SetHero(ICharacterControl* control, platform::GameObject* body, platform::GameObject* entryCollider) {
+        m_characterControl = control;
+        m_heroBody = body;
+        m_heroEntryCollider = entryCollider;
+    }
     ITreadmillManager* treadmillManager() const override { return m_treadmillManager; }
     IMainMenuScene* mainMenuScene() const override { return m_mainMenuScene; }
-
-    // Creates the lane manager, binds its director and runs its set-up on
-    // "AmbrelTown" to the end; `isInitializingWorld` holds meanwhile.
-    platform::Routine BuildTrack();
-    // The start-up's loading: the track of the first world, then the home
-    // scene's idle track restarted on this component.
-    platform::Routine PrepareGameAssets() override;
-    // Takes the home scene and gives it the opening-finished handler.
-    void InitiateVariables() override;
-    // The home scene's opening ended: the main menu becomes usable, the hero
-    // stands at the world origin.
-    void OnOpeningAnimationFinish();
-    // Starts a run from the main menu; the stage is kept but not read.
-    void StartGame(std::string_view stage) override;
-    // 1 plus the sum of (level - 1) over the first six friendship levels.
-    int Multiplier() const override;
-    // Detaches the class-wide listeners before a restart.
-    void ResetEventHandler() {}
-
-    IEffectPoolManager* particlePool() const override { return m_particlePool; }
-    void SetParticlePool(IEffectPoolManager* pool) { m_particlePool = pool; }
-    // Once, not overridable, through the sound service.
-    void PlayGameplaySound(std::string_view name) override;
-
-    // The hero's pickup manager, for the track director it sets up.
     std::unique_ptr<ATrackManager> CreatePickupManager() const override;
 
-    // A boss fight starts unless one is on; the name of the current fight.
+    // --- runs ---
+    // Starts a run from the home state; the stage is not read.
+    void StartGame(std::string_view stage) override;
+    // A new run from the result screen.
+    void RestartGame() override;
+    // From the result screen to the home state.
+    void QuitToMainMenu() override;
+    void PauseGame() override;
+    void UnpauseGame() override;
+
+    // --- score, coins, time ---
+    void TravelDistance(float distance) override;
+    void PickUpCoin(int total) override;
+    int Multiplier() const override;
+    using IGameplayManager::PlayGameplaySound;
+    int PlayGameplaySound(std::string_view name, bool overrideable) override;
+    int PlayGameplaySoundLooped(std::string_view name) override;
+
+    // --- crash, revive, result ---
+    void StopCharacter() override;
+    void OnCrash() override;
+    void ShowReviveDialog() override;
+    void GiveUpGame() override;
+    void OnReviveAccepted() override;
+    void OnReviveRefuse() override;
+    void ShowGameOverUI(bool giveUp);
+
+    IGameplayUI* gameplayUI() const override { return m_gameplayUI; }
+    // The scene's effect pools (smoke, explosions), filled while the game loads.
+    IEffectPoolManager* particlePool() const override { return m_particlePool; }
+    void SetParticlePool(IEffectPoolManager* pool) { m_particlePool = pool; }
+
+    // --- power flags (the timers come with the pickups) ---
+    bool IsProtected() const override { return isHelmet; }
+    platform::Routine ProtectionLostDelay() override;
+    bool IsBikeActive() const override { return isBike; }
+    void ResetPOW();
+    void EndBikeAndHelmPower();
+
+    // --- boss fights (the fights come with the boss issue) ---
     void OnBossSpawn(std::string_view bossName) override;
+    bool isBossSpawned() const override { return !m_activeBoss.empty(); }
     const std::string& activeBoss() const { return m_activeBoss; }
-    // The fight is over.
     void EndBossFight() { m_activeBoss.clear(); }
+    int GetBossLife() const override { return 0; }
+    int GetMaxBossLife() const override { return 0; }
+    bool GetBossEscapeState() const override { return false; }
 
     // Runs asked for by StartGame, and the stage of the last one.
     int runsStarted() const { return m_runsStarted; }
     const std::string& lastStage() const { return m_lastStage; }
 
+    // --- run state (public as the powers, the revive offer and the HUD use it) ---
+    int coin = 0;
+    float score = 0.0f;        // floored wherever it is shown or stored
+    float tempDistance = 0.0f;
+    int currentPlaythroughReviveCount_diamond = 0;
+    float totalTime = 0.0f;
+    float timeBuffer = 0.0f;
+    float timeSinceCrash = 0.0f;
+    float lastIntegerTimeSinceCrash = 0.0f;
+    bool pause = false;
+    bool fromMainMenu = false;
+    int gachaCoinPickedUp = 0;
+    int bikeSoundIndex = -1;
+    int powerOffCountSoundIndex = -1;
+    float remainingBikeDuration = 0.0f;
+
+    // Settings of the scene: the home scene (the hero's house), the audio
+    // listener that follows the hero, and the camera of the opening, which
+    // gives way to the hero's camera once he stands at home.
+    platform::GameObject* pimoHouse = nullptr;
+    platform::Transform* audioListener = nullptr;
+    platform::Camera* homeCamera = nullptr;
+
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
 private:
-    platform::Routine StartRun();
+    platform::Routine PerformInitializeGameLane(std::string stage);
+    platform::Routine PerformUpdateLoadingScreenDownloadProgress();
+    void InitializePlayerCharacter();
+    void PrepareMainMenuIdle();
+    platform::Routine PerformRestartGame();
+    void SkipMissingTutorial();
+    void ResetVariables();
+    void SetGameStarted();
+    platform::Routine Unpause();
+    void RevivePlayer();
+    platform::Routine ReviveDelay();
+    void SpawnReviveCoins();
+    void CheckHighScore();
+    void StopBikeSound();
+
+    IUIManager* uiManager() const;
+    GameplayUI* hud() const;
+    void ShowScreen(std::string_view path);
+    void HideScreen(std::string_view path);
+    void SaveSession();
 
     IMainGameManager* m_mainGameManager = nullptr;    // borrowed
-    ICharacterControl* m_characterControl = nullptr;  // borrowed
+    ICharacterControl* m_characterControl = nullptr;  // on the hero object
     ITreadmillManager* m_treadmillManager = nullptr;  // on the lane manager object
+    platform::GameObject* m_laneManager = nullptr;
+    platform::GameObject* m_heroBody = nullptr;           // to bind, when the scene made the hero
+    platform::GameObject* m_heroEntryCollider = nullptr;
     IMainMenuScene* m_mainMenuScene = nullptr;        // on the house, borrowed
-    IEffectPoolManager* m_particlePool = nullptr;     // the scene's effect pools, borrowed
+    IGameplayUI* m_gameplayUI = nullptr;
+    IEffectPoolManager* m_particlePool = nullptr;     // borrowed
     GameplaySetting m_gameplaySetting;
     std::string m_activeBoss;
     int m_runsStarted = 0;
     std::string m_lastStage;
+    platform::RoutineHandle m_blinkRoutine;
+    std::vector<platform::Vector3> m_reviveCoinPositions;  // kept, so a revive allocates nothing new
+    std::vector<platform::Subscription> m_listeners;
 };
 
 }  // namespace pimo

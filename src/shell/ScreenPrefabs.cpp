@@ -25,23 +25,18 @@
 #include "shell/minimal/CharacterSelectUI3D.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/CountDownUI.hpp"
 #include "shell/minimal/CurrencyUI.hpp"
 #include "shell/minimal/DebugUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/GachaponUI.hpp"
 #include "shell/minimal/GachaponUI3D.hpp"
-#include "shell/minimal/GameOverUI.hpp"
-#include "shell/minimal/GameOverUI3D.hpp"
-#include "shell/minimal/GameplayUI.hpp"
 #include "shell/minimal/InventoryUI.hpp"
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/PauseUI.hpp"
 #include "shell/minimal/PlayScreenBossUI.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
@@ -50,7 +45,6 @@
 #include "shell/minimal/PopupRedeem3D.hpp"
 #include "shell/minimal/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
-#include "shell/minimal/ReviveUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
 #include "shell/minimal/SettingsUI.hpp"
 #include "shell/minimal/ShopPopUpAdsUI.hpp"
@@ -190,10 +184,7 @@ void RegisterStartUpScreens() {
 
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
-    Screen2D<GameOverUI>(Paths::UI_GAME_OVER);
     Placeholder<GachaponUI>(Paths::UI_GACHAPON, LangID::LABEL_GACHAPOOL);
-    Screen2D<GameplayUI>(Paths::UI_GAMEPLAY);
-    Screen2D<CountDownUI>(Paths::UI_COUNTDOWN);
     Screen2D<TutorialUI>(Paths::UI_TUTORIAL);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), [](GameObject& root) {
         auto& title = ScreenTemplates::BuildScreen<TutorialUITitle>(root);
@@ -204,10 +195,7 @@ void RegisterMenuScreens() {
     Screen2D<CharacterSelectUI3D>(Paths::UI_CHARACTER_SELECT_3D);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
-    Screen2D<GameOverUI3D>(Paths::UI_GAME_OVER_3D);
     Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
-    Screen2D<PauseUI>(Paths::UI_PAUSE);
-    Screen2D<ReviveUI>(Paths::UI_REVIVE);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     Placeholder<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT, LangID::LABEL_CHARACTER);
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);

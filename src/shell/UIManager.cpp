@@ -16,7 +16,7 @@
 #include "shell/IMainMenu.hpp"
 #include "shell/ScreenInstantiation.hpp"
 #include "shell/UIParticleSystem.hpp"
-#include "shell/minimal/GameOverUI.hpp"
+#include "core/IGameOver.hpp"
 #include "shell/minimal/TutorialUITitle.hpp"
 
 namespace pimo {
@@ -117,7 +117,7 @@ Routine UIManager::InitializeAllUI() {
 }
 
 void UIManager::InitializeGameOver() {
-    GameOverUI* screen = InitiateUI<GameOverUI>(Paths::UI_GAME_OVER);
+    IGameOver* screen = InitiateUI<IGameOver>(Paths::UI_GAME_OVER);
     if (screen && m_mainGameManager) screen->SetGameplayManager(m_mainGameManager->gameplayManager());
 }
 

@@ -25,6 +25,9 @@ namespace {
 // The hero's run controller on a real track: distances go to the track director.
 class TrackRunController final : public test::HeroRunController {
 public:
+    // The track's obstacles stand in the lanes; protected, the hero runs on through every hit.
+    bool IsProtected() const override { return protectedRun; }
+    bool protectedRun = false;
     void TravelDistance(float distance) override {
         HeroRunController::TravelDistance(distance);
         if (track) track->PlayerMoving(distance);
@@ -81,6 +84,7 @@ TEST(HeroOnTrack, TheHeroRunsStraightThenFollowsTwoHundredChunksOfAmbrelTown) {
     HeroOnAmbrelTown w;
     test::TrackWorld& track = w.track;
     TrackRunController& run = w.run;
+    run.protectedRun = true;
     CharacterControl* control = w.control;
     constexpr double kStep = HeroOnAmbrelTown::kStep;
     int entered = 0, lefts = 0, rights = 0, frames = 0;

@@ -70,17 +70,19 @@ TEST(HeroJump, TheBikeJumpsWithItsOwnSound) {
 }
 
 TEST(HeroJump, GraceTimeAfterLeavingTheGroundAllowsAJumpAndHoldsTheHeight) {
-    HeroWorld w;
-    w.StartRunning();
-    platform::GameObject& raised = w.Ground(HeroWorld::Vector(0.0f, 0.5f, 0.0f), 400.0f);
-    w.control->OnRampAscend(0.5f);
-    w.Step(2);
-    ASSERT_FLOAT_EQ(w.Body().y, 0.5f);
-    raised.SetActive(false);  // the ramp ends under him
-    w.Step(5);                // 5/64 s < 0.15 s
-    EXPECT_FLOAT_EQ(w.Body().y, 0.5f) << "no fall during the grace time";
-    w.control->TryJump();
-    EXPECT_TRUE(w.control->isJumping) << "the jump is still accepted";
+    {  // one hero at a time: two bodies in one place would strike each other
+        HeroWorld w;
+        w.StartRunning();
+        platform::GameObject& raised = w.Ground(HeroWorld::Vector(0.0f, 0.5f, 0.0f), 400.0f);
+        w.control->OnRampAscend(0.5f);
+        w.Step(2);
+        ASSERT_FLOAT_EQ(w.Body().y, 0.5f);
+        raised.SetActive(false);  // the ramp ends under him
+        w.Step(5);                // 5/64 s < 0.15 s
+        EXPECT_FLOAT_EQ(w.Body().y, 0.5f) << "no fall during the grace time";
+        w.control->TryJump();
+        EXPECT_TRUE(w.control->isJumping) << "the jump is still accepted";
+    }
 
     HeroWorld late;
     late.StartRunning();

@@ -16,6 +16,7 @@
 #include "net/PopupCheckConnection.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "run/RunScreenPrefabs.hpp"
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
@@ -68,6 +69,7 @@ class ScreenWorld {
 public:
     explicit ScreenWorld(bool tutorialFinished = false, double dt = 1.0 / 60.0) : world(dt) {
         RegisterScreenPrefabs();
+        RunScreenPrefabs::Register();
         AccountScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);

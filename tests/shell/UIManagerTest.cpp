@@ -17,7 +17,6 @@
 #include "shell/FadeScreenUI.hpp"
 #include "shell/Popup.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
-#include "shell/minimal/PauseUI.hpp"
 #include "shell/minimal/ShopUI.hpp"
 #include "shell/minimal/TutorialUITitle.hpp"
 
@@ -187,10 +186,10 @@ TEST(UIManager, ShowHideGetAndDestroyWorkByPath) {
     s.ui->HideUI("Shop/ShopUI");
     EXPECT_FALSE(shop->gameObject().activeSelf());
 
-    EXPECT_TRUE(s.ui->CheckUI<PauseUI>("Shop/ShopUI")) << "CheckUI ignores its type";
+    EXPECT_TRUE(s.ui->CheckUI<FriendshipUI>("Shop/ShopUI")) << "CheckUI ignores its type";
     {
         SilentLog log;
-        EXPECT_EQ(s.ui->GetUI<PauseUI>("Shop/ShopUI"), nullptr) << "a screen of another type is refused";
+        EXPECT_EQ(s.ui->GetUI<FriendshipUI>("Shop/ShopUI"), nullptr) << "a screen of another type is refused";
         EXPECT_FALSE(log.lines.empty());
     }
 
@@ -264,7 +263,7 @@ TEST(UIManager, CreatingAScreenRunsItsCreationCodeBeforeBindingAndLeavesItInacti
     EXPECT_EQ(s.ui->InitiateUI<IChangeUI>("Test/Missing"), nullptr);
     EXPECT_FALSE(s.ui->CheckUI<IChangeUI>("Test/Missing"));
     EXPECT_EQ(s.ui->InitiateUI<ProbeScreen>("Test/Probe"), probe) << "a path is created once";
-    EXPECT_EQ(s.ui->InitiateUI<PauseUI>("Test/Probe"), nullptr) << "T decides only the result";
+    EXPECT_EQ(s.ui->InitiateUI<FriendshipUI>("Test/Probe"), nullptr) << "T decides only the result";
     EXPECT_EQ(probe->created, 1);
     EXPECT_EQ(s.ui->transform().childCount(), children + 1);
 }

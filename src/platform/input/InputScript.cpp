@@ -1,0 +1,137 @@
+#include "platform/input/InputScript.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace pimo::platform {
+
+namespace {
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+    std::vector<std::string_view> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+// A finite number of at least 0, the whole token.
+std::optional<double> Number(std::string_view token) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<SwipeDirection> Swipe(std::string_view word) {
+    if (word == "left") return SwipeDirection::Left;
+    if (word == "right") return SwipeDirection::Right;
+    if (word == "up") return SwipeDirection::Up;
+    if (word == "down") return SwipeDirection::Down;
+    return std::nullopt;
+}
+
+std::optional<KeyCode> Key(std::string_view word) {
+    if (word == "escape") return KeyCode::Escape;
+    if (word == "left") return KeyCode::LeftArrow;
+    if (word == "right") return KeyCode::RightArrow;
+    if (word == "up") return KeyCode::UpArrow;
+    if (word == "down") return KeyCode::DownArrow;
+    if (word == "space") return KeyCode::Space;
+    return std::nullopt;
+}
+
+// Fills `action` from the tokens after the time; an error text otherwise.
+std::string ParseAction(const std::vector<std::string_view>& t, InputScriptAction& action) {
+    const std::string_view verb = t[1];
+    const std::size_t args = t.size() - 2;
+    if (verb == "tap") {
+        if (args == 1) {
+            action.kind = InputScriptAction::Kind::TapWidget;
+            action.widget = std::string(t[2]);
+            return {};
+        }
+        if (args == 2) {
+            auto x = Number(t[2]);
+            auto y = Number(t[3]);
+            if (!x || !y) return "tap needs pixel coordinates X Y of at least 0, or one widget name";
+            action.kind = InputScriptAction::Kind::TapPoint;
+            action.point = Vector2(static_cast<float>(*x), static_cast<float>(*y));
+            return {};
+        }
+        return "tap needs X Y or a widget name";
+    }
+    if (verb == "swipe") {
+        auto direction = args == 1 ? Swipe(t[2]) : std::nullopt;
+        if (!direction) return "swipe needs one of left, right, up, down";
+        action.kind = InputScriptAction::Kind::Swipe;
+        action.swipe = *direction;
+        return {};
+    }
+    if (verb == "key") {
+        auto key = args == 1 ? Key(t[2]) : std::nullopt;
+        if (!key) return "key needs one of escape, left, right, up, down, space";
+        action.kind = InputScriptAction::Kind::Key;
+        action.key = *key;
+        return {};
+    }
+    return "unknown action \"" + std::string(verb) + "\" (tap, swipe or key)";
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source, std::string& error) {
+    InputScript script;
+    script.m_source = std::string(source);
+    int number = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++number;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto tokens = Tokens(line);
+        if (tokens.empty()) continue;
+
+        const auto fail = [&](const std::string& why) {
+            error = std::string(source) + ":" + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        InputScriptAction action;
+        action.line = number;
+        auto seconds = Number(tokens[0]);
+        if (!seconds) return fail("a line starts with the time in seconds (a number of at least 0), not \"" +
+                                  std::string(tokens[0]) + "\"");
+        action.seconds = *seconds;
+        if (tokens.size() < 2) return fail("an action (tap, swipe or key) follows the time");
+        if (std::string why = ParseAction(tokens, action); !why.empty()) return fail(why);
+        script.m_actions.push_back(std::move(action));
+    }
+    std::stable_sort(script.m_actions.begin(), script.m_actions.end(),
+                     [](const InputScriptAction& a, const InputScriptAction& b) { return a.seconds < b.seconds; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+}  // namespace pimo::platform

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/input/InputScript.hpp"
+
+using namespace pimo::platform;
+
+TEST(InputScriptFileTest, ReadsEveryActionSkipsCommentsAndKeepsTimeOrder) {
+    const char* text =
+        "# start a run\n"
+        "5.5 tap StartButton   # the menu's play button\n"
+        "\n"
+        "2 tap 100 250\n"
+        "  7 swipe left\n"
+        "7 key escape\n"
+        "8\tkey space\r\n";
+    std::string error;
+    auto script = InputScript::Parse(text, "run.txt", error);
+    ASSERT_TRUE(script) << error;
+    const auto& a = script->actions();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].kind, InputScriptAction::Kind::TapPoint);
+    EXPECT_DOUBLE_EQ(a[0].seconds, 2.0);
+    EXPECT_EQ(a[0].point, Vector2(100.0f, 250.0f));
+    EXPECT_EQ(a[0].line, 4);
+    EXPECT_EQ(a[1].kind, InputScriptAction::Kind::TapWidget);
+    EXPECT_EQ(a[1].widget, "StartButton");
+    EXPECT_EQ(a[2].kind, InputScriptAction::Kind::Swipe);
+    EXPECT_EQ(a[2].swipe, SwipeDirection::Left);
+    // Same time: file order.
+    EXPECT_EQ(a[3].key, KeyCode::Escape);
+    EXPECT_EQ(a[4].key, KeyCode::Space);
+}
+
+TEST(InputScriptFileTest, ABadLineIsAnErrorNamingTheFileAndLine) {
+    const struct {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"tap StartButton", "time in seconds"},
+        {"-1 key space", "time in seconds"},
+        {"nan key space", "time in seconds"},
+        {"3", "an action"},
+        {"3 jump", "unknown action \"jump\""},
+        {"3 tap", "tap needs"},
+        {"3 tap 10 -5", "tap needs pixel"},
+        {"3 tap 1 2 3", "tap needs"},
+        {"3 swipe sideways", "swipe needs"},
+        {"3 swipe", "swipe needs"},
+        {"3 key enter", "key needs"},
+        {"3 key up down", "key needs"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const std::string text = std::string("1 key up\n# fine so far\n") + c.line + "\n";
+        EXPECT_FALSE(InputScript::Parse(text, "in.txt", error)) << c.line;
+        EXPECT_EQ(error.rfind("in.txt:3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST(InputScriptFileTest, AnUnreadableFileIsAnError) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/inputs.txt", error));
+    EXPECT_NE(error.find("/nonexistent/inputs.txt"), std::string::npos);
+
+    const auto file = std::filesystem::temp_directory_path() / "pimo-input-script-test.txt";
+    std::ofstream(file) << "0.5 key down\n";
+    auto script = InputScript::Load(file, error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->actions().size(), 1u);
+    EXPECT_EQ(script->source(), file.string());
+}
