@@ -1,5 +1,7 @@
 #include "economy/CurrencyServerManager.hpp"
 
+#include <cstdlib>
+
 #include "core/IMainGameManager.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
@@ -93,7 +95,8 @@ namespace {
 // A signed wallet request whose reply carries the new balance under `balanceKey`.
 void SendWalletRequest(std::string path, std::string_view category, int currency, int value, std::string_view reference,
                        std::string balanceKey, std::function<void(int)> setBalance,
-                       CurrencyServerManager::ServerAction onSuccess, bool runInBackground) {
+                       CurrencyServerManager::ServerAction onSuccess, bool runInBackground,
+                       CurrencyServerManager::ServerAction onFailure = {}) {
     using Value = platform::json::JsonValue;
     auto request = SecuredConnectionRequest::Create(std::move(path));
     request->AddSignedPayload("category", Value(std::string(category)));
@@ -105,6 +108,7 @@ void SendWalletRequest(std::string path, std::string_view category, int currency
             setBalance(reply[balanceKey].get<int>());
         if (onSuccess) onSuccess(reply);
     });
+    if (onFailure) request->SetConnectionErrorHandler(std::move(onFailure));
     request->Build();
     SecuredConnectionManager::Request(request, runInBackground, !runInBackground);
 }
@@ -112,13 +116,33 @@ void SendWalletRequest(std::string path, std::string_view category, int currency
 }  // namespace
 
 void CurrencyServerManager::IncreaseCoin(int value, std::string_view category, std::string_view reference,
-                                         ServerAction onSuccess, bool runInBackground) {
+                                         ServerAction onSuccess, bool runInBackground, ServerAction onFailure) {
     platform::Weak<CurrencyServerManager> self(this);
     SendWalletRequest("currency/add", category, -1, value, reference, "coin",
                       [self](int balance) {
                           if (CurrencyServerManager* wallet = self.get()) wallet->SetCoin(balance);
                       },
-                      std::move(onSuccess), runInBackground);
+                      std::move(onSuccess), runInBackground, std::move(onFailure));
+}
+
+void CurrencyServerManager::IncreaseDiamond(int value, std::string_view category, std::string_view reference,
+                                            ServerAction onSuccess, bool runInBackground, ServerAction onFailure) {
+    platform::Weak<CurrencyServerManager> self(this);
+    SendWalletRequest(value > 0 ? "premium/add" : "premium/dec", category, 1, std::abs(value), reference, "premium",
+                      [self](int balance) {
+                          if (CurrencyServerManager* wallet = self.get()) wallet->SetDiamond(balance);
+                      },
+                      std::move(onSuccess), runInBackground, std::move(onFailure));
+}
+
+void CurrencyServerManager::IncreaseGachaCoin(int value, std::string_view category, std::string_view reference,
+                                              ServerAction onSuccess, bool runInBackground, ServerAction onFailure) {
+    platform::Weak<CurrencyServerManager> self(this);
+    SendWalletRequest(value > 0 ? "premium/add" : "premium/dec", category, 2, std::abs(value), reference, "premium2",
+                      [self](int balance) {
+                          if (CurrencyServerManager* wallet = self.get()) wallet->SetGachaCoin(balance);
+                      },
+                      std::move(onSuccess), runInBackground, std::move(onFailure));
 }
 
 void CurrencyServerManager::DecreaseDiamond(int value, std::string_view category, std::string_view reference,

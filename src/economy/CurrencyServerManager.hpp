@@ -59,9 +59,18 @@ public:
 
     using ServerAction = std::function<void(const platform::json::JsonValue&)>;
     // Asks the server to add coins ("currency/add"); on success the reply's
-    // balance ("coin") is taken and `onSuccess` runs.
+    // balance ("coin") is taken and `onSuccess` runs. `onFailure`, when given,
+    // runs instead when the request fails (for these and the two below).
     void IncreaseCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                      bool runInBackground);
+                      bool runInBackground, ServerAction onFailure = {});
+    // Asks the server to add diamonds ("premium/add", currency 1; "premium/dec"
+    // for a value of 0 or less); on success the reply's "premium" is taken and
+    // then `onSuccess` runs. A failure changes nothing.
+    void IncreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                         bool runInBackground, ServerAction onFailure = {});
+    // The same for gacha coins (currency 2); the balance is the reply's "premium2".
+    void IncreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                           bool runInBackground, ServerAction onFailure = {});
     // Asks the server to take diamonds ("premium/dec", currency 1); on success
     // the reply's balance ("premium") is taken and `onSuccess` runs. A failure
     // changes nothing.
