@@ -103,6 +103,13 @@ void SendWalletRequest(std::string path, std::string_view category, int currency
     if (currency >= 0) request->AddSignedPayload("currency", Value(currency));
     request->AddSignedPayload("value", Value(value));
     request->AddSignedPayload("reference", Value(std::string(reference)));
+    // Coins carry the seasonal flag; every reply is checked on its balances.
+    if (currency < 0) {
+        request->AddSignedPayload("seasonal", Value(1));
+        request->SetResponsePayloadKeysToVerify({"coin", "seasonal"});
+    } else {
+        request->SetResponsePayloadKeysToVerify({"category", "premium", "premium2"});
+    }
     request->SetConnectionSuccessHandler([balanceKey, setBalance, onSuccess](const Value& reply) {
         if (reply.is_object() && reply.contains(balanceKey) && reply[balanceKey].is_number_integer())
             setBalance(reply[balanceKey].get<int>());
@@ -118,7 +125,7 @@ void SendWalletRequest(std::string path, std::string_view category, int currency
 void CurrencyServerManager::IncreaseCoin(int value, std::string_view category, std::string_view reference,
                                          ServerAction onSuccess, bool runInBackground, ServerAction onFailure) {
     platform::Weak<CurrencyServerManager> self(this);
-    SendWalletRequest("currency/add", category, -1, value, reference, "coin",
+    SendWalletRequest(value > 0 ? "currency/add" : "currency/dec", category, -1, std::abs(value), reference, "coin",
                       [self](int balance) {
                           if (CurrencyServerManager* wallet = self.get()) wallet->SetCoin(balance);
                       },

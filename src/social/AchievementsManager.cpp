@@ -16,6 +16,7 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/services/analytics/Analytics.hpp"
@@ -71,18 +72,18 @@ bool AchievementsManager::MergeCatalogue() {
     const std::optional<std::string> text =
         platform::Resources::Exists(kCatalogue) ? platform::Resources::LoadText(kCatalogue) : std::nullopt;
     if (!text) {
-        PimoDebugger::PrintError("No Achievements data found in Resources folder");
+        platform::Log::Error("No Achievements data found in Resources folder");
         return false;
     }
     AchievementList catalogue;
     if (!platform::json::FromJsonOverwrite(*text, catalogue)) {
-        PimoDebugger::PrintError("The achievement catalogue is not readable");
+        platform::Log::Error("The achievement catalogue is not readable");
         return false;
     }
     // A kind is parsed once, here: an entry that names none could never count.
     std::erase_if(catalogue.achievements, [](const AchievementData& entry) {
         if (entry.achievementType()) return false;
-        PimoDebugger::PrintError("Achievement " + std::to_string(entry.achievement_id) + " names no kind: \"" +
+        platform::Log::Error("Achievement " + std::to_string(entry.achievement_id) + " names no kind: \"" +
                                  entry.type + "\"; it is left out");
         return true;
     });
@@ -205,7 +206,7 @@ void AchievementsManager::Pay(int achievementId) {
     AchievementProgressTracker* tracker = Find(achievementId);
     // The collect button is only a hint: a tier that is not reached pays nothing.
     if (!tracker || !IsCollectable(*tracker)) {
-        PimoDebugger::PrintWarning("Achievement " + std::to_string(achievementId) + " has no tier to collect");
+        platform::Log::Warning("Achievement " + std::to_string(achievementId) + " has no tier to collect");
         return;
     }
     CurrencyServerManager* wallet = CurrencyServerManager::instance();

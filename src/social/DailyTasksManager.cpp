@@ -13,6 +13,7 @@
 #include "core/PlayerSessionStorage.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "net/SecuredConnectionManager.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/services/analytics/Analytics.hpp"
@@ -77,11 +78,11 @@ platform::Routine DailyTasksManager::LoadDailyTaskData() {
         m_catalogue = std::move(*catalogue);
         m_catalogueLoaded = true;
     } else {
-        PimoDebugger::PrintError("DailyTask JSON Not Found!");
+        platform::Log::Error("DailyTask JSON Not Found!");
     }
     std::optional<DailyTaskSchedule> schedule = ReadResource<DailyTaskSchedule>(kSchedule);
     if (!schedule) {
-        PimoDebugger::PrintError("DailyTaskReward JSON Not Found!");
+        platform::Log::Error("DailyTaskReward JSON Not Found!");
         co_return;
     }
     m_schedule = std::move(*schedule);
@@ -112,7 +113,7 @@ void DailyTasksManager::RandomizePartRewards() {
             const RewardType type = reward.Type();
             if (type != RewardType::UpgradeParts && !IsPartKind(type)) continue;
             if (bag.empty()) {
-                PimoDebugger::PrintWarning("Daily tasks: more part rewards than part kinds to draw");
+                platform::Log::Warning("Daily tasks: more part rewards than part kinds to draw");
                 continue;
             }
             const int at = platform::Random::Range(0, static_cast<int>(bag.size()));
@@ -128,7 +129,7 @@ void DailyTasksManager::RandomizePartRewards() {
 void DailyTasksManager::CreateDailyTask() {
     const std::vector<DailyTaskConfiguration>& days = m_schedule.dailyTaskConfigurations;
     if (!m_session || days.empty() || !m_catalogueLoaded) {
-        PimoDebugger::PrintError("Daily tasks: no schedule or catalogue to make a day from");
+        platform::Log::Error("Daily tasks: no schedule or catalogue to make a day from");
         return;
     }
     const int n = static_cast<int>(days.size());
@@ -149,7 +150,7 @@ void DailyTasksManager::CreateDailyTask() {
     tracker.unixDate = ServerDay();
     auto addTask = [&](const DailyTaskMissionData& row, int difficulty) {
         if (difficulty < 0 || difficulty >= static_cast<int>(row.Requirements().size())) {
-            PimoDebugger::PrintError("Daily tasks: difficulty " + std::to_string(difficulty) + " is beyond a task's requirements");
+            platform::Log::Error("Daily tasks: difficulty " + std::to_string(difficulty) + " is beyond a task's requirements");
             return;
         }
         DailyTaskMissionProgressTracker task;
@@ -167,7 +168,7 @@ void DailyTasksManager::CreateDailyTask() {
             addTask(*row, day.Difficulties().front());
             forced = true;
         } else {
-            PimoDebugger::PrintWarning("Daily tasks: no task of the forced type; the day is drawn");
+            platform::Log::Warning("Daily tasks: no task of the forced type; the day is drawn");
         }
     }
     if (!forced) {
@@ -183,7 +184,7 @@ void DailyTasksManager::CreateDailyTask() {
                 for (const DailyTaskMissionData& row : rows)
                     if (row.Group() == group && candidate(row)) eligible.push_back(&row);
                 if (eligible.empty()) {
-                    PimoDebugger::PrintWarning("Daily tasks: a group has no task to draw; it is skipped");
+                    platform::Log::Warning("Daily tasks: a group has no task to draw; it is skipped");
                     continue;
                 }
                 addTask(*eligible[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(eligible.size())))],
@@ -316,7 +317,7 @@ void DailyTasksManager::TryGiveReward(const DailyTaskConfiguration& config) {
     DailyTaskProgressTracker* entry = Unclaimed(day);
     // The collect button is only a hint: a day that is not completed and unclaimed pays nothing.
     if (!entry) {
-        PimoDebugger::PrintWarning("Daily tasks: day " + std::to_string(day) + " has nothing to collect");
+        platform::Log::Warning("Daily tasks: day " + std::to_string(day) + " has nothing to collect");
         return;
     }
     const std::vector<RewardData>& rewards = config.Rewards();
@@ -359,7 +360,7 @@ void DailyTasksManager::TryGiveReward(const DailyTaskConfiguration& config) {
                     if (IInventoryItemManager* inventory = m_mainGameManager->inventoryItemManager())
                         inventory->NewSavePartsToServer(static_cast<PartsType>(kind));
             } else {
-                PimoDebugger::PrintError("Daily tasks: no parts entry for a part reward");
+                platform::Log::Error("Daily tasks: no parts entry for a part reward");
             }
         }
         // Anything else (a part reward never drawn, boxes) pays nothing.

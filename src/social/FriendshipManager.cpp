@@ -7,6 +7,7 @@
 #include "core/IMainGameManager.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/resources/Resources.hpp"
 
 namespace pimo {
@@ -24,7 +25,7 @@ platform::Routine FriendshipManager::LoadData() {
     const std::optional<std::string> text = platform::Resources::LoadText(kCatalogue);
     FriendshipDataList catalogue;
     if (!text || !platform::json::FromJsonOverwrite(*text, catalogue)) {
-        PimoDebugger::PrintError("Friendship catalogue is not readable");
+        platform::Log::Error("Friendship catalogue is not readable");
         co_return;
     }
     m_friendshipDataList = std::move(catalogue.friendshipData);
@@ -68,7 +69,7 @@ const FriendshipsDetail* FriendshipManager::Row(int index, int level) const {
         if (entry.index != index) continue;
         const auto row = static_cast<std::size_t>(std::clamp(level, 0, 9));
         if (row >= entry.friendship_detail.size()) {
-            PimoDebugger::PrintError("Friendship entry " + std::to_string(index) + " has no cost row " +
+            platform::Log::Error("Friendship entry " + std::to_string(index) + " has no cost row " +
                                      std::to_string(row));
             return nullptr;
         }

@@ -11,6 +11,7 @@
 #include "core/PlayerSession.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/json/DictionaryReads.hpp"
 #include "platform/resources/Resources.hpp"
 
@@ -74,7 +75,7 @@ platform::Routine LeaderboardManager::LoadLeaderboardRewardData() {
         if (text && platform::json::FromJsonOverwrite(*text, table))
             m_leaderboardRewardList = std::move(table);
         else
-            PimoDebugger::PrintError("The leaderboard reward table is not readable");
+            platform::Log::Error("The leaderboard reward table is not readable");
     }
     co_await platform::NextFrame();
 }
@@ -103,7 +104,7 @@ void LeaderboardManager::OnBoardReply(const JsonValue& reply) {
         Extensions::TryExecute(OnLoadSuccess);
         return;
     }
-    PimoDebugger::PrintWarning("Leaderboard: the board reply is not a board");
+    platform::Log::Warning("Leaderboard: the board reply is not a board");
     Extensions::TryExecute(OnLoadFailed);
 }
 
@@ -114,7 +115,7 @@ void LeaderboardManager::OnGroupBoardReply(const JsonValue& reply) {
         Extensions::TryExecute(OnLoadGroupSuccess);
         return;
     }
-    PimoDebugger::PrintWarning("Leaderboard: the group board reply is not a board");
+    platform::Log::Warning("Leaderboard: the group board reply is not a board");
     Extensions::TryExecute(OnLoadGroupFailed);
 }
 
