@@ -209,8 +209,11 @@ void AchievementsManager::Pay(int achievementId) {
         platform::Log::Warning("Achievement " + std::to_string(achievementId) + " has no tier to collect");
         return;
     }
+    // One payment per tracker at a time: a second tap while it runs asks nothing.
+    if (m_paying.count(achievementId)) return;
     CurrencyServerManager* wallet = CurrencyServerManager::instance();
     if (!wallet) return;
+    m_paying.insert(achievementId);
     const int reward = tracker->GetTier(tracker->lastUnrewardedTierIndex)->Reward();
     const int collectedBefore = tracker->lastUnrewardedTierIndex;
     std::weak_ptr<bool> alive = m_alive;
@@ -218,6 +221,7 @@ void AchievementsManager::Pay(int achievementId) {
         reward, kRewardCategory, kRewardReference,
         [this, alive, achievementId, collectedBefore](const JsonValue&) {
             if (alive.expired()) return;
+            m_paying.erase(achievementId);
             AchievementProgressTracker* paid = Find(achievementId);
             // A second confirmation of the same tier (two taps in flight) pays it once.
             if (!paid || paid->lastUnrewardedTierIndex != collectedBefore) return;
@@ -231,7 +235,10 @@ void AchievementsManager::Pay(int achievementId) {
             if (AnalyticsEventsManager* analytics = AnalyticsEventsManager::Instance())
                 analytics->LogEventUnlockAchievement(paid->achievement.type);
         },
-        false);
+        false,
+        [this, alive, achievementId](const JsonValue&) {
+            if (!alive.expired()) m_paying.erase(achievementId);
+        });
 }
 
 void AchievementsManager::SaveUpdatedAchievementsToServer() {

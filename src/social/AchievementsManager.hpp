@@ -4,6 +4,8 @@
 // tiers, pays a reached tier in diamonds through the wallet, and keeps the
 // trackers in step with the server ("achievement/set").
 #include <functional>
+#include <memory>
+#include <set>
 
 #include "core/AchievementActionType.hpp"
 #include "core/AchievementProgressTracker.hpp"
@@ -73,6 +75,7 @@ private:
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
     IGameplayManager* m_gameplayManager = nullptr;   // borrowed
+    std::set<int> m_paying;  // achievement ids whose payment is in flight
     platform::Subscription m_onSessionReset;
     platform::Subscription m_onProgress;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // request handlers check it

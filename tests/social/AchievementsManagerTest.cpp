@@ -133,7 +133,8 @@ TEST_F(AchievementsTest, AReachedTierPaysItsDiamondsOnceThroughTheServer) {
     EXPECT_EQ(wallet->Diamond(), 25);
     EXPECT_EQ(run.lastUnrewardedTierIndex, 1) << "paid once";
     EXPECT_EQ(given, 1);
-    EXPECT_EQ(Guest()["diamond"], 30) << "the server was asked twice; the second confirmation paid nothing locally";
+    EXPECT_EQ(Guest()["diamond"], 25) << "the second tap asked nothing";
+    EXPECT_EQ(server.Count("premium/add"), 1u);
     ASSERT_EQ(server.Count("achievement/set"), 1u);
     EXPECT_TRUE(run.synced) << "the save reply matched";
     const StandInRecord save = server.Records("achievement/set").front();

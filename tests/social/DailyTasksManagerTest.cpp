@@ -126,10 +126,13 @@ TEST_F(DailyTasksTest, TheNextServerDayMovesOnWithTheStreakRule) {
         CheckOn(kToday + c.gap);
         EXPECT_EQ(S().CurrentDailyTaskIndex(), c.index) << c.gap << " " << c.completed;
         EXPECT_EQ(S().DailyTaskStreak(), c.streak) << c.gap << " " << c.completed;
-        if (c.gap > 0 && !c.completed)
+        if (c.gap > 0 && !c.completed) {
             for (DailyTaskType type : Types(S().CurrentDailyTaskTracker()))
                 EXPECT_EQ(std::count(before.begin(), before.end(), type), 0) << "no kind of the replaced tasks";
-        if (c.gap > 0) EXPECT_FALSE(S().CurrentDailyTaskCompleted());
+        }
+        if (c.gap > 0) {
+            EXPECT_FALSE(S().CurrentDailyTaskCompleted());
+        }
     }
 }
 

@@ -98,15 +98,18 @@ protected:
     void AnswerWallet() {
         server.AnswerForAccount("currency/add", [](StandInAccount& a, const StandInRecord& request) {
             a["coin"] = a["coin"].get<int>() + request.claims["value"].get<int>();
-            return StandInReply{.payload = {{"coin", a["coin"]}, {"seasonal", 1}}, .signedKeys = {"coin", "seasonal"}};
+            StandInReply reply;
+            reply.payload = {{"coin", a["coin"]}, {"seasonal", 1}};
+            reply.signedKeys = {"coin", "seasonal"};
+            return reply;
         });
         server.AnswerForAccount("premium/add", [](StandInAccount& a, const StandInRecord& request) {
             const char* key = request.claims["currency"].get<int>() == 2 ? "gachacoin" : "diamond";
             a[key] = a[key].get<int>() + request.claims["value"].get<int>();
-            return StandInReply{.payload = {{"category", request.claims["category"]},
-                                            {"premium", a["diamond"]},
-                                            {"premium2", a["gachacoin"]}},
-                                .signedKeys = {"category", "premium", "premium2"}};
+            StandInReply reply;
+            reply.payload = {{"category", request.claims["category"]}, {"premium", a["diamond"]}, {"premium2", a["gachacoin"]}};
+            reply.signedKeys = {"category", "premium", "premium2"};
+            return reply;
         });
     }
     StandInAccount Guest() const { return server.Account(kGuest).value_or(StandInAccount()); }
