@@ -12,6 +12,7 @@
 #include "core/Identifiers.hpp"
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
+#include "economy/EconomyScreens.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/AccountServicesAdapter.hpp"
@@ -120,6 +121,7 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
+    EconomyScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
@@ -188,6 +190,7 @@ void MainSceneBuilder::Build(Scene& scene) {
 
     auto& manager = main.AddComponent<MainGameManager>();
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);
+    manager.gameplaySetting() = GameplaySetting::BuiltIn();
     main.AddComponent<AnalyticsManager>();
 }
 
