@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountScreens.hpp"
+#include "economy/EconomyScreens.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LanguageLoader.hpp"
@@ -73,6 +74,7 @@ public:
         RunScreenPrefabs::Register();
         TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
+        EconomyScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);
