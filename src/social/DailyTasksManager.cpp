@@ -343,7 +343,8 @@ void DailyTasksManager::TryGiveReward(const DailyTaskConfiguration& config) {
                 if (!alive.expired()) m_paying.erase({day, position});
             };
             if (type == RewardType::Coins)
-                wallet->IncreaseCoin(reward.Amount(), kRewardCategory, kRewardReference, confirmed, false, failed);
+                wallet->IncreaseCoinWithFailedHandler(reward.Amount(), kRewardCategory, kRewardReference, confirmed, false,
+                                                      failed, true);
             else if (type == RewardType::Diamonds)
                 wallet->IncreaseDiamond(reward.Amount(), kRewardCategory, kRewardReference, confirmed, false, failed);
             else

@@ -2,7 +2,7 @@
 // The social tests' world: the connection manager, the account manager (guest
 // 42, logged in and synced) and the wallet on one object, a game manager with
 // a real session that counts its saves, and a stand-in game server that holds
-// guest 42 and answers the wallet paths from its account.
+// guest 42.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,7 +68,6 @@ protected:
         guest["diamond"] = 20;
         guest["gachacoin"] = 3;
         server.PutAccount(guest);
-        AnswerWallet();
 
         platform::GameObject& main = world.Create("Main");
         manager = &main.AddComponent<SecuredConnectionManager>();
@@ -94,24 +93,6 @@ protected:
         world.Step();
     }
 
-    // "currency/add" and "premium/add" change the guest's balances on the server.
-    void AnswerWallet() {
-        server.AnswerForAccount("currency/add", [](StandInAccount& a, const StandInRecord& request) {
-            a["coin"] = a["coin"].get<int>() + request.claims["value"].get<int>();
-            StandInReply reply;
-            reply.payload = {{"coin", a["coin"]}, {"seasonal", 1}};
-            reply.signedKeys = {"coin", "seasonal"};
-            return reply;
-        });
-        server.AnswerForAccount("premium/add", [](StandInAccount& a, const StandInRecord& request) {
-            const char* key = request.claims["currency"].get<int>() == 2 ? "gachacoin" : "diamond";
-            a[key] = a[key].get<int>() + request.claims["value"].get<int>();
-            StandInReply reply;
-            reply.payload = {{"category", request.claims["category"]}, {"premium", a["diamond"]}, {"premium2", a["gachacoin"]}};
-            reply.signedKeys = {"category", "premium", "premium2"};
-            return reply;
-        });
-    }
     StandInAccount Guest() const { return server.Account(kGuest).value_or(StandInAccount()); }
     // Frames until `done` holds, idling on the transport between frames; false after 15 s.
     bool Pump(const std::function<bool()>& done) { return PumpUntil(world, done, std::chrono::seconds(15)) != -1; }

@@ -11,10 +11,15 @@
 //     server.AnswerSecured("currency/add", {.payload = {{"coin", 15}}, .signedKeys = {"coin"}});
 //     server.SetKnobs("currency/add", {.expireToken = true, .times = 1});
 //
+// The wallet, inventory and upgrade paths ("currency/add", "currency/dec",
+// "currency/add_premium", "premium/add", "premium/dec", "inventory/set",
+// "inventory/trade", "powerup/save") change the sending guest's figures and
+// refuse (code -1, nothing changed) what the guest cannot pay.
+//
 // Its boards ("score/get2", "score/get_group2": plain GETs) rank every guest of
 // the store with a score together with a few other players it always holds
-// (BoardPlayers). The store also answers "score/set2", "powerup/save",
-// "powerup/set" and "achievement/set" on the sending guest's account.
+// (BoardPlayers). The store also answers "score/set2", "powerup/set" and
+// "achievement/set" on the sending guest's account.
 //
 // It also keeps an account store: guests by id with everything the server
 // holds of them (see StandInAccount), and answers the account paths on it
@@ -201,6 +206,7 @@ private:
 
     bool OpenDataFolder();
     void RegisterAccountPaths();
+    void RegisterEconomyPaths();
     void RegisterSocialPaths();
     // A board reply: every player of `group` (all when empty), best first.
     LoopbackResponse Board(const LoopbackRequest& request, const std::string& path, const std::string& group);
