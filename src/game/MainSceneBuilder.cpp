@@ -12,6 +12,7 @@
 #include "core/Identifiers.hpp"
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
+#include "economy/EconomyScreens.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/AccountServicesAdapter.hpp"
@@ -43,6 +44,7 @@
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -120,11 +122,13 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
+    EconomyScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
@@ -188,6 +192,7 @@ void MainSceneBuilder::Build(Scene& scene) {
 
     auto& manager = main.AddComponent<MainGameManager>();
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);
+    manager.gameplaySetting() = GameplaySetting::BuiltIn();
     main.AddComponent<AnalyticsManager>();
 }
 
