@@ -43,9 +43,19 @@ protected:
         InputInjector::PressKey(KeyCode::Escape);
         game.world.Step(2);
     }
-    // A tap on the centre of the named control below `root`.
+    // The first object named `name` anywhere below `root`, depth first.
+    static platform::Transform* FindDeep(platform::Transform& root, std::string_view name) {
+        for (int i = 0; i < root.childCount(); ++i) {
+            platform::Transform* child = root.GetChild(i);
+            if (child->gameObject().name() == name) return child;
+            if (platform::Transform* found = FindDeep(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    // A tap on the centre of the named control below `root` (a path, or a name at any depth).
     void Tap(GameObject& root, std::string_view name) {
         platform::Transform* control = root.transform().Find(name);
+        if (!control) control = FindDeep(root.transform(), name);
         ASSERT_NE(control, nullptr) << name;
         const platform::Vector2 at = platform::RectTransform::Ensure(control->gameObject()).screenRect().center();
         InputInjector::MouseClick(at);
@@ -98,7 +108,7 @@ TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) 
             if (std::string_view(way) == "escape") {
                 PressBack();
             } else {
-                Tap(Screen(exit.screen), "Panel/CloseButton");
+                Tap(Screen(exit.screen), "CloseButton");
                 EXPECT_TRUE(Sounding("general_close_button"));
             }
             EXPECT_FALSE(game.Shown(exit.screen));
