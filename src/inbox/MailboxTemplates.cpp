@@ -116,8 +116,11 @@ GameObject& MailboxTemplates::BuildMessageRow(GameObject& parent) {
     image.SetShape(platform::ImageShape::Envelope);
     image.SetColor(Theme::kEnvelope);
     image.SetOutline(Theme::kOutline, Theme::kCardEdge);
+    // The separator stands off the picture's right edge by its x.
     GameObject& separator = picture.AddChild("Separator");
-    ScreenTemplates::Place(separator, Vector2(110.0f, 0.0f), Vector2(6.0f, 170.0f));
+    platform::RectTransform& line = ScreenTemplates::Place(separator, Vector2(25.0f, 0.0f), Vector2(6.0f, 170.0f));
+    line.SetAnchors(Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f));
+    line.SetAnchoredPosition(Vector2(25.0f, 0.0f));
     separator.AddComponent<platform::Image>().SetColor(Theme::kCardEdge);
     platform::Text& title = Label(card, "MessagesTitle", Vector2(-40.0f, 45.0f), Vector2(420.0f, 70.0f),
                                   Theme::TextRole::Heading);
