@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountScreens.hpp"
+#include "economy/EconomyScreens.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LanguageLoader.hpp"
@@ -72,6 +73,7 @@ public:
         RegisterScreenPrefabs();
         RunScreenPrefabs::Register();
         AccountScreens::RegisterTemplates();
+        EconomyScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);
