@@ -15,6 +15,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/Weak.hpp"
 #include "platform/services/analytics/Analytics.hpp"
@@ -38,10 +39,12 @@ using platform::Vector2;
 using platform::json::JsonValue;
 
 RedeemCodeUI& RedeemCodeUI::AttachTo(GameObject& settingsRoot) {
-    platform::Transform* existing = settingsRoot.transform().Find("RedeemCodeUI");
-    GameObject& root = existing ? existing->gameObject() : settingsRoot.AddChild("RedeemCodeUI");
-    if (RedeemCodeUI* built = root.GetComponent<RedeemCodeUI>()) return *built;
-    const bool wasActive = root.activeSelf();
+    // The settings screen keeps a stand-in window under this name; the dialog takes its place.
+    if (platform::Transform* existing = settingsRoot.transform().Find("RedeemCodeUI")) {
+        if (RedeemCodeUI* built = existing->gameObject().GetComponent<RedeemCodeUI>()) return *built;
+        if (platform::Scene* scene = settingsRoot.scene()) scene->DestroyImmediate(existing->gameObject());
+    }
+    GameObject& root = settingsRoot.AddChild("RedeemCodeUI");
     root.SetActive(false);
     ScreenTemplates::Stretch(root);
     Theme::StyleDimmer(root.AddComponent<platform::Image>());
@@ -81,7 +84,7 @@ RedeemCodeUI& RedeemCodeUI::AttachTo(GameObject& settingsRoot) {
     dialog.closeButton = &ScreenTemplates::AddButton(window, "CloseButton", Vector2(-190.0f, -300.0f),
                                                      Vector2(340.0f, 130.0f), closeLabel, Theme::ButtonKind::Danger);
     closeLabel->SetText("X");
-    (void)wasActive;  // the settings screen's redeem button activates it
+    // The settings screen's redeem button activates it.
     return dialog;
 }
 

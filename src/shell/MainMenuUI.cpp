@@ -43,8 +43,8 @@
 #include "shell/LangText.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/SettingsUI.hpp"
 #include "shell/MailboxEvents.hpp"
+#include "shell/SettingsUI.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
 
