@@ -45,6 +45,7 @@
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -129,6 +130,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
