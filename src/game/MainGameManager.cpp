@@ -382,8 +382,8 @@ Routine MainGameManager::LoadAndInitializeGameComponents() {
     co_await InitializePowerUpData();
 
     StartRoutine(InitializeManagers());
-    // No content download runs without the content bundle manager.
-    co_await platform::WaitWhile([this] { return m_isInitializingManagers; });
+    co_await platform::WaitWhile(
+        [this] { return (m_assetManager && m_assetManager->IsDownloading()) || m_isInitializingManagers; });
 
     Note("screens");
     if (m_uiManager) co_await m_uiManager->InitializeAllUI();
