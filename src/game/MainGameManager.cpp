@@ -24,6 +24,7 @@
 #include "gacha/LootBoxManager.hpp"
 #include "game/ConnectionGameAdapter.hpp"
 #include "game/HardwareBackButton.hpp"
+#include "game/ScreenTutorials.hpp"
 #include "inbox/MessagesManager.hpp"
 #include "inbox/NewsManager.hpp"
 #include "net/ConnectionScreens.hpp"
@@ -356,7 +357,10 @@ Routine MainGameManager::LoadAndInitializeGameComponents() {
     co_await platform::WaitWhile([this] { return m_isInitializingManagers; });
 
     Note("screens");
-    if (m_uiManager) co_await m_uiManager->InitializeAllUI();
+    if (m_uiManager) {
+        co_await m_uiManager->InitializeAllUI();
+        ScreenTutorials::Attach(*m_uiManager);
+    }
     if (m_ui3DManager) co_await m_ui3DManager->InitializeAllUI();
     if (m_gameplayManager) m_gameplayManager->InitiateVariables();
     if (MainMenuUI* menu = m_uiManager ? m_uiManager->GetUI<MainMenuUI>(Paths::UI_MAIN_MENU) : nullptr)
