@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ContentSettings.hpp"
+#include "platform/app/Application.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/TempFolder.hpp"
 #include "support/LogCapture.hpp"
@@ -25,8 +26,12 @@ protected:
     LogCapture log;
 };
 
-TEST_F(ContentSettingsTest, BuiltInThereIsNoContentServer) {
+TEST_F(ContentSettingsTest, BuiltInThereIsNoContentServerAndABuildUsesTheAddressOfItsKind) {
     EXPECT_EQ(ContentSettings::Active().BaseForThisBuild(), "");
+    ContentSettings::SetActive({"https://release.example.com/", "https://dev.example.com/"});
+    EXPECT_EQ(ContentSettings::Active().BaseForThisBuild(), platform::Application::isDevelopmentBuild
+                                                                ? "https://dev.example.com/"
+                                                                : "https://release.example.com/");
 }
 
 TEST_F(ContentSettingsTest, OnlyHttpsOrPlainHttpOnThisMachineServesContent) {
