@@ -42,6 +42,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
+#include "run/BossPrefabs.hpp"
 #include "run/RunScreenPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
@@ -125,6 +126,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    BossPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
