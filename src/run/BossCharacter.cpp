@@ -419,7 +419,7 @@ Routine BossCharacter::CameraDescent() {
 void BossCharacter::Update() {
     if (!m_isRewardTime) return;
     m_rewardTimeTapDelta -= Time::deltaTime();
-    if (m_rewardTimeTapDelta > 0.0f) return;
+    if (m_rewardTimeTapDelta > 0.0) return;
     const bool touched = platform::Input::touchCount() > 0 && platform::Input::GetTouch(0).phase == platform::TouchPhase::Began;
     if (!touched && !platform::Input::GetMouseButtonDown(0)) return;
     if (m_bossSystem) m_bossSystem->PlaySound("boss_coin_extract");

@@ -168,7 +168,7 @@ private:
     int m_bossMaxLife = 0;
     int m_damageTaken = 0;
     int m_bossMoveTurn = 1;
-    float m_rewardTimeTapDelta = 0.0f;
+    double m_rewardTimeTapDelta = 0.0;  // double, so three 60 fps frames use up the 0.05 s exactly
     bool m_isRewardTime = false;
     bool m_isShootingAtRightLane = false;
     bool m_hasTakenDamage = false;

@@ -14,6 +14,7 @@
 #include "platform/math/Random.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "run/BossCharacter.hpp"
 #include "run/BossSystem.hpp"
 #include "run/GameplayManager.hpp"
@@ -45,7 +46,10 @@ public:
         if (auto* body = run().characterControl()->mainCharacter())
             if (auto* rigidbody = body->transform().gameObject().GetComponent<platform::Rigidbody>())
                 rigidbody->SetEnabled(false);
-        run().StartGame("AmbrelTown");
+        // The play button: the menu fades out and the run starts.
+        auto* menu = game.ui().GetUI<MainMenuUI>(Paths::UI_MAIN_MENU);
+        for (platform::Button* button : menu->gameObject().GetComponentsInChildren<platform::Button>())
+            if (button->gameObject().name() == "StartButton") button->onClick().Invoke();
         game.world.RunUntil([&] { return run().isRunning; }, 120);
         ASSERT_TRUE(run().isRunning);
     }
