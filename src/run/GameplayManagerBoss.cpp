@@ -21,7 +21,7 @@ GameplayManager::~GameplayManager() = default;
 
 void GameplayManager::OnBossSpawn(std::string_view bossName) {
     if (m_bossSystem) return;
-    EndBikeAndHelmPower();
+    ForceStopBikePowerUp();
     ResetPOW();
     if (m_gameplayUI) m_gameplayUI->UnsetPowBtn();
     PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::BossEncounter, 1.0f,
