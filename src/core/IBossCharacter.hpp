@@ -2,6 +2,8 @@
 // A boss as the fight manager, the run controller, the boss HUD, the power
 // ball and the hero's animation driver see it. Members past the two the
 // hero's mount needs have neutral defaults, so stand-ins stay small.
+#include "platform/events/Event.hpp"
+
 namespace pimo::platform {
 class GameObject;
 class Transform;
@@ -14,6 +16,10 @@ class IBossSystem;
 class IBossCharacter {
 public:
     virtual ~IBossCharacter() = default;
+    // Raised by the boss when its battle starts and whenever 10 s pass
+    // without damage to it (the power balls show their kick instruction).
+    static inline platform::Event<IBossCharacter*> IntervalElapsedWithoutDamage;
+
     // Plays "Entry".
     virtual void PlayEntryAnimation() {}
     // Plays "Stop".

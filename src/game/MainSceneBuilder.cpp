@@ -45,6 +45,7 @@
 #include "run/GameplayManager.hpp"
 #include "run/BossPrefabs.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -129,6 +130,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
     BossPrefabs::Register();
+    TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 

@@ -14,6 +14,7 @@
 #include "hero/GameCamera.hpp"
 #include "hero/IMainCharacter.hpp"
 #include "hero/PimoAnimation.hpp"
+#include "hero/PowerBall.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -85,6 +86,7 @@ void BossCharacter::Awake() {
         CharacterStoppedListener();
     }));
     m_listeners.push_back(CheckParticleAlive::particleFinished.Subscribe([this](CheckParticleAlive*) { DestroyParticle(); }));
+    m_listeners.push_back(PowerBall::BallKicked.Subscribe([this](PowerBall*) { ChangeHasTakenDamage(); }));
 }
 
 void BossCharacter::OnDestroy() { m_listeners.clear(); }

@@ -57,8 +57,10 @@ public:
     static constexpr float kRewardSeconds = 5.0f;
     static constexpr float kGachaCoinAhead = 50.0f;
 
-    // At every battle start, and when 10 s pass without a hit or a kicked ball.
-    static inline platform::Event<BossCharacter*> IntervalElapsedWithoutDamage;
+    // At every battle start, and when 10 s pass without a hit or a kicked ball
+    // (raised on the interface, where the power balls listen).
+    static inline platform::Event<IBossCharacter*>& IntervalElapsedWithoutDamage =
+        IBossCharacter::IntervalElapsedWithoutDamage;
     // The final escape begins.
     static inline platform::Event<BossCharacter*> BossEscaped;
 

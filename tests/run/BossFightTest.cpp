@@ -52,6 +52,7 @@ TEST(BossFight, ABossChunkStartsTheFightAndTheBattleWaitsForTheEntryAndThePoolin
         [&](AchievementActionType type, float, AchievementProgressionType) { achievements.push_back(type); });
 
     w.RunToBoss();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const double start = w.seconds();
     EXPECT_EQ(w.run().activeBoss(), "BossAmbrel");
     EXPECT_EQ(std::count(achievements.begin(), achievements.end(), AchievementActionType::BossEncounter), 1);
@@ -94,6 +95,7 @@ TEST(BossFight, TurnsComeTheAttackDelayApartAndEveryThrowAndRocketLandsOnItsCell
     test::BossFightWorld w;
     w.StartRun();
     w.RunToBattle();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     BossCharacter& boss = w.boss();
     const float delay = w.fight().bossModel().AttackDelay();
     std::vector<double> turns;
@@ -169,6 +171,7 @@ TEST(BossFight, HitsAdvanceThePhasesAndTheLastOneLeadsToTheMountedRewardAndBackT
     test::BossFightWorld w;
     w.StartRun();
     w.RunToBattle();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     BossCharacter& boss = w.boss();
     const BossModel& model = w.fight().bossModel();
     auto* bossHud = w.game.ui().GetUI<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
@@ -253,9 +256,10 @@ TEST(BossFight, ABossNeverHitEscapesOnTheTimingsAndTheRunGoesOnWithoutAReward) {
     test::BossFightWorld w;
     w.StartRun();
     int noDamage = 0, escaped = 0;
-    auto quiet = BossCharacter::IntervalElapsedWithoutDamage.Subscribe([&](BossCharacter*) { ++noDamage; });
+    auto quiet = BossCharacter::IntervalElapsedWithoutDamage.Subscribe([&](IBossCharacter*) { ++noDamage; });
     auto gone = BossCharacter::BossEscaped.Subscribe([&](BossCharacter*) { ++escaped; });
     w.RunToBattle();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     BossCharacter& boss = w.boss();
     const double start = w.seconds();
     w.game.world.StepSeconds(10.5);
@@ -283,3 +287,15 @@ TEST(BossFight, ABossNeverHitEscapesOnTheTimingsAndTheRunGoesOnWithoutAReward) {
 
 }  // namespace
 }  // namespace pimo
+namespace pimo {
+TEST(BossFightDebug, Speed) {
+    test::BossFightWorld w;
+    w.StartRun();
+    for (int i = 0; i < 8; ++i) {
+        w.game.world.StepSeconds(2.0);
+        std::printf("t=%.1f speed=%.2f index=%d running=%d pos=%.1f,%.1f fights=%d\n", w.seconds(), w.hero().totalSpeed(),
+                    w.run().treadmillManager()->GetCurrentIndex(), (int)w.run().isRunning,
+                    w.hero().transform().position().x, w.hero().transform().position().z, w.run().bossFightsStarted());
+    }
+}
+}
