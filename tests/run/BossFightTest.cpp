@@ -287,15 +287,3 @@ TEST(BossFight, ABossNeverHitEscapesOnTheTimingsAndTheRunGoesOnWithoutAReward) {
 
 }  // namespace
 }  // namespace pimo
-namespace pimo {
-TEST(BossFightDebug, Speed) {
-    test::BossFightWorld w;
-    w.StartRun();
-    for (int i = 0; i < 8; ++i) {
-        w.game.world.StepSeconds(2.0);
-        std::printf("t=%.1f speed=%.2f index=%d running=%d pos=%.1f,%.1f fights=%d\n", w.seconds(), w.hero().totalSpeed(),
-                    w.run().treadmillManager()->GetCurrentIndex(), (int)w.run().isRunning,
-                    w.hero().transform().position().x, w.hero().transform().position().z, w.run().bossFightsStarted());
-    }
-}
-}
