@@ -33,8 +33,8 @@ public:
         setting.mode4CoinPreq = setting.mode4CoinPreq2 = 0;
         setting.mode3TimerPreq = setting.mode3TimerPreq2 = 100000;  // no stage change
         setting.speed = 20.0f;  // a chunk in 4 s
-        EXPECT_TRUE(game.RunStartup());
         game.session().SetTutorialFinished(true);  // a player past the first-run tutorial
+        EXPECT_TRUE(game.RunStartup());
         auto* menu = game.ui().GetUI<MainMenuUI>(Paths::UI_MAIN_MENU);
         game.world.RunUntil([&] { return menu && menu->animationOpeningDone(); }, 900);
     }
