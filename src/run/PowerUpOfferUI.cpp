@@ -158,7 +158,7 @@ void PowerUpOfferUI::BuildTemplate(GameObject& hudRoot) {
         for (const auto& p : pows)
             if (p.button) {
                 p.button->gameObject().SetName(p.name);
-                Theme::AddIcon(p.button->gameObject(), "Icon", p.icon, Vector2(0.0f, 30.0f), 70.0f);
+                Theme::AddIcon(p.button->gameObject(), "Icon", p.icon, Vector2(0.0f, 48.0f), 50.0f);
             }
     }
     hudRoot.AddComponent<PowerUpOfferUI>().SetLayout(l);
