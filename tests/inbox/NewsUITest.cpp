@@ -3,6 +3,8 @@
 // the clean-up on hiding. No screen path hosts it, so the test makes one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/FeatureSetting.hpp"
 #include "core/INewsManager.hpp"
 #include "core/PlayerSession.hpp"
@@ -108,9 +110,10 @@ TEST_F(NewsUITest, TheConnectingPanelStaysHalfASecondAndAPictureThatCannotBeHadI
         return !Connecting();
     }));
     ASSERT_GE(ready, 0.0);
-    ASSERT_LT(ready - shown, 0.5) << "the answer came before the half second";
-    EXPECT_GE(Now() - shown, 0.5);
-    EXPECT_LT(Now() - shown, 0.5 + 0.1);
+    // The loopback answer normally comes well inside the half second; under load it may not.
+    const double hidden = Now();
+    EXPECT_GE(hidden - shown, 0.5);
+    EXPECT_LT(hidden - std::max(ready, shown + 0.5), 0.1) << "hidden as soon as both are over";
     ASSERT_EQ(screen->itemCount(), 1);
     EXPECT_EQ(screen->newsImageFromServer()[0], MailboxUI::placeholderSprite()) << "only web addresses are fetched";
 }
