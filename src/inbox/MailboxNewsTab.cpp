@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/web/WebPicture.hpp"
 
 namespace pimo {
 
@@ -172,7 +173,7 @@ void MailboxUI::OpenNewsLink(int index) {
     PlaySound(Paths::SFX_UI_GENERAL_POP);
     const std::string& link = m_newsManager->GetNewsList().News[static_cast<std::size_t>(index)].link;
     // Only web pages: a server link must not start a mail or anything else.
-    if (!link.starts_with("http://") && !link.starts_with("https://")) {
+    if (!platform::WebPicture::IsWebAddress(link)) {
         if (!link.empty()) platform::Log::Warning("MailboxUI: a news link that is not http or https is not opened");
         return;
     }
