@@ -152,11 +152,11 @@ void ShopUI::BuildTemplate(GameObject& root) {
                                               platform::ImageShape::Shirt));
 
     // The free rewards and the banner.
-    l.AdsCoinButton = &ScreenTemplates::AddIconButton(root, "AdsCoinButton", Vector2(-250.0f, -770.0f),
+    l.AdsCoinButton = &ScreenTemplates::AddIconButton(root, "AdsCoinButton", Vector2(-250.0f, -735.0f),
                                                       Vector2(440.0f, 150.0f), platform::ImageShape::PlayTriangle, label,
                                                       Theme::ButtonKind::Primary);
     label->SetText("+1000");
-    l.AdsTokenButton = &ScreenTemplates::AddIconButton(root, "AdsTokenButton", Vector2(250.0f, -770.0f),
+    l.AdsTokenButton = &ScreenTemplates::AddIconButton(root, "AdsTokenButton", Vector2(250.0f, -735.0f),
                                                        Vector2(440.0f, 150.0f), platform::ImageShape::PlayTriangle,
                                                        label, Theme::ButtonKind::Primary);
     label->SetText("+1");
@@ -164,7 +164,7 @@ void ShopUI::BuildTemplate(GameObject& root) {
     Theme::AddIcon(l.AdsTokenButton->gameObject(), "GachaCoin", platform::ImageShape::GachaCoin, Vector2(150.0f, 0.0f),
                    70.0f);
     GameObject& banner = root.AddChild("openPopUpAdsButton");
-    ScreenTemplates::Place(banner, Vector2(0.0f, -890.0f), Vector2(900.0f, 110.0f));
+    ScreenTemplates::Place(banner, Vector2(0.0f, -888.0f), Vector2(900.0f, 100.0f));
     auto& bannerImage = banner.AddComponent<platform::Image>();
     bannerImage.SetColor(Theme::kPanel);
     l.openPopUpAdsButton = &banner.AddComponent<platform::Button>();
