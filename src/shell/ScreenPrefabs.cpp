@@ -45,6 +45,7 @@
 #include "shell/SettingsUI.hpp"
 #include "shell/minimal/SuperCarUI3D.hpp"
 #include "shell/PlaceholderScreen.hpp"
+#include "shell/PopUpUpdateAssetBundle.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupQuit.hpp"
 #include "shell/PopupSuccess.hpp"
@@ -165,9 +166,16 @@ void RegisterOverlays() {
 void RegisterStartUpScreens() {
     Screen2D<AnalyticalUI>(Paths::UI_ANALYTICAL);
     Prefabs::Register(UIPath(Paths::UI_PROLOGUE_ANIMATION), PrologueAnimation::BuildTemplate);
-    Screen2D<LoadingScreen>(Paths::UI_LOADING_SCREEN);
-    PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
-    PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
+    Prefabs::Register(UIPath(Paths::UI_LOADING_SCREEN), LoadingScreen::BuildTemplate);
+    Prefabs::Register(std::string(PopUpUpdateAssetBundle::kTemplatePath), PopUpUpdateAssetBundle::BuildTemplate);
+    // The version popups ask while the start-up's overlays still cover the screens.
+    for (std::string_view path : {Paths::UI_POPUP_VERSION_UPDATE, Paths::UI_POPUP_VERSION_UPDATE_SECOND})
+        Prefabs::Register(UIPath(path), [](GameObject& root) {
+            ScreenTemplates::BuildPopup<Popup>(root);
+            auto& layer = root.AddComponent<platform::Canvas>();
+            layer.SetOverrideSorting(true);
+            layer.SetSortingOrder(PopUpUpdateAssetBundle::kSortingOrder);
+        });
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
