@@ -45,6 +45,7 @@
 #include "run/GameplayManager.hpp"
 #include "run/RunScreenPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
+#include "shell/DeepLinkManager.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
@@ -192,6 +193,7 @@ void MainSceneBuilder::Build(Scene& scene) {
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);
     manager.gameplaySetting() = GameplaySetting::BuiltIn();
     main.AddComponent<AnalyticsManager>();
+    main.AddComponent<DeepLinkManager>();
 }
 
 }  // namespace pimo
