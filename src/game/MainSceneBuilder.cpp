@@ -10,9 +10,11 @@
 #include "core/AssetManagerNew.hpp"
 #include "core/AudioSourceSoundManager.hpp"
 #include "core/Identifiers.hpp"
+#include "core/Paths.hpp"
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "economy/EconomyScreens.hpp"
+#include "game/DebugUI.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/AccountServicesAdapter.hpp"
@@ -123,6 +125,10 @@ void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
+#if PIMO_DEV_BUILD
+    // Development builds only: the overlay and its cheats are not even compiled into the player's game.
+    DebugUI::RegisterTemplate();
+#endif
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();

@@ -25,7 +25,6 @@
 #include "shell/minimal/CharacterSelectUI3D.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/DebugUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/GachaponUI.hpp"
@@ -178,7 +177,6 @@ void RegisterStartUpScreens() {
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
-    Screen2D<DebugUI>(Paths::UI_DEBUG);
 }
 
 void RegisterMenuScreens() {

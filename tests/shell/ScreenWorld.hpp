@@ -8,6 +8,7 @@
 
 #include "account/AccountScreens.hpp"
 #include "economy/EconomyScreens.hpp"
+#include "game/DebugUI.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LanguageLoader.hpp"
@@ -74,6 +75,9 @@ public:
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
+#if PIMO_DEV_BUILD
+        DebugUI::RegisterTemplate();
+#endif
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);
         platform::GameObject* root3D = platform::Prefabs::Instantiate(Paths::MainUI3DPrefab);
