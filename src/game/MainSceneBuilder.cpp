@@ -46,6 +46,7 @@
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/DeepLinkManager.hpp"
 #include "shell/MainMenuScene.hpp"
@@ -134,6 +135,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
