@@ -23,6 +23,7 @@
 #include "hero/HeroFacing.hpp"
 #include "hero/HeroFigure.hpp"
 #include "hero/HeroPrefabs.hpp"
+#include "inbox/InboxScreens.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -126,6 +127,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
+    InboxScreens::RegisterTemplates();
 #if PIMO_DEV_BUILD
     // Development builds only: the overlay and its cheats are not even compiled into the player's game.
     DebugUI::RegisterTemplate();

@@ -15,6 +15,7 @@
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "inbox/InboxScreens.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -76,6 +77,7 @@ public:
         TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
+        InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
 #if PIMO_DEV_BUILD
         DebugUI::RegisterTemplate();
