@@ -237,6 +237,7 @@ void DebugUI::BuildTemplate(GameObject& root) {
     typed.SetRichText(false);
     l.cheatValueInput->SetTextComponent(&typed);
     Small(*l.cheatPanel, "GetCheatItem", Vector2(280.0f, -200.0f), "Grant");
+    Small(*l.cheatPanel, "ShowPrivacyReader", Vector2(300.0f, 0.0f), "Privacy");
 
     l.debugTextParent = &root.AddChild("debugTextParent");
     ScreenTemplates::Place(*l.debugTextParent, Vector2(0.0f, -860.0f), Vector2(1000.0f, 120.0f));
@@ -292,6 +293,7 @@ void DebugUI::Awake() {
     click("debugPanel/cheatPanel/SpawnPowerup", &DebugUI::SpawnPowerup);
     click("debugPanel/cheatPanel/SkipDay", &DebugUI::SkipDay);
     click("debugPanel/cheatPanel/GetCheatItem", &DebugUI::GetCheatItem);
+    click("debugPanel/cheatPanel/ShowPrivacyReader", &DebugUI::ShowPrivacyReader);
     for (const char* area : {"ambrel", "brackel", "sewer", "boss"})
         if (platform::Transform* t = transform().Find(std::string("debugPanel/cheatPanel/ChangeArea_") + area))
             if (Button* button = t->gameObject().GetComponent<Button>())
@@ -494,6 +496,14 @@ void DebugUI::ForceType(int index) {
         DailyTasksManager::ForceDailyTaskType(this, true, *type);
     else
         platform::Log::Warning("DebugUI: \"" + name + "\" names no daily task type");
+}
+
+void DebugUI::ShowPrivacyReader() {
+    if (!m_uiManager) return;
+    // Nothing in the game opens the in-game privacy reader; testers read it from here.
+    if (!m_uiManager->CheckUI<IChangeUI>(Paths::UI_EULA)) m_uiManager->InitiateUI<IChangeUI>(Paths::UI_EULA);
+    m_uiManager->ShowUI(Paths::UI_EULA);
+    ToggleDebugPanel();
 }
 
 void DebugUI::SkipDay() { MainGameManager::SkipDay(this); }

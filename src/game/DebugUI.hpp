@@ -112,6 +112,8 @@ public:
     void SpawnPowerupspace(std::string_view power);
     void ForceType(int index);
     void SkipDay();
+    // Opens the in-game privacy-policy reader.
+    void ShowPrivacyReader();
     void AddFriendshipLevel();
     void DecreaseFriendshipLevel();
     int friendshipLevelForce() const { return m_friendshipLevelForce; }

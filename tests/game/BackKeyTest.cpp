@@ -226,7 +226,8 @@ TEST(BackKeyStartUp, WhileStartingOnlyTheProfileEditorsClose) {
     ASSERT_TRUE(game.Shown(Paths::UI_LOADING_SCREEN));
     game.ui().ShowUI(Paths::UI_ANALYTICAL);
     GameObject& form = *IChangeUI::ObjectOf(game.ui().FindUI(Paths::UI_ANALYTICAL));
-    GameObject& group = form.AddChild("Container").AddChild("GroupChangeUI");
+    GameObject& group = form.transform().Find("Container/GroupChangeUI")->gameObject();
+    group.SetActive(true);
     InputInjector::PressKey(KeyCode::Escape);
     game.world.Step(2);
     EXPECT_FALSE(group.activeSelf());
