@@ -14,6 +14,7 @@
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "economy/EconomyScreens.hpp"
+#include "economy/ShopScreens.hpp"
 #include "game/DebugUI.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
@@ -128,6 +129,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
+    ShopScreens::RegisterTemplates();
     InboxScreens::RegisterTemplates();
 #if PIMO_DEV_BUILD
     // Development builds only: the overlay and its cheats are not even compiled into the player's game.

@@ -8,7 +8,7 @@
 #include "core/FeatureSetting.hpp"
 #include "core/INewsManager.hpp"
 #include "core/PlayerSession.hpp"
-#include "inbox/InboxWorld.hpp"
+#include "game/OnlineWorld.hpp"
 #include "inbox/NewsUI.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/resources/Prefabs.hpp"
@@ -46,7 +46,7 @@ protected:
     float ContainerHeight() const { return screen->layout().newsContainer->sizeDelta().y; }
     double Now() const { return platform::Clocks::UtcNow().Ticks() / 1e7; }
 
-    InboxWorld w;
+    OnlineWorld w;
     NewsUI* screen = nullptr;
 };
 

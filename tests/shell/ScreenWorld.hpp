@@ -8,6 +8,7 @@
 
 #include "account/AccountScreens.hpp"
 #include "economy/EconomyScreens.hpp"
+#include "economy/ShopScreens.hpp"
 #include "game/DebugUI.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
@@ -77,6 +78,7 @@ public:
         TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
+        ShopScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
 #if PIMO_DEV_BUILD
