@@ -21,8 +21,6 @@
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/AnalyticalUI.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
-#include "shell/minimal/CharacterSelectUI3D.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
 #include "shell/minimal/DebugUI.hpp"
@@ -191,12 +189,10 @@ void RegisterMenuScreens() {
         ScreenTemplates::Place(banner, Vector2(0.0f, 600.0f), Vector2(900.0f, 200.0f));
         title.group = &banner;
     });
-    Screen2D<CharacterSelectUI3D>(Paths::UI_CHARACTER_SELECT_3D);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
     Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
-    Placeholder<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT, LangID::LABEL_CHARACTER);
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
     Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);

@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "run/Tutorial.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
+#include "economy/CharacterSelectUI.hpp"
 #include "shell/minimal/GachaponUI.hpp"
 #include "StartupWorld.hpp"
 
@@ -71,6 +71,7 @@ struct MenuExit {
     const char* button;
     std::string_view screen;
     const char* sound;  // the interface sound its tap plays
+    const char* closeButton = "Panel/CloseButton";
 };
 
 constexpr const char* kPop = "general_pop_button";
@@ -80,7 +81,7 @@ const MenuExit kMenuExits[] = {
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
     {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu},
     {"GachaButton", Paths::UI_GACHAPON, kPopMenu},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
-    {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop},   {"InventoryButton", Paths::UI_INVENTORY, kPop},
+    {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop, "Panel/_backButton"},   {"InventoryButton", Paths::UI_INVENTORY, kPop},
 };
 
 TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) {
@@ -98,7 +99,7 @@ TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) 
             if (std::string_view(way) == "escape") {
                 PressBack();
             } else {
-                Tap(Screen(exit.screen), "Panel/CloseButton");
+                Tap(Screen(exit.screen), exit.closeButton);
                 EXPECT_TRUE(Sounding("general_close_button"));
             }
             EXPECT_FALSE(game.Shown(exit.screen));
