@@ -16,7 +16,7 @@
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/GachaponUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
-#include "shell/minimal/SettingsUI.hpp"
+#include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"
 
 namespace pimo {

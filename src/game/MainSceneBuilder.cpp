@@ -190,6 +190,7 @@ void MainSceneBuilder::Build(Scene& scene) {
 
     auto& manager = main.AddComponent<MainGameManager>();
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);
+    manager.gameplaySetting() = GameplaySetting::BuiltIn();
     main.AddComponent<AnalyticsManager>();
 }
 

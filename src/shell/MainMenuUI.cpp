@@ -44,7 +44,7 @@
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/SettingsUI.hpp"
+#include "shell/SettingsUI.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
 

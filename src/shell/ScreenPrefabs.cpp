@@ -43,7 +43,7 @@
 #include "shell/minimal/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
-#include "shell/minimal/SettingsUI.hpp"
+#include "shell/SettingsUI.hpp"
 #include "shell/minimal/ShopPopUpAdsUI.hpp"
 #include "shell/minimal/ShopUI.hpp"
 #include "shell/minimal/ShopUI3D.hpp"
@@ -196,7 +196,7 @@ void RegisterMenuScreens() {
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
     Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
-    Placeholder<SettingsUI>(Paths::UI_SETTINGS, LangID::LABEL_SETTINGS);
+    Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<MailboxUI>(Paths::UI_MAILBOX, LangID::LABEL_GIFT_MAILBOX_TITLE);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
