@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "run/Tutorial.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
+#include "economy/CharacterSelectUI.hpp"
 #include "shell/minimal/GachaponUI.hpp"
 #include "StartupWorld.hpp"
 
