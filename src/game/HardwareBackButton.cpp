@@ -7,7 +7,7 @@
 #include "core/Paths.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "run/Tutorial.hpp"
+#include "shell/Tutorial.hpp"
 #include "run/ReviveUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"

@@ -44,6 +44,7 @@
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -127,6 +128,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 

@@ -42,6 +42,7 @@
 #include "platform/services/analytics/Analytics.hpp"
 #include "run/CountDownUI.hpp"
 #include "run/GameplayUI.hpp"
+#include "run/TutorialController.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/IMainMenuScene.hpp"
 #include "shell/IUIManager.hpp"
@@ -169,10 +170,25 @@ void GameplayManager::InitializePlayerCharacter() {
         m_characterControl->SetPlayerCharacter(*m_heroBody);
         m_heroBody = m_heroEntryCollider = nullptr;
     }
+    StartFirstRunTutorial();
     // The listener follows the hero, so sound comes from where he runs.
     if (audioListener)
         if (IMainCharacter* body = m_characterControl->mainCharacter())
             audioListener->SetParent(&body->transform(), false);
+}
+
+void GameplayManager::StartFirstRunTutorial() {
+    if (!m_mainGameManager || m_mainGameManager->playerSession().TutorialFinished()) return;
+    platform::GameObject& hero = m_characterControl->transform().gameObject();
+    if (hero.GetComponent<TutorialController>()) return;
+    platform::GameObject* triggers = platform::Prefabs::Instantiate(TutorialTriggersPath);
+    if (!triggers) {
+        // Without its triggers the first run would keep the player's steering locked.
+        platform::Log::Warning("No first-run tutorial triggers: the tutorial counts as finished");
+        m_mainGameManager->playerSession().SetTutorialFinished(true);
+        return;
+    }
+    hero.AddComponent<TutorialController>().OnGameInitialize(*this, triggers);
 }
 
 void GameplayManager::InitiateVariables() {
@@ -251,18 +267,7 @@ void GameplayManager::QuitToMainMenu() {
 
 // --- starting a run ---
 
-void GameplayManager::SkipMissingTutorial() {
-    // The first-run tutorial steers the first run; a build without its triggers
-    // would leave that run with locked input and no HUD, so it counts as done.
-    if (m_mainGameManager && !m_mainGameManager->playerSession().TutorialFinished() &&
-        !platform::Prefabs::Has(TutorialTriggersPath)) {
-        platform::Log::Warning("No first-run tutorial in this build: the tutorial counts as finished");
-        m_mainGameManager->playerSession().SetTutorialFinished(true);
-    }
-}
-
 void GameplayManager::StartGame(std::string_view stage) {
-    SkipMissingTutorial();
     ++m_runsStarted;
     m_lastStage = std::string(stage);
     if (AdsManager* ads = AdsManager::instance()) ads->RequestInterstitial();
@@ -271,7 +276,6 @@ void GameplayManager::StartGame(std::string_view stage) {
 
 void GameplayManager::RestartGame() {
     StopAllRoutines();
-    SkipMissingTutorial();
     ++m_runsStarted;
     if (AdsManager* ads = AdsManager::instance()) ads->RequestInterstitial();
     StartRoutine(PerformRestartGame());

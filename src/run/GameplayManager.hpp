@@ -191,7 +191,8 @@ private:
     void InitializePlayerCharacter();
     void PrepareMainMenuIdle();
     platform::Routine PerformRestartGame();
-    void SkipMissingTutorial();
+    // On a session whose first-run tutorial is not finished: its triggers and controller.
+    void StartFirstRunTutorial();
     void ResetVariables();
     void SetGameStarted();
     platform::Routine Unpause();

@@ -48,15 +48,14 @@
 #include "shell/minimal/ShopUI.hpp"
 #include "shell/minimal/ShopUI3D.hpp"
 #include "shell/minimal/SuperCarUI3D.hpp"
-#include "shell/minimal/TutorialDialogueScreen.hpp"
-#include "shell/minimal/TutorialUI.hpp"
-#include "shell/minimal/TutorialUITitle.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupQuit.hpp"
 #include "shell/PopupSuccess.hpp"
 #include "shell/PrologueAnimation.hpp"
 #include "shell/ScreenTemplates.hpp"
+#include "shell/TutorialDialogueScreen.hpp"
+#include "shell/TutorialUITitle.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
 #include "shell/UIParticleCamera.hpp"
@@ -182,13 +181,8 @@ void RegisterStartUpScreens() {
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
     Placeholder<GachaponUI>(Paths::UI_GACHAPON, LangID::LABEL_GACHAPOOL);
-    Screen2D<TutorialUI>(Paths::UI_TUTORIAL);
-    Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), [](GameObject& root) {
-        auto& title = ScreenTemplates::BuildScreen<TutorialUITitle>(root);
-        GameObject& banner = root.AddChild("Group");
-        ScreenTemplates::Place(banner, Vector2(0.0f, 600.0f), Vector2(900.0f, 200.0f));
-        title.group = &banner;
-    });
+    // "TutorialUI" is the run's (TutorialPrefabs).
+    Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
     Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
@@ -202,7 +196,7 @@ void RegisterMenuScreens() {
     Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<MissionsUI>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
     Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
-    Screen2D<TutorialDialogueScreen>(Paths::UI_TUTORIAL_DIALOGUE_SCREEN);
+    Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
     Placeholder<ShopPopUpAdsUI>(Paths::UI_SHOP_POPUP_ADS, LangID::LABEL_GENERAL_WATCH_VIDEO);
 }

@@ -12,7 +12,7 @@
 #include "platform/time/Clocks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "run/Tutorial.hpp"
+#include "shell/Tutorial.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "economy/CharacterSelectUI.hpp"
 #include "shell/minimal/GachaponUI.hpp"

@@ -18,6 +18,7 @@
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
@@ -71,6 +72,7 @@ public:
     explicit ScreenWorld(bool tutorialFinished = false, double dt = 1.0 / 60.0) : world(dt) {
         RegisterScreenPrefabs();
         RunScreenPrefabs::Register();
+        TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
