@@ -21,6 +21,7 @@
 #include "hero/HeroFacing.hpp"
 #include "hero/HeroFigure.hpp"
 #include "hero/HeroPrefabs.hpp"
+#include "inbox/InboxScreens.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -123,6 +124,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
+    InboxScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();

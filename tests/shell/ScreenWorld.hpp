@@ -14,6 +14,7 @@
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "inbox/InboxScreens.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -75,6 +76,7 @@ public:
         TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
+        InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);
