@@ -6,6 +6,7 @@
 #include "economy/CharacterSelectUI.hpp"
 #include "economy/CharacterSelectUI3D.hpp"
 #include "economy/CurrencyUI.hpp"
+#include "economy/InventoryUI.hpp"
 #include "platform/resources/Prefabs.hpp"
 
 namespace pimo {
@@ -20,6 +21,7 @@ void EconomyScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_CURRENCY), CurrencyUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_CHARACTER_SELECT), CharacterSelectUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_CHARACTER_SELECT_3D), CharacterSelectUI3D::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_INVENTORY), InventoryUI::BuildTemplate);
 }
 
 }  // namespace pimo

@@ -28,7 +28,6 @@
 #include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/GachaponUI.hpp"
 #include "shell/minimal/GachaponUI3D.hpp"
-#include "shell/minimal/InventoryUI.hpp"
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
@@ -187,7 +186,6 @@ void RegisterMenuScreens() {
     Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
-    Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);

@@ -8,7 +8,7 @@
 #include "economy/CharacterSelectUI.hpp"
 #include "economy/CharacterSelectUI3D.hpp"
 #include "economy/CurrencyServerManager.hpp"
-#include "game/StartupWorld.hpp"
+#include "economy/OnlineGameWorld.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/web/WebPump.hpp"
@@ -70,40 +70,18 @@ TEST(CostumeStates, EachCostumeShowsTheStateOfItsOwnershipLevelAndSaleWindow) {
     EXPECT_EQ(CharacterSelectUI::CurrencyTag("x"), "");
 }
 
-// The game started against a stand-in server, signed in and synced.
-class CostumeScreenTest : public ::testing::Test {
+class CostumeScreenTest : public OnlineGameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.IsRunning());
-        ConnectionSettings::SetActive(server.settings());
-        ASSERT_TRUE(ConnectionSettings::SetServerOverride(server.BaseUrl()));
-        w.Build();
-        ASSERT_TRUE(Pump([&] { return w.HasStep("initialized"); }));
-        ASSERT_TRUE(Pump([] { return SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced; }));
-        wallet = CurrencyServerManager::TryInstance();
-        ASSERT_NE(wallet, nullptr);
-        guest = w.session().PlayerAccount().guest_id;
-        // Coins and diamonds to spend, granted through the server.
-        wallet->IncreaseCoin(20000, "reward", "DebugCheat", {}, true);
-        wallet->IncreaseDiamond(500, "reward", "DebugCheat", {}, true);
-        ASSERT_TRUE(Settle());
-        ASSERT_EQ(wallet->Coin(), 20000);
+        OnlineGameTest::SetUp();
+        if (HasFatalFailure()) return;
         w.ui().ShowUI(Paths::UI_CHARACTER_SELECT);
         screen = w.ui().GetUI<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT);
         ASSERT_NE(screen, nullptr);
         w.world.Step(2);
         ASSERT_TRUE(screen->setUpDone());
     }
-    void TearDown() override { ConnectionSettings::ResetActive(); }
 
-    bool Pump(const std::function<bool()>& done) { return PumpUntil(w.world, done, std::chrono::seconds(15)) != -1; }
-    bool Settle() {
-        return Pump([] {
-            SecuredConnectionManager* manager = SecuredConnectionManager::instance();
-            return manager && manager->ongoingRequests().empty();
-        });
-    }
-    int ServerInt(const char* field) const { return server.Account(guest)->at(field).get<int>(); }
     int OwnedQty(int id) {
         for (const PartsSession& part : w.session().PartsSessionsList())
             if (part.item_id == id) return part.qty;
@@ -121,19 +99,8 @@ protected:
         icon->button->onClick().Invoke();
     }
     bool Shown(const platform::Button* b) const { return b && b->gameObject().activeInHierarchy(); }
-    // Answers the confirmation popup.
-    void Confirm() {
-        auto* popup = w.ui().GetUI<Popup>(Paths::UI_POPUP_GENERIC);
-        ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(popup->gameObject().activeInHierarchy());
-        popup->ClickBtnPositive();
-    }
 
-    StandInGameServer server;
-    StartupWorld w{true};
-    CurrencyServerManager* wallet = nullptr;
     CharacterSelectUI* screen = nullptr;
-    int guest = 0;
 };
 
 TEST_F(CostumeScreenTest, BuyingACostumePaysOnBothSidesThenWearsItInTheNextRunAndAfterARestart) {

@@ -91,7 +91,7 @@ const MenuExit kMenuExits[] = {
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
     {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu},
     {"GachaButton", Paths::UI_GACHAPON, kPopMenu},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
-    {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop, "Panel/_backButton"},   {"InventoryButton", Paths::UI_INVENTORY, kPop},
+    {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop, "Panel/_backButton"},   {"InventoryButton", Paths::UI_INVENTORY, kPop, "Panel/backButton"},
 };
 
 TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) {
