@@ -44,6 +44,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
+#include "run/BossPrefabs.hpp"
 #include "run/RunScreenPrefabs.hpp"
 #include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
@@ -130,6 +131,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    BossPrefabs::Register();
     TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }

@@ -32,7 +32,6 @@
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/PlayScreenBossUI.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
 #include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
@@ -189,7 +188,6 @@ void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
-    Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
