@@ -169,6 +169,7 @@ public:
     static constexpr std::string_view LABEL_SHOP_CONFIRMATION = "LABEL_CONFIRMATION";  // shared with every confirmation
     static constexpr std::string_view LABEL_SHOP_SUCCESS = "LABEL_SHOP_SUCCESS";
     static constexpr std::string_view LABEL_SHOP_SORRY = "LABEL_SHOP_SORRY";
+    static constexpr std::string_view LABEL_CONFIRMATION = "LABEL_CONFIRMATION";
     static constexpr std::string_view LABEL_SHOP_SUCCESS_STATUS = "LABEL_SHOP_SUCCESS_STATUS";
     static constexpr std::string_view LABEL_SHOP_CONFIRM_BUYING = "LABEL_SHOP_CONFIRM_BUYING";
     static constexpr std::string_view LABEL_SHOP_MESSAGE_TRANSACTION_FAILED = "LABEL_SHOP_MESSAGE_TRANSACTION_FAILED";

@@ -23,7 +23,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/web/WebRequest.hpp"
+#include "platform/web/WebPicture.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
@@ -45,8 +45,6 @@ MailboxUI::SpritePtr Named(std::string name) {
     sprite->texture = "ui_mailbox_" + name;
     return sprite;
 }
-
-bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 }  // namespace
 
@@ -77,22 +75,7 @@ MailboxUI::SpritePtr MailboxUI::placeholderSprite() {
 std::string MailboxUI::SupportMailAddress() { return InboxSettings::Active().supportMailAddress; }
 
 platform::Routine MailboxUI::FetchPicture(std::string url, SpritePtr& into) {
-    into.reset();
-    // Only web addresses: a server must not make the game read local files.
-    if (!IsWebAddress(url)) {
-        if (!url.empty()) platform::Log::Warning("MailboxUI: a picture address that is not http or https is skipped");
-        co_return;
-    }
-    std::shared_ptr<platform::WebRequest> request = platform::WebRequest::GetTexture(url);
-    request->SetTimeout(platform::WebRequest::kTextureTimeoutSeconds);
-    platform::WebRequest& done = co_await request->Send();
-    const std::optional<platform::WebTexture>& texture = done.texture();
-    if (!texture || texture->width <= 0 || texture->height <= 0) {
-        platform::Log::Warning("MailboxUI: the picture at " + url + " could not be had");
-        co_return;
-    }
-    into = platform::Sprite::FromTexture(url, static_cast<float>(texture->width), static_cast<float>(texture->height),
-                                         std::make_shared<platform::WebTexture>(*texture));
+    co_await platform::WebPicture::Fetch(std::move(url), into);
 }
 
 // --- template ----------------------------------------------------------------------------
@@ -157,14 +140,7 @@ void MailboxUI::BuildTemplate(GameObject& root) {
 
     // The three status panels over the tabs.
     auto status = [&](std::string name, platform::Text*& text, std::string textName) -> GameObject& {
-        GameObject& panel = window.AddChild(std::move(name));
-        ScreenTemplates::Place(panel, Vector2(0.0f, -40.0f), Vector2(820.0f, 320.0f));
-        Theme::StylePanel(panel.AddComponent<platform::Image>());
-        text = &ScreenTemplates::AddLabel(panel, std::move(textName), Vector2(0.0f), Vector2(760.0f, 260.0f),
-                                          Theme::FontSize(Theme::TextRole::Heading));
-        Theme::StyleText(*text, Theme::TextRole::Heading, Theme::kInkSoft);
-        panel.SetActive(false);
-        return panel;
+        return T::AddStatusPanel(window, std::move(name), text, std::move(textName));
     };
     l.connectingPanel = &status("connectingPanel", l.connectingText, "connectingText");
     GameObject& noConnection = status("noConnectionPanel", l.noConnectionText, "noConnectionText");

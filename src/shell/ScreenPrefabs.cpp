@@ -32,16 +32,13 @@
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/PopupNeedMoreCoin.hpp"
-#include "shell/minimal/PopupNeedMoreDiamond.hpp"
+#include "shell/PopupNeedMoreCoin.hpp"
+#include "shell/PopupNeedMoreDiamond.hpp"
 #include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
-#include "shell/minimal/PopUpShop.hpp"
+#include "shell/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
-#include "shell/minimal/ShopPopUpAdsUI.hpp"
-#include "shell/minimal/ShopUI.hpp"
-#include "shell/minimal/ShopUI3D.hpp"
 #include "shell/minimal/SuperCarUI3D.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/PopUpUpdateAssetBundle.hpp"
@@ -187,9 +184,7 @@ void RegisterMenuScreens() {
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
-    Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
-    Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
@@ -198,7 +193,6 @@ void RegisterMenuScreens() {
     Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
-    Placeholder<ShopPopUpAdsUI>(Paths::UI_SHOP_POPUP_ADS, LangID::LABEL_GENERAL_WATCH_VIDEO);
 }
 
 void RegisterPopups() {

@@ -61,7 +61,7 @@ TEST(MenuTexts, EveryLabelOfTheMenuAndItsScreensComesFromTheChosenTable) {
                     ++keyed;
                 } else if (std::string_view(code) == "KR" && !HasHangul(shown) && !IsName(game, shown)) {
                     // Texts set from the table carry Hangul; only numbers and names have none.
-                    EXPECT_FALSE(HasLatinLetter(shown)) << shown;
+                    EXPECT_FALSE(HasLatinLetter(text->plainText())) << shown;
                 }
             }
             EXPECT_GT(keyed, 0);

@@ -8,6 +8,7 @@
 
 #include "account/AccountScreens.hpp"
 #include "economy/EconomyScreens.hpp"
+#include "economy/ShopScreens.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LanguageLoader.hpp"
@@ -76,6 +77,7 @@ public:
         TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
+        ShopScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);

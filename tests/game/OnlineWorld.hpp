@@ -1,7 +1,7 @@
 #pragma once
 // The whole game started against the stand-in game server with its inbox
-// (gifts, news with pictures, redeem codes), logged in and synced, with the
-// menu up: the mailbox and the redeem dialog as a player meets them.
+// (gifts, news with pictures, redeem codes) and the shop's banner, logged in
+// and synced, with the menu up: the online screens as a player meets them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,16 +18,17 @@
 #include "shell/Popup.hpp"
 #include "support/StandInGameServer.hpp"
 #include "support/StandInInbox.hpp"
+#include "support/StandInShop.hpp"
 
 namespace pimo::test {
 
-class InboxWorld {
+class OnlineWorld {
 public:
-    InboxWorld() : game(true) {
+    OnlineWorld() : game(true) {
         ConnectionSettings::SetActive(server.settings());
         ConnectionSettings::SetServerOverride(server.BaseUrl());
     }
-    ~InboxWorld() { ConnectionSettings::ResetActive(); }
+    ~OnlineWorld() { ConnectionSettings::ResetActive(); }
 
     // Starts the game and waits until the account is synced and the menu is up.
     void Start() {
@@ -61,6 +62,7 @@ public:
 
     StandInGameServer server;
     StandInInbox inbox{server};
+    StandInShop shop{server};
     StartupWorld game;
 };
 
