@@ -305,6 +305,31 @@ public:
     static constexpr std::string_view LABEL_INVENTORY_EXCHANGE_INFO_2 = "LABEL_INVENTORY_EXCHANGE_INFO_2";
     static constexpr std::string_view LABEL_INVENTORY_EXCHANGE_INFO_3 = "LABEL_INVENTORY_EXCHANGE_INFO_3";
     static constexpr std::string_view LABEL_INVENTORY_CONFIRM_TRADE = "LABEL_INVENTORY_CONFIRM_TRADE";
+    static constexpr std::string_view LABEL_PARTS_PIMO = "LABEL_PARTS_PIMO";
+    static constexpr std::string_view LABEL_PARTS_PIMO_DESC = "LABEL_PARTS_PIMO_DESC";
+    static constexpr std::string_view LABEL_PARTS_NESSA = "LABEL_PARTS_NESSA";
+    static constexpr std::string_view LABEL_PARTS_NESSA_DESC = "LABEL_PARTS_NESSA_DESC";
+    static constexpr std::string_view LABEL_PARTS_BRUMO = "LABEL_PARTS_BRUMO";
+    static constexpr std::string_view LABEL_PARTS_BRUMO_DESC = "LABEL_PARTS_BRUMO_DESC";
+    static constexpr std::string_view LABEL_PARTS_ZEPH = "LABEL_PARTS_ZEPH";
+    static constexpr std::string_view LABEL_PARTS_ZEPH_DESC = "LABEL_PARTS_ZEPH_DESC";
+    static constexpr std::string_view LABEL_PARTS_TANSY = "LABEL_PARTS_TANSY";
+    static constexpr std::string_view LABEL_PARTS_TANSY_DESC = "LABEL_PARTS_TANSY_DESC";
+    static constexpr std::string_view LABEL_PARTS_LULO = "LABEL_PARTS_LULO";
+    static constexpr std::string_view LABEL_PARTS_LULO_DESC = "LABEL_PARTS_LULO_DESC";
+    static constexpr std::string_view LABEL_PARTS_COIN_JAR = "LABEL_PARTS_COIN_JAR";
+    static constexpr std::string_view LABEL_PARTS_COIN_JAR_DESC = "LABEL_PARTS_COIN_JAR_DESC";
+    static constexpr std::string_view LABEL_ITEM_POWERUP_PIMO = "LABEL_ITEM_POWERUP_PIMO";
+    static constexpr std::string_view LABEL_ITEM_POWERUP_LULO = "LABEL_ITEM_POWERUP_LULO";
+    static constexpr std::string_view LABEL_ITEM_POWERUP_TANSY = "LABEL_ITEM_POWERUP_TANSY";
+    static constexpr std::string_view LABEL_ITEM_POWERUP_ZEPH = "LABEL_ITEM_POWERUP_ZEPH";
+    static constexpr std::string_view LABEL_ITEM_POWERUP_BRUMO = "LABEL_ITEM_POWERUP_BRUMO";
+    static constexpr std::string_view LABEL_ITEM_POWERUP_NESSA = "LABEL_ITEM_POWERUP_NESSA";
+    static constexpr std::string_view LABEL_ITEM_POWERUP_DESC = "LABEL_ITEM_POWERUP_DESC";
+    static constexpr std::string_view LABEL_COSTUME_PARTS_THREAD = "LABEL_COSTUME_PARTS_THREAD";
+    static constexpr std::string_view LABEL_COSTUME_PARTS_THREAD_DESC = "LABEL_COSTUME_PARTS_THREAD_DESC";
+    static constexpr std::string_view LABEL_EVENT_PARTS_SNOWFLAKE = "LABEL_EVENT_PARTS_SNOWFLAKE";
+    static constexpr std::string_view LABEL_EVENT_PARTS_SNOWFLAKE_DESC = "LABEL_EVENT_PARTS_SNOWFLAKE_DESC";
     static constexpr std::string_view LABEL_TOS_AGREE = "LABEL_TOS_AGREE";
     static constexpr std::string_view LABEL_TUTORIAL_TITLE = "LABEL_TUTORIAL_TITLE";
     static constexpr std::string_view LABEL_TUTORIAL_DIALOG_1 = "LABEL_TUTORIAL_DIALOG_1";
@@ -391,7 +416,7 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 379> All() {
+    static constexpr std::array<std::string_view, 404> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -688,6 +713,31 @@ public:
             LABEL_INVENTORY_EXCHANGE_INFO_2,
             LABEL_INVENTORY_EXCHANGE_INFO_3,
             LABEL_INVENTORY_CONFIRM_TRADE,
+            LABEL_PARTS_PIMO,
+            LABEL_PARTS_PIMO_DESC,
+            LABEL_PARTS_NESSA,
+            LABEL_PARTS_NESSA_DESC,
+            LABEL_PARTS_BRUMO,
+            LABEL_PARTS_BRUMO_DESC,
+            LABEL_PARTS_ZEPH,
+            LABEL_PARTS_ZEPH_DESC,
+            LABEL_PARTS_TANSY,
+            LABEL_PARTS_TANSY_DESC,
+            LABEL_PARTS_LULO,
+            LABEL_PARTS_LULO_DESC,
+            LABEL_PARTS_COIN_JAR,
+            LABEL_PARTS_COIN_JAR_DESC,
+            LABEL_ITEM_POWERUP_PIMO,
+            LABEL_ITEM_POWERUP_LULO,
+            LABEL_ITEM_POWERUP_TANSY,
+            LABEL_ITEM_POWERUP_ZEPH,
+            LABEL_ITEM_POWERUP_BRUMO,
+            LABEL_ITEM_POWERUP_NESSA,
+            LABEL_ITEM_POWERUP_DESC,
+            LABEL_COSTUME_PARTS_THREAD,
+            LABEL_COSTUME_PARTS_THREAD_DESC,
+            LABEL_EVENT_PARTS_SNOWFLAKE,
+            LABEL_EVENT_PARTS_SNOWFLAKE_DESC,
             LABEL_TOS_AGREE,
             LABEL_TUTORIAL_TITLE,
             LABEL_TUTORIAL_DIALOG_1,
