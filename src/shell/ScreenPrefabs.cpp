@@ -20,17 +20,12 @@
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/AnalyticalUI.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
-#include "shell/minimal/CharacterSelectUI3D.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/DebugUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/GachaponUI.hpp"
 #include "shell/minimal/GachaponUI3D.hpp"
-#include "shell/minimal/InventoryUI.hpp"
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
@@ -163,7 +158,6 @@ void RegisterOverlays() {
 }
 
 void RegisterStartUpScreens() {
-    Screen2D<AnalyticalUI>(Paths::UI_ANALYTICAL);
     Prefabs::Register(UIPath(Paths::UI_PROLOGUE_ANIMATION), PrologueAnimation::BuildTemplate);
     Prefabs::Register(UIPath(Paths::UI_LOADING_SCREEN), LoadingScreen::BuildTemplate);
     Prefabs::Register(std::string(PopUpUpdateAssetBundle::kTemplatePath), PopUpUpdateAssetBundle::BuildTemplate);
@@ -178,7 +172,6 @@ void RegisterStartUpScreens() {
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
-    Screen2D<DebugUI>(Paths::UI_DEBUG);
 }
 
 void RegisterMenuScreens() {
@@ -186,11 +179,8 @@ void RegisterMenuScreens() {
     Placeholder<GachaponUI>(Paths::UI_GACHAPON, LangID::LABEL_GACHAPOOL);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
-    Screen2D<CharacterSelectUI3D>(Paths::UI_CHARACTER_SELECT_3D);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
-    Placeholder<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT, LangID::LABEL_CHARACTER);
-    Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);

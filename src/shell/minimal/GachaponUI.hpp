@@ -3,11 +3,12 @@
 // back to the main menu. Its machines' close-up is still to come, so the zoom
 // back button stays absent and the controls are never hidden.
 #include "platform/scene/GameObject.hpp"
+#include "shell/IDeepLinkScreens.hpp"
 #include "shell/MenuScreenUI.hpp"
 
 namespace pimo {
 
-class GachaponUI final : public MenuScreenUI {
+class GachaponUI final : public MenuScreenUI, public IGachaMachines {
 public:
     PIMO_COMPONENT(GachaponUI)
 
@@ -19,6 +20,16 @@ public:
     void BackButtonZoomFunction() {
         if (BackButtonZoom) BackButtonZoom->SetActive(false);
         disableGachaUI = false;
+    }
+    // The machine in front: 0 the coin machine (left), 1 the premium one (right);
+    // the buttons move it only while the machines may be swiped.
+    int currentMachine = 0;
+    bool canSwipe = true;
+    void OnLeftButtonClicked() override {
+        if (canSwipe) currentMachine = 0;
+    }
+    void OnRightButtonClicked() override {
+        if (canSwipe) currentMachine = 1;
     }
     // Removes the listeners the screen added to class-wide events (none yet).
     void ResetEventHandler() {}
