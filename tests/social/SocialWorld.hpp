@@ -25,6 +25,8 @@ public:
     void SetMainGameManager(IMainGameManager&) override {}
     platform::Routine LoadItemData() override { co_return; }
     void NewSavePartsToServer(PartsType pt) override { uploads.push_back(pt); }
+    void NewSavePartsToServerByIndex(int) override {}
+    void SaveNewPartsToServer2(int, int) override {}
     std::vector<PartsType> uploads;
 };
 
