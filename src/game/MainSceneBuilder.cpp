@@ -1,4 +1,5 @@
 #include "game/MainSceneBuilder.hpp"
+#include "social/SocialScreens.hpp"
 
 #include <memory>
 
@@ -128,6 +129,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     EconomyScreens::RegisterTemplates();
     ShopScreens::RegisterTemplates();
     InboxScreens::RegisterTemplates();
+    SocialScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
