@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "run/RunScreenPrefabs.hpp"
 #include "run/TutorialPrefabs.hpp"
+#include "social/SocialScreens.hpp"
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
@@ -80,6 +81,7 @@ public:
         EconomyScreens::RegisterTemplates();
         ShopScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
+        SocialScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
 #if PIMO_DEV_BUILD
         DebugUI::RegisterTemplate();
