@@ -31,7 +31,8 @@ void AchievementsUI::BuildTemplate(GameObject& root) {
     ScreenTemplates::Place(parent, Vector2(0.0f, -60.0f), Vector2(980.0f, 1480.0f));
     for (int i = 0; i < kRows; ++i) {
         GameObject& row = parent.AddChild("Achievement" + std::to_string(i));
-        ScreenTemplates::Place(row, Vector2(0.0f, 680.0f - 122.0f * static_cast<float>(i)), Vector2(960.0f, 114.0f));
+        // Twelve rows fit between the tabs and the bottom edge.
+        ScreenTemplates::Place(row, Vector2(0.0f, 610.0f - 118.0f * static_cast<float>(i)), Vector2(960.0f, 110.0f));
         Theme::StylePanel(row.AddComponent<platform::Image>());
         for (int s = 0; s < GameConfigs::MaxAchievementTierCount; ++s)
             Theme::AddIcon(row, "Star" + std::to_string(s), platform::ImageShape::Star,
@@ -69,7 +70,10 @@ void AchievementsUI::BuildTemplate(GameObject& root) {
     }
 }
 
-void AchievementsUI::Awake() {
+void AchievementsUI::Awake() { FindRows(); }
+
+void AchievementsUI::FindRows() {
+    if (!m_rows.empty()) return;
     for (int i = 0; i < kRows; ++i) {
         GameObject* row = SocialTemplates::FindObject(gameObject(), "achievementDescriptionsParent/Achievement" + std::to_string(i));
         if (!row) continue;
@@ -93,11 +97,10 @@ void AchievementsUI::OnEnable() { LangText::RefreshAll(gameObject()); }
 void AchievementsUI::Initialize(IUIManager* uiManager) {
     m_uiManager = uiManager;
     m_mainGameManager = uiManager ? uiManager->GetMainGameManager() : nullptr;
+    FindRows();  // the tab may still be inactive, and so not yet awake
     m_achievements = m_mainGameManager ? dynamic_cast<AchievementsManager*>(m_mainGameManager->achievementManager()) : nullptr;
-    const int trackers = m_mainGameManager ? static_cast<int>(m_mainGameManager->playerSession().AchievementProgressTrackers().size()) : 0;
-    m_rowCount = std::min(trackers, static_cast<int>(m_rows.size()));
+    FitRows();
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
-        m_rows[static_cast<std::size_t>(i)].root->SetActive(i < m_rowCount);
         if (platform::Button* button = m_rows[static_cast<std::size_t>(i)].rewardCollectButton) {
             button->onClick().RemoveAllListeners();
             button->onClick().AddListener([this, i] { CollectRewardButtonListener(i); });
@@ -112,6 +115,12 @@ void AchievementsUI::Initialize(IUIManager* uiManager) {
         UpdateAchievementsUI();
     }));
     m_subscriptions.push_back(AchievementsManager::CollectRefused.Subscribe([this] { UpdateAchievementsUI(); }));
+}
+
+void AchievementsUI::FitRows() {
+    const int trackers = m_mainGameManager ? static_cast<int>(m_mainGameManager->playerSession().AchievementProgressTrackers().size()) : 0;
+    m_rowCount = std::min(trackers, static_cast<int>(m_rows.size()));
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) m_rows[static_cast<std::size_t>(i)].root->SetActive(i < m_rowCount);
 }
 
 bool AchievementsUI::ComesBefore(const AchievementProgressTracker& x, const AchievementProgressTracker& y) {
@@ -138,6 +147,8 @@ void AchievementsUI::UpdateAchievementsUI() {
 
 void AchievementsUI::UpdateAchievementDescriptions() {
     if (!m_mainGameManager || !m_uiManager) return;
+    // The catalogue merge may finish after the screens were bound: rows follow the tracker list.
+    FitRows();
     const std::vector<AchievementProgressTracker>& trackers = m_mainGameManager->playerSession().AchievementProgressTrackers();
     const GameLanguage& language = m_uiManager->GetLanguage();
     for (int i = 0; i < m_rowCount && i < static_cast<int>(trackers.size()); ++i) {

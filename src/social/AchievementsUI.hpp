@@ -48,6 +48,10 @@ public:
     void OnEnable() override;
 
 private:
+    // Shows one row per tracker, up to the template's slots.
+    void FitRows();
+    // Looks up the template's row slots once.
+    void FindRows();
     struct Row {
         platform::GameObject* root = nullptr;
         platform::Text* nameText = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/IFriendshipManager.hpp"
 #include "core/IMainGameManager.hpp"
+#include "core/IMessagesManager.hpp"
 #include "core/Identifiers.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
@@ -10,6 +11,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "shell/MailboxEvents.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/SettingsUI.hpp"
 #include "social/AchievementsManager.hpp"
@@ -57,6 +59,14 @@ void BubbleNotificationUI::Awake() {
             UpdateNotification();
         }));
     m_subscriptions.push_back(SettingsUI::onSettingClosed.Subscribe([this] { ForceUpdateStatus(); }));
+    const auto newsOrMessages = [this] {
+        CheckIsThereAnyNewNews();
+        CheckIsThereAnyNewMessages();
+        UpdateNotification();
+    };
+    m_subscriptions.push_back(MailboxEvents::backButtonPressed.Subscribe(newsOrMessages));
+    m_subscriptions.push_back(MailboxEvents::onNewsCompleteLoad.Subscribe(newsOrMessages));
+    m_subscriptions.push_back(IMessagesManager::OnNewNews.Subscribe(newsOrMessages));
 }
 
 void BubbleNotificationUI::Start() { ForceUpdateStatus(); }

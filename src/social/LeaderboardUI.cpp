@@ -7,6 +7,7 @@
 #include "core/Extensions.hpp"
 #include "core/Formats.hpp"
 #include "core/GameConfigs.hpp"
+#include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
@@ -166,7 +167,10 @@ void LeaderboardUI::Awake() {
             rows->push_back(row);
         }
     }
-    if (closeButton) closeButton->onClick().AddListener([this] { Hide(); });
+    if (closeButton) closeButton->onClick().AddListener([this] {
+        if (m_uiManager) m_uiManager->HideUI(Paths::UI_LEADERBOARD);
+        else Hide();
+    });
     if (globalTabGroupButton) globalTabGroupButton->onClick().AddListener([this] { GlobalTabButtonListener(); });
     if (groupTabGroupButton) groupTabGroupButton->onClick().AddListener([this] { GroupTabButtonListener(); });
 }

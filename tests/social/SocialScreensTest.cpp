@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "account/SecuredAccountManager.hpp"
+#include "core/IMessagesManager.hpp"
 #include "core/Paths.hpp"
+#include "shell/IChangeUI.hpp"
+#include "shell/MailboxEvents.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/StartupWorld.hpp"
 #include "net/ConnectionSettings.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/web/WebTransport.hpp"
 #include "social/AchievementsManager.hpp"
@@ -72,9 +76,9 @@ TEST_F(SocialScreens, ARunsScoreShowsOnBothBoardsWithItsRankOrdinalAndFlag) {
     game.ui().ShowUI(Paths::UI_LEADERBOARD);
     EXPECT_TRUE(board().connecting());
     EXPECT_FALSE(board().tabsClickable());
-    const auto opened = game.world.engine().frameCount();
+    const auto opened = platform::Time::frameCount();
     ASSERT_TRUE(Pump([this] { return !board().connecting(); }));
-    EXPECT_GE(game.world.engine().frameCount() - opened, 59) << "the connecting panel stays a second";
+    EXPECT_GE(platform::Time::frameCount() - opened, 59) << "the connecting panel stays a second";
     EXPECT_EQ(game.session().SentHighScore(), 25000) << "the best score went up first";
     EXPECT_EQ(server.Account(Guest())->value("country", ""), "KR");
     EXPECT_TRUE(board().tabsClickable());
@@ -129,10 +133,11 @@ TEST_F(SocialScreens, ADayOfTasksCompletedInARunIsToastedCollectedAndBadged) {
         PimoEventCallbacks::OnDailyTaskMissionEvent.Raise(*task.task.Type(), task.requirement, false, true);
     EXPECT_TRUE(game.session().CurrentDailyTaskCompleted());
     EXPECT_TRUE(toasts->showing().rfind("task", 0) == 0) << "a toast shows at once: " << toasts->showing();
-    EXPECT_EQ(toasts->queued(), 1u) << "the second completion waits its turn";
+    EXPECT_EQ(toasts->queued(), 2u) << "the second task and the finished day's achievement wait their turn";
     Frames(4.2);
     EXPECT_EQ(toasts->toastsShown(), 2);
-    Frames(4.2);
+    Frames(8.4);
+    EXPECT_EQ(toasts->toastsShown(), 3);
     EXPECT_EQ(toasts->showing(), "");
 
     BubbleNotificationUI* badge = BubbleNotificationUI::instance();
@@ -140,7 +145,10 @@ TEST_F(SocialScreens, ADayOfTasksCompletedInARunIsToastedCollectedAndBadged) {
     badge->ForceUpdateStatus();
     EXPECT_TRUE(BubbleNotificationUI::dailyTaskRewardClaimable());
 
-    missions().dailyTaskUI()->gameObject();  // still open
+    // Opening the screen again checks the day and offers the reward.
+    game.ui().HideUI(Paths::UI_MISSIONS);
+    game.ui().ShowUI(Paths::UI_MISSIONS);
+    ASSERT_TRUE(Pump([&] { return !daily.connecting(); }));
     EXPECT_EQ(daily.previewStates()[0], "collect");
     const int coins = CurrencyServerManager::TryInstance()->Coin();
     platform::Button* collect = daily.collectButton(1);
@@ -163,6 +171,43 @@ TEST_F(SocialScreens, TheMissionsScreenOpensOnTheDailyTasksAndListsTheAchievemen
     game.ui().HideUI(Paths::UI_MISSIONS);
     game.ui().ShowUI(Paths::UI_MISSIONS);
     EXPECT_TRUE(missions().dailyTabSelected()) << "it opens on the daily tasks again";
+}
+
+TEST_F(SocialScreens, MenuBadgesFollowTheMailboxFlagsAndTheGachaCoins) {
+    Start();
+    platform::GameObject& menu = *IChangeUI::ObjectOf(game.ui().FindUI(Paths::UI_MAIN_MENU));
+    auto badgeOn = [&](std::string_view button) {
+        platform::Transform* found = menu.transform().Find(std::string(button) + "/BubbleNotification");
+        return found ? found->gameObject().GetComponent<BubbleNotificationUI>() : nullptr;
+    };
+    BubbleNotificationUI* news = badgeOn("NewsButton");
+    BubbleNotificationUI* gacha = badgeOn("GachaButton");
+    ASSERT_NE(news, nullptr);
+    ASSERT_NE(gacha, nullptr);
+
+    PlayerSession& session = game.session();
+    session.SetLastNewsID(session.NewsFromServerID());
+    session.SetNewMessages(3);
+    IMessagesManager::OnNewNews.Raise();
+    EXPECT_TRUE(news->shown());
+    EXPECT_EQ(news->text(), "3") << "the uncollected messages are counted";
+    session.SetNewMessages(0);
+    session.SetNewsFromServerID(session.LastNewsID() + 1);
+    MailboxEvents::backButtonPressed.Raise();
+    EXPECT_TRUE(news->shown());
+    EXPECT_EQ(news->text(), "!") << "only the news flag is on";
+    session.SetLastNewsID(session.NewsFromServerID());
+    MailboxEvents::backButtonPressed.Raise();
+    EXPECT_FALSE(news->shown());
+
+    CurrencyServerManager& wallet = *CurrencyServerManager::TryInstance();
+    for (auto [coins, text] : {std::pair{0, ""}, std::pair{99, "99"}, std::pair{100, "99+"}}) {
+        wallet.SetDeltaGachaCoin(0);
+        wallet.SetGachaCoin(coins);
+        gacha->UpdateNotification();
+        EXPECT_EQ(gacha->shown(), coins > 0) << coins;
+        if (coins > 0) EXPECT_EQ(gacha->text(), text);
+    }
 }
 
 TEST(LeaderboardRewardIcons, ByTheRewardId) {
