@@ -93,7 +93,8 @@ namespace {
 // A signed wallet request whose reply carries the new balance under `balanceKey`.
 void SendWalletRequest(std::string path, std::string_view category, int currency, int value, std::string_view reference,
                        std::string balanceKey, std::function<void(int)> setBalance,
-                       CurrencyServerManager::ServerAction onSuccess, bool runInBackground) {
+                       CurrencyServerManager::ServerAction onSuccess, bool runInBackground,
+                       CurrencyServerManager::ServerAction onFailure = {}) {
     using Value = platform::json::JsonValue;
     auto request = SecuredConnectionRequest::Create(std::move(path));
     request->AddSignedPayload("category", Value(std::string(category)));
@@ -105,6 +106,7 @@ void SendWalletRequest(std::string path, std::string_view category, int currency
             setBalance(reply[balanceKey].get<int>());
         if (onSuccess) onSuccess(reply);
     });
+    if (onFailure) request->SetConnectionErrorHandler(std::move(onFailure));
     request->Build();
     SecuredConnectionManager::Request(request, runInBackground, !runInBackground);
 }
@@ -121,14 +123,34 @@ void CurrencyServerManager::IncreaseCoin(int value, std::string_view category, s
                       std::move(onSuccess), runInBackground);
 }
 
+void CurrencyServerManager::DecreaseCoin(int value, std::string_view category, std::string_view reference,
+                                         ServerAction onSuccess, bool runInBackground, ServerAction onFailure) {
+    platform::Weak<CurrencyServerManager> self(this);
+    SendWalletRequest("currency/dec", category, -1, value, reference, "coin",
+                      [self](int balance) {
+                          if (CurrencyServerManager* wallet = self.get()) wallet->SetCoin(balance);
+                      },
+                      std::move(onSuccess), runInBackground, std::move(onFailure));
+}
+
 void CurrencyServerManager::DecreaseDiamond(int value, std::string_view category, std::string_view reference,
-                                            ServerAction onSuccess, bool runInBackground) {
+                                            ServerAction onSuccess, bool runInBackground, ServerAction onFailure) {
     platform::Weak<CurrencyServerManager> self(this);
     SendWalletRequest("premium/dec", category, 1, value, reference, "premium",
                       [self](int balance) {
                           if (CurrencyServerManager* wallet = self.get()) wallet->SetDiamond(balance);
                       },
-                      std::move(onSuccess), runInBackground);
+                      std::move(onSuccess), runInBackground, std::move(onFailure));
+}
+
+void CurrencyServerManager::IncreaseGachaCoin(int value, std::string_view category, std::string_view reference,
+                                              ServerAction onSuccess, bool runInBackground, ServerAction onFailure) {
+    platform::Weak<CurrencyServerManager> self(this);
+    SendWalletRequest("premium/add", category, 2, value, reference, "premium2",
+                      [self](int balance) {
+                          if (CurrencyServerManager* wallet = self.get()) wallet->SetGachaCoin(balance);
+                      },
+                      std::move(onSuccess), runInBackground, std::move(onFailure));
 }
 
 }  // namespace pimo

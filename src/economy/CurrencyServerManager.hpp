@@ -62,11 +62,21 @@ public:
     // balance ("coin") is taken and `onSuccess` runs.
     void IncreaseCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
                       bool runInBackground);
+    // Asks the server to take coins ("currency/dec"); on success the reply's
+    // balance ("coin") is taken and `onSuccess` runs; a failure changes nothing
+    // and runs `onFailure`.
+    void DecreaseCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                      bool runInBackground, ServerAction onFailure = {});
     // Asks the server to take diamonds ("premium/dec", currency 1); on success
     // the reply's balance ("premium") is taken and `onSuccess` runs. A failure
-    // changes nothing.
+    // changes nothing and runs `onFailure`.
     void DecreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                         bool runInBackground);
+                         bool runInBackground, ServerAction onFailure = {});
+    // Asks the server to add gacha coins ("premium/add", currency 2); on success
+    // the reply's balance ("premium2") is taken and `onSuccess` runs. A failure
+    // changes nothing and runs `onFailure`.
+    void IncreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                           bool runInBackground, ServerAction onFailure = {});
 
     // Pushes the unsynced coin and gacha coin deltas to the server.
     void Sync();
