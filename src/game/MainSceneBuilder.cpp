@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/AccountScreens.hpp"
+#include "gacha/GachaScreens.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -120,6 +121,7 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
+    GachaScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();

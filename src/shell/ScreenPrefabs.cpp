@@ -29,8 +29,6 @@
 #include "shell/minimal/DebugUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
-#include "shell/minimal/GachaponUI.hpp"
-#include "shell/minimal/GachaponUI3D.hpp"
 #include "shell/minimal/InventoryUI.hpp"
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
@@ -40,7 +38,6 @@
 #include "shell/minimal/PlayScreenBossUI.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
-#include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
 #include "shell/minimal/PopupRedeem.hpp"
 #include "shell/minimal/PopupRedeem3D.hpp"
 #include "shell/minimal/PopUpShop.hpp"
@@ -184,7 +181,6 @@ void RegisterStartUpScreens() {
 
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
-    Placeholder<GachaponUI>(Paths::UI_GACHAPON, LangID::LABEL_GACHAPOOL);
     Screen2D<TutorialUI>(Paths::UI_TUTORIAL);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), [](GameObject& root) {
         auto& title = ScreenTemplates::BuildScreen<TutorialUITitle>(root);
@@ -232,7 +228,6 @@ void RegisterPopups() {
         popup.SetLayout(layout);
     });
     PopupScreen<PopUpShop>(Paths::UI_POPUP_SHOP);
-    PopupScreen<PopUpNeedMoreGachaCoin>(Paths::UI_POPUP_GACHACOIN_INSUFFICIENT);
     PopupScreen<Popup>(Paths::UI_POPUP_ADS_NOT_AVAILABLE);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC_SECOND);
     Prefabs::Register(UIPath(Paths::UI_POPUP_REDEEM), [](GameObject& root) {
@@ -248,7 +243,6 @@ void RegisterPopups() {
 void Register3DScreens() {
     const int width = platform::Screen::width();
     const int height = platform::Screen::height();
-    Screen3D<GachaponUI3D>(Paths::UI_GACHAPON_3D, width, height, 16);
     Screen3D<PopupRedeem3D>(Paths::UI_POPUP_REDEEM_3D, width, height, 16);
     Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
 }

@@ -7,6 +7,7 @@
 #include "core/ICharacterControl.hpp"
 #include "core/Paths.hpp"
 #include "core/PlayerSessionStorage.hpp"
+#include "gacha/GachaponUI.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputInjector.hpp"
 #include "platform/time/Clocks.hpp"
@@ -15,7 +16,6 @@
 #include "run/Tutorial.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/CharacterSelectUI.hpp"
-#include "shell/minimal/GachaponUI.hpp"
 #include "StartupWorld.hpp"
 
 namespace pimo::test {
@@ -71,6 +71,7 @@ struct MenuExit {
     const char* button;
     std::string_view screen;
     const char* sound;  // the interface sound its tap plays
+    const char* closeButton = "Panel/CloseButton";
 };
 
 constexpr const char* kPop = "general_pop_button";
@@ -79,7 +80,7 @@ const MenuExit kMenuExits[] = {
     {"SettingsButton", Paths::UI_SETTINGS, kPop},          {"NewsButton", Paths::UI_MAILBOX, kPop},
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
     {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu},
-    {"GachaButton", Paths::UI_GACHAPON, kPopMenu},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
+    {"GachaButton", Paths::UI_GACHAPON, kPopMenu, "backButton"},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
     {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop},   {"InventoryButton", Paths::UI_INVENTORY, kPop},
 };
 
@@ -98,7 +99,7 @@ TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) 
             if (std::string_view(way) == "escape") {
                 PressBack();
             } else {
-                Tap(Screen(exit.screen), "Panel/CloseButton");
+                Tap(Screen(exit.screen), exit.closeButton);
                 EXPECT_TRUE(Sounding("general_close_button"));
             }
             EXPECT_FALSE(game.Shown(exit.screen));
@@ -184,20 +185,21 @@ TEST_F(BackKeyTest, ScreensOverTheGachaScreenCloseWithItOrAlone) {
     EXPECT_TRUE(game.Shown(Paths::UI_CHARACTER_SELECT));
     game.ui().HideUI(Paths::UI_CHARACTER_SELECT);
 
-    // A machine close-up: the zoom back button leaves it; hidden controls hold the key.
+    // A machine close-up: the zoom back button leaves it; once the knob is
+    // swiped (zoom back hidden) the key does nothing.
     menu().Hide();
     game.ui().ShowUI(Paths::UI_GACHAPON);
-    GameObject& zoomBack = Screen(Paths::UI_GACHAPON).AddChild("BackButtonZoom");
-    gacha.BackButtonZoom = &zoomBack;
-    gacha.disableGachaUI = true;
+    gacha.DisableGachaUI();
+    ASSERT_TRUE(gacha.BackButtonZoomShown());
     PressBack();
-    EXPECT_FALSE(zoomBack.activeSelf());
-    EXPECT_FALSE(gacha.disableGachaUI);
+    EXPECT_FALSE(gacha.BackButtonZoomShown());
+    EXPECT_FALSE(gacha.disableGachaUI());
     EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON));
-    gacha.disableGachaUI = true;
+    gacha.DisableGachaUI();
+    gacha.BackButtonZoom()->gameObject().SetActive(false);
     PressBack();
-    EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON)) << "controls hidden: nothing happens";
-    gacha.disableGachaUI = false;
+    EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON)) << "spinning: nothing happens";
+    gacha.EnableGachaUI();
     PressBack();
     EXPECT_FALSE(game.Shown(Paths::UI_GACHAPON));
     EXPECT_TRUE(MenuUsable());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountScreens.hpp"
+#include "gacha/GachaScreens.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LanguageLoader.hpp"
@@ -71,6 +72,7 @@ public:
         RegisterScreenPrefabs();
         RunScreenPrefabs::Register();
         AccountScreens::RegisterTemplates();
+        GachaScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);
