@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "account/NameChangeUI.hpp"
 #include "account/PopupSignInLoadData.hpp"
 #include "account/TncUI.hpp"
 #include "core/Paths.hpp"
 #include "platform/resources/Prefabs.hpp"
+#include "shell/SettingsUI.hpp"
 
 namespace pimo {
 
@@ -18,6 +20,12 @@ std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPr
 void AccountScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_POPUP_SIGN_IN_LOAD_DATA), PopupSignInLoadData::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_TOS_SCREEN), TncUI::BuildTemplate);
+    // The settings screen with the nickname and group editors over it.
+    platform::Prefabs::Register(UIPath(Paths::UI_SETTINGS), [](platform::GameObject& root) {
+        SettingsUI::BuildTemplate(root);
+        NameChangeUI::Build<NameChangeUI>(root, "NameChangeUI");
+        NameChangeUI::Build<GroupChangeUI>(root, "GroupChangeUI");
+    });
 }
 
 }  // namespace pimo

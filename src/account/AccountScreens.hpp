@@ -1,6 +1,7 @@
 #pragma once
 // The account's screen templates, registered over the shell's under their
-// screen paths: the games-service choice popup, the terms and privacy
+// screen paths: the games-service choice popup, the settings screen with its
+// name and group editors, the terms and privacy
 // screens, the first-start profile form.
 namespace pimo {
 

@@ -81,7 +81,9 @@ Editor& NameChangeUI::Build(GameObject& parent, std::string name) {
                                                      Vector2(300.0f, 120.0f), closeLabel);
     closeLabel->SetText("X");
 
-    GameObject& confirm = root.AddChild(name + "ConfirmationUI");
+    // "NameChangeUI" confirms in "NameChangeConfirmationUI", as the back key finds it.
+    const std::string stem = name.ends_with("UI") ? name.substr(0, name.size() - 2) : name;
+    GameObject& confirm = root.AddChild(stem + "ConfirmationUI");
     ScreenTemplates::Stretch(confirm);
     confirm.AddComponent<platform::Image>().SetColor(Color::Black.WithAlpha(0.4f));
     GameObject& box = confirm.AddChild("Window");
@@ -158,9 +160,7 @@ void NameChangeUI::OnEnable() {
     SetLangText();
 }
 
-void NameChangeUI::Update() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) CloseButtonListener();
-}
+void NameChangeUI::SetNameText(platform::Text* text) { m_nameText = text; }
 
 void NameChangeUI::SetName(std::string_view name) {
     if (m_layout.inputField) m_layout.inputField->SetText(name);

@@ -17,6 +17,7 @@
 #include "platform/scene/Component.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Weak.hpp"
+#include "shell/IValueEditor.hpp"
 
 namespace pimo {
 
@@ -28,7 +29,7 @@ class Text;
 
 class IMainGameManager;
 
-class NameChangeUI : public platform::Component {
+class NameChangeUI : public platform::Component, public IValueEditor {
 public:
     PIMO_COMPONENT(NameChangeUI)
 
@@ -55,7 +56,7 @@ public:
     };
 
     // Builds the panel below `root` (named `name`, with its confirmation child
-    // `name` + "ConfirmationUI"), inactive, and returns its component.
+    // `name` less its "UI" + "ConfirmationUI"), inactive, and returns its component.
     template <class Editor>
     static Editor& Build(platform::GameObject& parent, std::string name);
 
@@ -64,8 +65,8 @@ public:
 
     // The caller's field that shows the value after a confirmed change.
     platform::Text* nameText() const { return m_nameText.get(); }
-    void SetNameText(platform::Text* text) { m_nameText = text; }
-    void SetName(std::string_view name);
+    void SetNameText(platform::Text* text) override;
+    void SetName(std::string_view name) override;
     // The game manager; found in the scene when not set.
     void SetMainGameManager(IMainGameManager* game) { m_mainGameManager = game; }
 
@@ -77,14 +78,13 @@ public:
     void OkButtonListener();
     void ConfirmationNoButtonListener();
     void ConfirmationYesButtonListener();
-    // Escape: the confirmation first, then the editor.
+    // The close button: the confirmation first, then the editor (the game's back key does the same).
     void CloseButtonListener();
 
     const std::vector<std::string>& bannedWords() const { return m_bannedWords; }
     void SetBannedWords(std::vector<std::string> words) { m_bannedWords = std::move(words); }
 
     void OnEnable() override;
-    void Update() override;
     void OnDestroy() override;
     void RemapReferences(const platform::CloneMap& map) override;
 

@@ -1,4 +1,5 @@
 #include "account/SecuredAccountManager.hpp"
+#include "account/VeltaAccount.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -641,6 +642,8 @@ bool SecuredAccountManager::ShowsPartnerSignIn() const {
     const std::string id = platform::Preferences::Instance().GetString(kPartnerIdKey);
     return id.empty() || id == kNoPartnerUser;
 }
+
+void SecuredAccountManager::PartnerSignIn() { VeltaAccount::Instance().Login(); }
 
 void SecuredAccountManager::PartnerLoginToServer(std::function<void(const std::string& label)> onLabel) {
     if (ShowsPartnerSignIn() || !SecuredConnectionManager::InternetReachable() || !SecuredConnectionManager::ServerReachable())

@@ -113,7 +113,7 @@ public:
     // and sets its sent marker only on a success reply.
     void SendProfileDataToServer();
     void SendNicknameToServer();
-    void SendCountryToServer();
+    void SendCountryToServer() override;
     void SendGroupToServer();
 
     // --- sign-in from the settings screen (ISettingsAccount) ---
@@ -131,6 +131,7 @@ public:
     // "guest/veltaplus_login" with the stored partner id; the label reads "Velta+ : "
     // and the id masked to its last four characters, with " !" after a failure.
     void PartnerLoginToServer(std::function<void(const std::string& label)> onLabel) override;
+    void PartnerSignIn() override;
     // The games-service client's answer to an interactive sign-in.
     void GamesServiceSignInCallback(bool success);
     // The reply of "guest/googleplay_login": the choice popup when the games-service

@@ -26,16 +26,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
 
-LegalSettings LegalSettings::Read() {
-    LegalSettings settings;
-    if (const std::optional<std::string> text = platform::Resources::LoadText("Data/LegalSettings"))
-        if (!platform::json::FromJsonOverwrite(*text, settings)) platform::Log::Warning("LegalSettings: unreadable");
-    if (const auto file = platform::DataFolder::Join("LegalSettings.json"))
-        if (const std::optional<std::string> text = platform::DataFolder::ReadFile(*file))
-            platform::json::FromJsonOverwrite(*text, settings);
-    return settings;
-}
-
 namespace {
 
 platform::Toggle& AddToggle(GameObject& parent, std::string name, const Vector2& position, platform::Text*& label) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/JsonRecord.hpp"
+#include "core/LegalSettings.hpp"
 #include "platform/scene/Component.hpp"
 #include "shell/IChangeUI.hpp"
 
@@ -21,21 +21,6 @@ class Toggle;
 }  // namespace platform
 
 class IMainGameManager;
-
-// Addresses and the maker's postal lines of the legal screens: settings ("Data/LegalSettings").
-struct LegalSettings {
-    std::string termsUrl;
-    std::string privacyUrl;
-    std::string legalName;
-    std::string studioName;
-    std::string building;
-    std::string street;
-    std::string city;
-    std::string country;
-
-    static LegalSettings Read();
-    PIMO_JSON_FIELDS(LegalSettings, termsUrl, privacyUrl, legalName, studioName, building, street, city, country)
-};
 
 class TncUI final : public platform::Component, public IChangeUI {
 public:

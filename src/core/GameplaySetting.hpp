@@ -1,6 +1,7 @@
 #pragma once
-// Run tuning. A plain record with the shipped defaults; the "config" bundle's
-// copy replaces it at start-up, read with the record JSON reader.
+// Run tuning. A plain record whose member defaults are those of a new asset;
+// the game's own tuning is the built-in resource "Data/GameplayConfig" read
+// over them, and the "config" bundle's copy replaces it at start-up.
 #include <string>
 
 #include "platform/json/JsonRecord.hpp"
@@ -63,8 +64,14 @@ struct GameplaySetting {
     float coinRotationSpeed = 4;
     float coinRotationScrollOffset = 4;  // phase offset between neighbouring coins
 
+    static constexpr const char* kResourcePath = "Data/GameplayConfig";
+
     // The edit-time check: the coin spin speed and offset are never negative.
     void OnValidate();
+    // The game's built-in tuning: "Data/GameplayConfig" read over a new
+    // asset's values; a missing or unreadable resource is logged and leaves
+    // those values.
+    static GameplaySetting BuiltIn();
 
     PIMO_JSON_FIELDS(GameplaySetting, speed, supercarspeed, maxSpeed, jumpHeight, jumpSpeed, jumpDownSpeed,
                      jumpQueueLandingHeight, cameraHeight, cameraDepth, cameraRotation, cameraMovement, cameraSpeed,

@@ -44,6 +44,8 @@ public:
     static constexpr std::string_view LABEL_GENERAL_INFO = "LABEL_GENERAL_INFO";
     static constexpr std::string_view LABEL_SETTINGS = "LABEL_SETTINGS";
     static constexpr std::string_view LABEL_SETTINGS_PRIVACY = "LABEL_SETTINGS_PRIVACY";
+    static constexpr std::string_view LABEL_SETTINGS_CREDITS = "LABEL_SETTINGS_CREDITS";
+    static constexpr std::string_view LABEL_SETTINGS_KINEMATIC = "LABEL_SETTINGS_KINEMATIC";
     static constexpr std::string_view LABEL_SETTINGS_PRIVACY_IOS = "LABEL_SETTINGS_PRIVACY_IOS";
     static constexpr std::string_view LABEL_SETTINGS_CONTACT_US = "LABEL_SETTINGS_CONTACT_US";
     static constexpr std::string_view LABEL_SETTING_REDEEM_BUTTON = "LABEL_SETTING_REDEEM_BUTTON";
@@ -271,7 +273,7 @@ public:
     static constexpr std::string_view LABEL_RUN_MENU = "LABEL_RUN_MENU";
     static constexpr std::string_view LABEL_RUN_REFUSE = "LABEL_RUN_REFUSE";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 261> All() {
+    static constexpr std::array<std::string_view, 263> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -309,6 +311,8 @@ public:
             LABEL_GENERAL_INFO,
             LABEL_SETTINGS,
             LABEL_SETTINGS_PRIVACY,
+            LABEL_SETTINGS_CREDITS,
+            LABEL_SETTINGS_KINEMATIC,
             LABEL_SETTINGS_PRIVACY_IOS,
             LABEL_SETTINGS_CONTACT_US,
             LABEL_SETTING_REDEEM_BUTTON,

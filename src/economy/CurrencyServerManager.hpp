@@ -2,39 +2,53 @@
 // The wallet of coins, diamonds and gacha coins, the scene's single instance
 // on the main object. It reads the session's balances once and then keeps
 // them itself; every setter writes the value back to the session and saves.
-// The server requests ("currency/add" and the like) come with the economy
-// issue; until then run earnings stay as unsynced deltas and a sync sends
-// nothing.
+//
+// Coins and gacha coins have a confirmed part (the server's figure or a local
+// grant) and an unsynced delta (run earnings, local spending); the visible
+// balance is their sum. Server changes go through the request operations
+// ("currency/add", "currency/dec", "premium/add", "premium/dec"), each with a
+// category and a reference; `Sync` uploads the deltas, one upload per currency
+// at a time, and takes off a delta only what the server confirmed.
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
-
-#include "platform/json/JsonValue.hpp"
+#include <vector>
 
 #include "platform/events/Event.hpp"
+#include "platform/json/JsonValue.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace pimo {
 
 class PlayerSession;
+class SecuredConnectionRequest;
 
 class CurrencyServerManager final : public platform::Component {
 public:
     PIMO_COMPONENT(CurrencyServerManager)
 
     using BalanceEvent = platform::Event<CurrencyServerManager*>;
-    // Raised after a balance changed (class-wide; they survive a reload).
+    // Raised after a confirmed balance was set (class-wide; they survive a reload).
+    // A delta change raises nothing: the currency bar shows it at its next redraw.
     static inline BalanceEvent CoinChanged;
     static inline BalanceEvent DiamondChanged;
     static inline BalanceEvent GachaCoinChanged;
+
+    // Server names of the currencies in "premium/*" requests.
+    static constexpr int kDiamondCurrency = 1;
+    static constexpr int kGachaCoinCurrency = 2;
 
     // The scene's wallet; nullptr and the error "No CurrencyServerManager
     // exists in the scene" when there is none.
     static CurrencyServerManager* instance();
     static CurrencyServerManager* TryInstance() { return s_instance; }
 
-    // Reads the balances from `session` (once; later calls do nothing).
+    // Binds the wallet to `session` and reads its balances (once; later calls do nothing).
     void LoadLocalBalances(PlayerSession& session);
+    // Reads the five values from the bound session again.
+    void LoadLocalCurrencies();
     bool loaded() const { return m_session != nullptr; }
 
     int coin() const { return m_coin; }
@@ -42,8 +56,13 @@ public:
     int diamond() const { return m_diamond; }
     int gachaCoin() const { return m_gachaCoin; }
     int deltaGachaCoin() const { return m_deltaGachaCoin; }
-    // A confirmed coin balance below the old one reports the difference as coins spent.
+    // Confirmed coins; a value below the old one reports the difference as coins spent.
     void SetCoin(int value);
+    // Confirmed balances taken from the account sync: stored, saved and announced, but a
+    // lower server figure is no spending of the player's.
+    void SetSyncedCoin(int value);
+    void SetSyncedDiamond(int value) { SetDiamond(value); }
+    void SetSyncedGachaCoin(int value) { SetGachaCoin(value); }
     void SetDeltaCoin(int value);
     void SetDiamond(int value);
     void SetGachaCoin(int value);
@@ -53,40 +72,71 @@ public:
     int Coin() const { return m_coin + m_deltaCoin; }
     int Diamond() const { return m_diamond; }
     int GachaCoin() const { return m_gachaCoin + m_deltaGachaCoin; }
+    // Applies locally a change the server has already made: the visible balance moves by
+    // exactly `amount`, a pending delta stays apart.
+    void GrantCoin(int amount) { SetCoin(m_coin + amount); }
+    void GrantGachaCoin(int amount) { SetGachaCoin(m_gachaCoin + amount); }
     // Adds to the unsynced delta and saves; the next sync sends it.
     void AddDeltaCoin(int value) { SetDeltaCoin(m_deltaCoin + value); }
     void AddDeltaGachaCoin(int value) { SetDeltaGachaCoin(m_deltaGachaCoin + value); }
 
+    // The reply payload on success; what the connection manager hands over on failure.
     using ServerAction = std::function<void(const platform::json::JsonValue&)>;
-    // Asks the server to add coins ("currency/add"); on success the reply's
-    // balance ("coin") is taken and `onSuccess` runs.
+
+    // value > 0: "currency/add"; value <= 0: "currency/dec" with the amount unsigned.
+    // On success `onSuccess` runs with the reply, then the reply's "coin" becomes the
+    // confirmed coins. A failure changes nothing (the no-connection popup may show).
     void IncreaseCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
                       bool runInBackground);
-    // Asks the server to take coins ("currency/dec"); on success the reply's
-    // balance ("coin") is taken and `onSuccess` runs; a failure changes nothing
-    // and runs `onFailure`.
+    // As IncreaseCoin, with the caller's failure callback and popup flag.
+    void IncreaseCoinWithFailedHandler(int value, std::string_view category, std::string_view reference,
+                                       ServerAction onSuccess, bool runInBackground, ServerAction onFailed,
+                                       bool showNoConnectionPopup);
+    // Takes `value` coins; `runFailedHandler` chooses whether `onFailed` and the popup flag apply.
     void DecreaseCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                      bool runInBackground, ServerAction onFailure = {});
-    // Asks the server to take diamonds ("premium/dec", currency 1); on success
-    // the reply's balance ("premium") is taken and `onSuccess` runs. A failure
-    // changes nothing and runs `onFailure`.
+                      bool runInBackground, bool runFailedHandler = false, ServerAction onFailed = {},
+                      bool showNoConnectionPopup = true);
+    // "premium/add" / "premium/dec" with currency 1; on success the reply's "premium"
+    // becomes the diamonds, then `onSuccess` runs. A failure runs `onFailed` when given.
+    void IncreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                         bool runInBackground, ServerAction onFailed = {});
     void DecreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                         bool runInBackground, ServerAction onFailure = {});
-    // Asks the server to add gacha coins ("premium/add", currency 2); on success
-    // the reply's balance ("premium2") is taken and `onSuccess` runs. A failure
-    // changes nothing and runs `onFailure`.
+                         bool runInBackground, ServerAction onFailed = {}) {
+        IncreaseDiamond(-value, category, reference, std::move(onSuccess), runInBackground, std::move(onFailed));
+    }
+    // "premium/add" / "premium/dec" with currency 2; on success the reply's "premium2"
+    // becomes the confirmed gacha coins, then `onSuccess` runs. A failure runs `onFailed` when given.
     void IncreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                           bool runInBackground, ServerAction onFailure = {});
+                           bool runInBackground, ServerAction onFailed = {});
+    void DecreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
+                           bool runInBackground, ServerAction onFailed = {}) {
+        IncreaseGachaCoin(-value, category, reference, std::move(onSuccess), runInBackground, std::move(onFailed));
+    }
 
-    // Pushes the unsynced coin and gacha coin deltas to the server.
+    // Uploads the unsynced coin delta, then the gacha coin delta (two requests).
     void Sync();
+    // Each uploads its delta unless it is 0 or an upload of it still waits for its reply.
+    // On success only the amount sent comes off the delta; a failure keeps it.
+    void TrySyncCoin();
+    void TrySyncGachaCoin();
     std::size_t syncsAsked() const { return m_syncsAsked; }
+    bool coinUploadInFlight() const { return !m_coinUpload.expired(); }
+    bool gachaCoinUploadInFlight() const { return !m_gachaCoinUpload.expired(); }
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // Sends one wallet request; the reply's `balanceKey` goes to `setBalance` before
+    // (`balanceFirst`) or after `onSuccess`.
+    std::shared_ptr<SecuredConnectionRequest> Send(std::string path, std::string_view category, int currency,
+                                                   int value, std::string_view reference,
+                                                   std::vector<std::string> keysToVerify, std::string balanceKey,
+                                                   void (CurrencyServerManager::*setBalance)(int), bool balanceFirst,
+                                                   ServerAction onSuccess, bool runInBackground, ServerAction onFailed,
+                                                   bool showNoConnectionPopup);
+    void SetCoinReported(int value, bool reportSpending);
     void Save();
 
     static inline CurrencyServerManager* s_instance = nullptr;
@@ -98,6 +148,9 @@ private:
     int m_gachaCoin = 0;
     int m_deltaGachaCoin = 0;
     std::size_t m_syncsAsked = 0;
+    // The delta uploads waiting for their replies (the connection manager holds them).
+    std::weak_ptr<SecuredConnectionRequest> m_coinUpload;
+    std::weak_ptr<SecuredConnectionRequest> m_gachaCoinUpload;
 };
 
 }  // namespace pimo

@@ -15,6 +15,7 @@
 #include "core/Paths.hpp"
 #include "core/PlayerSession.hpp"
 #include "economy/CurrencyServerManager.hpp"
+#include "economy/CurrencyUI.hpp"
 #include "gacha/GachaponUI3D.hpp"
 #include "gacha/LootBoxManager.hpp"
 #include "gacha/PopUpNeedMoreGachaCoin.hpp"
@@ -45,7 +46,6 @@
 #include "shell/PopupSuccess.hpp"
 #include "shell/UIParticleSystem.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
-#include "shell/minimal/CurrencyUI.hpp"
 #include "shell/minimal/InventoryUI.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
@@ -690,7 +690,7 @@ void GachaponUI::ShakeIt(bool coin) {
                 screen->UpdateGachaponUI(p >= 0.5f ? 1.0f : 0.0f);
             };
             if (coin)
-                wallet->DecreaseCoin(price, "reward", "GachaPool", refill, true, failed);
+                wallet->DecreaseCoin(price, "reward", "GachaPool", refill, true, true, failed, true);
             else
                 wallet->DecreaseDiamond(price, "reward", "GachaPool", refill, false, failed);
         },
@@ -1246,12 +1246,12 @@ void GachaponUI::OnResultDoubleGachaRewardSuccess() {
     if (m_itemPremium2 != 0) {
         if (gameObject().activeInHierarchy()) StartRoutine(RewardValueUpDouble(slot, m_itemPremium2));
         ++slot;
-        if (wallet) wallet->SetGachaCoin(wallet->gachaCoin() + m_itemPremium2);
+        if (wallet) wallet->GrantGachaCoin(m_itemPremium2);
     }
     if (m_itemCoin != 0) {
         if (gameObject().activeInHierarchy()) StartRoutine(RewardValueUpDouble(slot, m_itemCoin));
         ++slot;
-        if (wallet) wallet->SetCoin(wallet->coin() + m_itemCoin);
+        if (wallet) wallet->GrantCoin(m_itemCoin);
     }
     for (std::size_t i = 0; i < m_itemIDList.size(); ++i)
         if (gameObject().activeInHierarchy()) StartRoutine(RewardValueUpDouble(slot + static_cast<int>(i), m_itemValueList[i]));

@@ -99,15 +99,15 @@ void LootBoxManager::NewGiveGachaReward(const GachaData* gc, int primary_item, i
 
     // The server has granted and charged already: the confirmed balances move by exactly these amounts.
     if (CurrencyServerManager* wallet = CurrencyServerManager::instance()) {
-        wallet->SetCoin(wallet->coin() + coin);
+        wallet->GrantCoin(coin);
         wallet->SetDiamond(wallet->diamond() + premium);
-        wallet->SetGachaCoin(wallet->gachaCoin() + premium2);
+        wallet->GrantGachaCoin(premium2);
         if (costType == "coin")
-            wallet->SetCoin(wallet->coin() - costValue);
+            wallet->GrantCoin(-costValue);
         else if (costType == "premium")
             wallet->SetDiamond(wallet->diamond() - costValue);
         else if (costType == "premium2")
-            wallet->SetGachaCoin(wallet->gachaCoin() - costValue);
+            wallet->GrantGachaCoin(-costValue);
     }
     m_mainGame->SaveSession();
     onGachaBallOpened.Raise(primary_item, primary_value, secondary_item, secondary_value, third_item, third_value,

@@ -6,15 +6,15 @@
 namespace pimo {
 
 void AccountServicesAdapter::SetCoin(int value) {
-    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetCoin(value);
+    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetSyncedCoin(value);
 }
 
 void AccountServicesAdapter::SetDiamond(int value) {
-    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetDiamond(value);
+    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetSyncedDiamond(value);
 }
 
 void AccountServicesAdapter::SetGachaCoin(int value) {
-    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetGachaCoin(value);
+    if (CurrencyServerManager* wallet = CurrencyServerManager::TryInstance()) wallet->SetSyncedGachaCoin(value);
 }
 
 bool AccountServicesAdapter::TutorialChunkInitialized() const { return WorldManager::tutorialChunkInitialized; }

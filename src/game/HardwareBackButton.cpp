@@ -8,7 +8,7 @@
 #include "gacha/GachaponUI.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "run/Tutorial.hpp"
+#include "shell/Tutorial.hpp"
 #include "run/ReviveUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -16,7 +16,7 @@
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
-#include "shell/minimal/SettingsUI.hpp"
+#include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"
 
 namespace pimo {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "account/AccountScreens.hpp"
-#include "gacha/GachaScreens.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -13,6 +12,8 @@
 #include "core/Identifiers.hpp"
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
+#include "economy/EconomyScreens.hpp"
+#include "gacha/GachaScreens.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/AccountServicesAdapter.hpp"
@@ -44,6 +45,7 @@
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
@@ -121,12 +123,14 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
+    EconomyScreens::RegisterTemplates();
     GachaScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }
 
@@ -190,6 +194,7 @@ void MainSceneBuilder::Build(Scene& scene) {
 
     auto& manager = main.AddComponent<MainGameManager>();
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);
+    manager.gameplaySetting() = GameplaySetting::BuiltIn();
     main.AddComponent<AnalyticsManager>();
 }
 

@@ -13,11 +13,13 @@
 #include "hero/FriendshipPowerUpZeph.hpp"
 #include "hero/GachaCoinItem.hpp"
 #include "hero/LootBoxItem.hpp"
+#include "hero/PowerBall.hpp"
 #include "hero/PowerBike.hpp"
 #include "hero/PowerHelmet.hpp"
 #include "hero/PowerMagnet.hpp"
 #include "hero/PowerUpZephClone.hpp"
 #include "hero/ZephClone.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 #include "platform/physics/LayerMask.hpp"
 #include "platform/physics/Layers.hpp"
 #include "platform/render/Material.hpp"
@@ -213,6 +215,39 @@ void BuildHelmet(GameObject& root) {
     Shape(root, "Brim", PrimitiveShape::Cylinder, {1.0f, 0.06f, 1.0f}, {0.0f, -0.28f, 0.0f}, kHelmet);
 }
 
+// A particle effect under `parent`, off until played.
+platform::ParticleSystem& Effect(GameObject& parent, const char* name, float lifetime, float rate, bool loop) {
+    GameObject& object = parent.AddChild(name);
+    auto& system = object.AddComponent<platform::ParticleSystem>();
+    system.main().startLifetime = lifetime;
+    system.main().loop = loop;
+    system.main().playOnAwake = false;
+    system.emission().rateOverTime = rate;
+    return system;
+}
+
+void BuildPowerBall(GameObject& root) {
+    auto& ball = root.AddComponent<PowerBall>();
+    Shape(root, "Ball", PrimitiveShape::Sphere, Vector3(0.9f), Vector3(0.0f), kBall);
+    for (const Vector3& at : {Vector3(0.0f, 0.0f, 0.42f), Vector3(0.36f, 0.2f, -0.12f), Vector3(-0.36f, 0.2f, -0.12f),
+                              Vector3(0.0f, -0.42f, 0.0f)})
+        Shape(root, "Patch", PrimitiveShape::Sphere, Vector3(0.3f), at, kBallPatch);
+    // A bobbing marker above the ball while it waits for a kick.
+    GameObject& instruction = Shape(root, "KickMarker", PrimitiveShape::Cylinder, {0.5f, 0.1f, 0.5f},
+                                    Vector3(0.0f, 1.4f, 0.0f), WorldPalette::kCoin);
+    instruction.SetActive(false);
+    ball.instructionUI = &instruction;
+    ball.trailParticle = &Effect(root, "Trail", 0.4f, 30.0f, true);
+    ball.psKick = &Effect(root, "Kick", 0.3f, 0.0f, false);
+    ball.impactParticle = &Effect(root, "Impact", 0.8f, 0.0f, false);
+    ball.psImpact2 = &Effect(root, "Impact2", 0.8f, 0.0f, false);
+    // Over the flight t runs from 1 at the kick to 0 at the boss: a sideways
+    // sway and an arc, both zero at the two ends.
+    ball.horizontalCurve = platform::AnimationCurve({{0.0f, 0.0f, 2.0f, 2.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -2.0f, -2.0f}});
+    ball.verticalCurve = platform::AnimationCurve({{0.0f, 0.0f, 12.0f, 12.0f}, {0.5f, 3.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -12.0f, -12.0f}});
+    ball.shadowSprite = AddShadow(root);
+}
+
 }  // namespace
 
 void PickupPrefabs::Register() {
@@ -228,6 +263,7 @@ void PickupPrefabs::Register() {
     platform::Prefabs::Register(std::string(Jetpack), BuildJetpack);
     platform::Prefabs::Register(std::string(CoinBlaster), BuildCoinBlaster);
     platform::Prefabs::Register(std::string(Helmet), BuildHelmet);
+    platform::Prefabs::Register(std::string(PowerBall), BuildPowerBall);
 }
 
 }  // namespace pimo

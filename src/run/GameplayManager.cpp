@@ -18,10 +18,18 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "core/IInventoryItemManager.hpp"
 #include "core/PartsType.hpp"
+#include "core/PowerUpData.hpp"
+#include "core/PowerUpScriptable.hpp"
+#include "hero/CameraParticle.hpp"
+#include "hero/CameraParticleID.hpp"
 #include "hero/CharacterState.hpp"
+#include "hero/FriendshipPowerUp.hpp"
+#include "hero/GachaCoinItem.hpp"
 #include "hero/GameCamera.hpp"
 #include "hero/IMainCharacter.hpp"
+#include "hero/PowerHelmet.hpp"
 #include "hero/PowerUpManager.hpp"
+#include "hero/PowerUpZephClone.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -34,6 +42,7 @@
 #include "platform/services/analytics/Analytics.hpp"
 #include "run/CountDownUI.hpp"
 #include "run/GameplayUI.hpp"
+#include "run/TutorialController.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/IMainMenuScene.hpp"
 #include "shell/IUIManager.hpp"
@@ -61,6 +70,17 @@ float RoundedSeconds(float seconds) { return std::nearbyint(seconds); }
 GameplayManager::GameplayManager(const GameplayManager& other)
     : Component(other), IGameplayManager(other), pimoHouse(other.pimoHouse), audioListener(other.audioListener),
       homeCamera(other.homeCamera), m_gameplaySetting(other.m_gameplaySetting) {}
+
+void GameplayManager::Awake() {
+    m_listeners.clear();
+    m_listeners.push_back(PimoEventCallbacks::OnDailyTaskMissionEvent.Subscribe(
+        [this](DailyTaskType type, float value, bool singleRun, bool save) {
+            OnFriendshipPowerUsed(type, value, singleRun, save);
+        }));
+    m_listeners.push_back(PowerUpZephClone::PlayPunchSound.Subscribe(
+        [this](PowerUpZephClone*) { PlayGameplaySound("powerup_zeph", false); }));
+    m_listeners.push_back(GachaCoinItem::GachaCoinPickedUp.Subscribe([this](GachaCoinItem*) { ++gachaCoinPickedUp; }));
+}
 
 void GameplayManager::OnDestroy() { ResetEventHandler(); }
 
@@ -150,10 +170,25 @@ void GameplayManager::InitializePlayerCharacter() {
         m_characterControl->SetPlayerCharacter(*m_heroBody);
         m_heroBody = m_heroEntryCollider = nullptr;
     }
+    StartFirstRunTutorial();
     // The listener follows the hero, so sound comes from where he runs.
     if (audioListener)
         if (IMainCharacter* body = m_characterControl->mainCharacter())
             audioListener->SetParent(&body->transform(), false);
+}
+
+void GameplayManager::StartFirstRunTutorial() {
+    if (!m_mainGameManager || m_mainGameManager->playerSession().TutorialFinished()) return;
+    platform::GameObject& hero = m_characterControl->transform().gameObject();
+    if (hero.GetComponent<TutorialController>()) return;
+    platform::GameObject* triggers = platform::Prefabs::Instantiate(TutorialTriggersPath);
+    if (!triggers) {
+        // Without its triggers the first run would keep the player's steering locked.
+        platform::Log::Warning("No first-run tutorial triggers: the tutorial counts as finished");
+        m_mainGameManager->playerSession().SetTutorialFinished(true);
+        return;
+    }
+    hero.AddComponent<TutorialController>().OnGameInitialize(*this, triggers);
 }
 
 void GameplayManager::InitiateVariables() {
@@ -232,18 +267,7 @@ void GameplayManager::QuitToMainMenu() {
 
 // --- starting a run ---
 
-void GameplayManager::SkipMissingTutorial() {
-    // The first-run tutorial steers the first run; a build without its triggers
-    // would leave that run with locked input and no HUD, so it counts as done.
-    if (m_mainGameManager && !m_mainGameManager->playerSession().TutorialFinished() &&
-        !platform::Prefabs::Has(TutorialTriggersPath)) {
-        platform::Log::Warning("No first-run tutorial in this build: the tutorial counts as finished");
-        m_mainGameManager->playerSession().SetTutorialFinished(true);
-    }
-}
-
 void GameplayManager::StartGame(std::string_view stage) {
-    SkipMissingTutorial();
     ++m_runsStarted;
     m_lastStage = std::string(stage);
     if (AdsManager* ads = AdsManager::instance()) ads->RequestInterstitial();
@@ -252,7 +276,6 @@ void GameplayManager::StartGame(std::string_view stage) {
 
 void GameplayManager::RestartGame() {
     StopAllRoutines();
-    SkipMissingTutorial();
     ++m_runsStarted;
     if (AdsManager* ads = AdsManager::instance()) ads->RequestInterstitial();
     StartRoutine(PerformRestartGame());
@@ -604,9 +627,17 @@ void GameplayManager::CheckHighScore() {
         view->PlayPimoAnimation(GameOverState::HighScore);
 }
 
-// --- power flags ---
+// --- the helmet, the bike and the power flags ---
 
 void GameplayManager::ResetPOW() { isMagnet = isBike = isLu = isZeph = isNessa = isBru = false; }
+
+void GameplayManager::setPOW() {
+    if (m_gameplayUI) m_gameplayUI->SetPowBtn();
+}
+
+void GameplayManager::unsetPOW() {
+    if (m_gameplayUI) m_gameplayUI->UnsetPowBtn();
+}
 
 Routine GameplayManager::ProtectionLostDelay() {
     co_await platform::WaitForSeconds(0.1);
@@ -620,8 +651,127 @@ void GameplayManager::StopBikeSound() {
     bikeSoundIndex = -1;
 }
 
+void GameplayManager::OnPowerUpHelm() {
+    isHelmet = true;
+    if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->ShowHelm();
+    StopRoutine(m_helmetRoutine);  // one timer at a time
+    m_helmetRoutine = StartRoutine(HelmetTimer());
+    if (m_gameplayUI) m_gameplayUI->SetMultiplierText();
+}
+
+Routine GameplayManager::HelmetTimer() {
+    const float duration = m_mainGameManager ? m_mainGameManager->powerUpSetting().helmetDuration : PowerUpScriptable{}.helmetDuration;
+    float t = 0.0f;
+    while (isHelmet && t < duration) {
+        t += platform::Time::deltaTime();
+        co_await platform::WaitForEndOfFrame();
+    }
+    isHelmet = false;
+    if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->HideHelm();
+}
+
+float GameplayManager::BikeDuration() const {
+    PowerUpData* table = m_mainGameManager ? m_mainGameManager->powerUpData() : nullptr;
+    const PowerUpLevelModel* level = table ? table->GetPowerUp(PowerUpType::Bike, m_mainGameManager->playerSession()) : nullptr;
+    return level ? level->duration : 0.0f;
+}
+
+void GameplayManager::SetCameraParticles(bool speedFlash) const {
+    static const std::vector<int> kSpeedFlash{static_cast<int>(CameraParticleID::SpeedFlash)};
+    static const std::vector<int> kNone{static_cast<int>(CameraParticleID::None)};
+    GameCamera* camera = m_characterControl ? m_characterControl->gameCamera() : nullptr;
+    if (camera && camera->cameraParticle) camera->cameraParticle->SetCameraParticleEffects(speedFlash ? kSpeedFlash : kNone);
+}
+
+void GameplayManager::OnPowerUpBike() {
+    PlayGameplaySound("powerup_bike_get", false);
+    StopBikeSound();
+    bikeSoundIndex = PlayGameplaySoundLooped("powerup_bike_ride");
+    isHelmet = true;
+    isBike = true;
+    if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->ShowBike();
+    if (GameCamera* camera = m_characterControl ? m_characterControl->gameCamera() : nullptr) camera->SetFOV(70.0f, 80.0f);
+    SetCameraParticles(true);
+    StopRoutine(m_bikeRoutine);  // one timer at a time
+    m_bikeRoutine = StartRoutine(BikeSpeedIncrement());
+    if (m_gameplayUI) {
+        m_gameplayUI->SetMultiplierText();
+        m_gameplayUI->UnsetPowBtn();
+    }
+}
+
+Routine GameplayManager::BikeSpeedIncrement() {
+    const PowerUpScriptable tuning = m_mainGameManager ? m_mainGameManager->powerUpSetting() : PowerUpScriptable{};
+    const float speed = m_characterControl ? m_characterControl->totalSpeed() : 0.0f;
+    const float target = speed * tuning.bikeSpeedMultiplier - speed;  // fixed at the start
+    const float duration = BikeDuration();
+    float timer = 0.0f;
+    float bonus = 0.0f;
+    bool warned = false;
+    bool faster = false;
+    remainingBikeDuration = duration;
+    const auto progress = [&] {
+        if (m_gameplayUI && duration > 0.0f)
+            m_gameplayUI->SetPowerUpProgress(remainingBikeDuration / duration, remainingBikeDuration);
+    };
+    progress();
+    for (bool first = true;; first = false) {
+        if (!first) {
+            const float dt = platform::Time::deltaTime();
+            timer += dt;
+            remainingBikeDuration -= dt;
+            progress();
+            if (remainingBikeDuration < 3.0f && !warned) {
+                if (m_gameplayUI) m_blinkRoutine = StartRoutine(m_gameplayUI->StartBlinkBlinkPowerUp());
+                powerOffCountSoundIndex = PlayGameplaySoundLooped("powerup_off_countdown");
+                warned = true;
+            }
+            if (remainingBikeDuration < 1.0f && !faster) {
+                blinkBlinkFaster.Raise(this);
+                faster = true;
+            }
+        }
+        if (!isHelmet || remainingBikeDuration <= 0.0f) {
+            EndBikeAndHelmPower();
+            FriendshipPowerUp::ActivatedPowerUpType = PowerUpType::None;
+            co_return;
+        }
+        if (bonus < target && timer >= 0.25f) {
+            timer -= 0.25f;
+            bonus += tuning.speedIncrementQuarterSecond;
+            if (m_characterControl) m_characterControl->SetBikeSpeedBonus(bonus);
+        }
+        co_await platform::NextFrame();
+    }
+}
+
+void GameplayManager::OnFriendshipPowerUsed(DailyTaskType type, float, bool, bool) {
+    if (type != DailyTaskType::FriendshipPowerUsed) return;
+    if (m_characterControl && m_characterControl->isSliding()) m_characterControl->StopSliding();
+    PlayGameplaySound("powerup_pimo_get", false);
+    if (!isBike && !isHelmet) return;
+    // The helmet reports its own pickup without naming a power: it must not end itself.
+    if (PowerHelmet::ReportingPickup) return;
+    if (FriendshipPowerUp::ActivatedPowerUpType != PowerUpType::Bike) {
+        ForceStopBikePowerUp();
+        return;
+    }
+    StopRoutine(m_blinkRoutine);
+    m_blinkRoutine = {};
+    continuePowerUp.Raise(this);
+    remainingBikeDuration = BikeDuration();
+}
+
+void GameplayManager::ForceStopBikePowerUp() {
+    StopRoutine(m_bikeRoutine);
+    StopRoutine(m_helmetRoutine);
+    m_bikeRoutine = m_helmetRoutine = {};
+    EndBikeAndHelmPower();
+}
+
 void GameplayManager::EndBikeAndHelmPower() {
     StopRoutine(m_blinkRoutine);
+    m_blinkRoutine = {};
     IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr;
     if (powerOffCountSoundIndex != -1 && sound) sound->StopGameplaySound(powerOffCountSoundIndex);
     powerOffCountSoundIndex = -1;
@@ -630,6 +780,8 @@ void GameplayManager::EndBikeAndHelmPower() {
     isHelmet = false;
     isBike = false;
     if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->HideBike();
+    if (GameCamera* camera = m_characterControl ? m_characterControl->gameCamera() : nullptr) camera->SetFOV(80.0f, 70.0f);
+    SetCameraParticles(false);
     if (m_gameplayUI) {
         m_gameplayUI->SetActivePower(false);
         m_gameplayUI->SetMultiplierText();

@@ -10,9 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DailyTaskType.hpp"
 #include "core/GameplaySetting.hpp"
+#include "core/IBikePowerUp.hpp"
 #include "core/IBossSystem.hpp"
 #include "core/IGameplayManager.hpp"
+#include "core/IHelmPowerUp.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/RoutineHandle.hpp"
 #include "platform/events/Event.hpp"
@@ -40,6 +43,8 @@ class IUIManager;
 class GameplayManager final : public platform::Component,
                               public IGameplayManager,
                               public IReviveSystem,
+                              public IHelmPowerUp,
+                              public IBikePowerUp,
                               public IBossSystem,
                               public IPickupManagerFactory {
 public:
@@ -118,12 +123,26 @@ public:
     IEffectPoolManager* particlePool() const override { return m_particlePool; }
     void SetParticlePool(IEffectPoolManager* pool) { m_particlePool = pool; }
 
-    // --- power flags (the timers come with the pickups) ---
+    // --- the helmet and the bike, and the power flags ---
     bool IsProtected() const override { return isHelmet; }
+    // 0.1 s after a protected hit the protection and the bike's ride sound end.
     platform::Routine ProtectionLostDelay() override;
+    // The helmet: protection for `helmetDuration` seconds of game time.
+    void OnPowerUpHelm() override;
+    bool IsHelmActive() const override { return isHelmet; }
+    // The bike: protection, the bike's looks, a speed ramp and a doubled
+    // multiplier for the table's duration at the player's level.
+    void OnPowerUpBike() override;
     bool IsBikeActive() const override { return isBike; }
-    void ResetPOW();
+    // A friendship power, the bike or the helmet was picked up: another
+    // power ends bike and helmet, another bike refills the bike's time.
+    void OnFriendshipPowerUsed(DailyTaskType type, float value, bool singleRun, bool save);
+    void ForceStopBikePowerUp();
     void EndBikeAndHelmPower();
+    void ResetPOW();
+    // The POW buttons usable / greyed out.
+    void setPOW();
+    void unsetPOW();
 
     // --- boss fights (the fights come with the boss issue) ---
     void OnBossSpawn(std::string_view bossName) override;
@@ -161,6 +180,7 @@ public:
     platform::Transform* audioListener = nullptr;
     platform::Camera* homeCamera = nullptr;
 
+    void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -171,7 +191,8 @@ private:
     void InitializePlayerCharacter();
     void PrepareMainMenuIdle();
     platform::Routine PerformRestartGame();
-    void SkipMissingTutorial();
+    // On a session whose first-run tutorial is not finished: its triggers and controller.
+    void StartFirstRunTutorial();
     void ResetVariables();
     void SetGameStarted();
     platform::Routine Unpause();
@@ -180,6 +201,11 @@ private:
     void SpawnReviveCoins();
     void CheckHighScore();
     void StopBikeSound();
+    platform::Routine HelmetTimer();
+    platform::Routine BikeSpeedIncrement();
+    // The bike's duration at the player's level; 0 (logged by the table) without a record.
+    float BikeDuration() const;
+    void SetCameraParticles(bool speedFlash) const;
 
     IUIManager* uiManager() const;
     GameplayUI* hud() const;
@@ -201,6 +227,8 @@ private:
     int m_runsStarted = 0;
     std::string m_lastStage;
     platform::RoutineHandle m_blinkRoutine;
+    platform::RoutineHandle m_bikeRoutine;
+    platform::RoutineHandle m_helmetRoutine;
     std::vector<platform::Vector3> m_reviveCoinPositions;  // kept, so a revive allocates nothing new
     std::vector<platform::Subscription> m_listeners;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // What the settings screen asks of the account: the games-service button (its
 // face and its press), the partner sign-in row (whether to show its button, the
-// log-in of a stored partner id) and the give-up of a games-service sign-in.
+// log-in of a stored partner id, its sign-in), the country upload and the
+// give-up of a games-service sign-in.
 // The account manager registers itself; without one the rows do nothing.
 #include <functional>
 #include <string>
@@ -32,6 +33,10 @@ public:
     // Logs the stored partner id in to the game server (when one is stored and the
     // server is reachable); `onLabel` gets the partner row's text after the reply.
     virtual void PartnerLoginToServer(std::function<void(const std::string& label)> onLabel) = 0;
+    // The partner sign-in button's press: the partner's own sign-in.
+    virtual void PartnerSignIn() = 0;
+    // Uploads the account's country; the account sets its sent marker on success.
+    virtual void SendCountryToServer() = 0;
 
     // Raised when the button must be redrawn (class-wide).
     static inline platform::Event<> ButtonFaceChanged;

@@ -41,11 +41,10 @@
 #include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/LangText.hpp"
-#include "shell/minimal/CurrencyUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/SettingsUI.hpp"
+#include "shell/SettingsUI.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
 
@@ -264,11 +263,8 @@ void MainMenuUI::Show() {
     gameObject().SetActive(true);
     UpdateHighScoreText();
     UpdateMultiplierText();
-    if (m_uiManager) {
-        m_uiManager->ShowUI(Paths::UI_CURRENCY);
-        if (auto* currency = dynamic_cast<CurrencyUI*>(m_uiManager->FindUI(Paths::UI_CURRENCY)))
-            currency->HideGachaCoinUI();
-    }
+    // The bar hides its gacha coin counter over the menu by itself.
+    if (m_uiManager) m_uiManager->ShowUI(Paths::UI_CURRENCY);
     SetLangText();
     EvaluateNudgeableIcons();
     if (m_layout.superCarButton && m_mainGameManager)

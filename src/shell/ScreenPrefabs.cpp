@@ -25,7 +25,6 @@
 #include "shell/minimal/CharacterSelectUI3D.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/CurrencyUI.hpp"
 #include "shell/minimal/DebugUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
@@ -43,20 +42,19 @@
 #include "shell/minimal/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
-#include "shell/minimal/SettingsUI.hpp"
+#include "shell/SettingsUI.hpp"
 #include "shell/minimal/ShopPopUpAdsUI.hpp"
 #include "shell/minimal/ShopUI.hpp"
 #include "shell/minimal/ShopUI3D.hpp"
 #include "shell/minimal/SuperCarUI3D.hpp"
-#include "shell/minimal/TutorialDialogueScreen.hpp"
-#include "shell/minimal/TutorialUI.hpp"
-#include "shell/minimal/TutorialUITitle.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupQuit.hpp"
 #include "shell/PopupSuccess.hpp"
 #include "shell/PrologueAnimation.hpp"
 #include "shell/ScreenTemplates.hpp"
+#include "shell/TutorialDialogueScreen.hpp"
+#include "shell/TutorialUITitle.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
 #include "shell/UIParticleCamera.hpp"
@@ -181,13 +179,8 @@ void RegisterStartUpScreens() {
 
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
-    Screen2D<TutorialUI>(Paths::UI_TUTORIAL);
-    Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), [](GameObject& root) {
-        auto& title = ScreenTemplates::BuildScreen<TutorialUITitle>(root);
-        GameObject& banner = root.AddChild("Group");
-        ScreenTemplates::Place(banner, Vector2(0.0f, 600.0f), Vector2(900.0f, 200.0f));
-        title.group = &banner;
-    });
+    // "TutorialUI" is the run's (TutorialPrefabs).
+    Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<CharacterSelectUI3D>(Paths::UI_CHARACTER_SELECT_3D);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
@@ -197,14 +190,13 @@ void RegisterMenuScreens() {
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
     Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
-    Prefabs::Register(UIPath(Paths::UI_CURRENCY), CurrencyUI::BuildTemplate);
-    Placeholder<SettingsUI>(Paths::UI_SETTINGS, LangID::LABEL_SETTINGS);
+    Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<MailboxUI>(Paths::UI_MAILBOX, LangID::LABEL_GIFT_MAILBOX_TITLE);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<MissionsUI>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
     Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
-    Screen2D<TutorialDialogueScreen>(Paths::UI_TUTORIAL_DIALOGUE_SCREEN);
+    Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
     Placeholder<ShopPopUpAdsUI>(Paths::UI_SHOP_POPUP_ADS, LangID::LABEL_GENERAL_WATCH_VIDEO);
 }

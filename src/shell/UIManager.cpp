@@ -17,7 +17,7 @@
 #include "shell/ScreenInstantiation.hpp"
 #include "shell/UIParticleSystem.hpp"
 #include "core/IGameOver.hpp"
-#include "shell/minimal/TutorialUITitle.hpp"
+#include "shell/TutorialUITitle.hpp"
 
 namespace pimo {
 

@@ -10,6 +10,7 @@
 #include "account/VeltaAccount.hpp"
 #include "account/VeltaExample.hpp"
 #include "account/VeltaPimoLogin.hpp"
+#include "economy/EconomyScreens.hpp"
 #include "core/Paths.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/services/bridge/LocalNativeBridge.hpp"
@@ -31,6 +32,7 @@ protected:
         RegisterScreenPrefabs();
         PopupCheckConnection::RegisterTemplate();
         AccountScreens::RegisterTemplates();
+        EconomyScreens::RegisterTemplates();
         platform::GameObject* root = platform::Prefabs::Instantiate(Paths::MainUIPrefab);
         ASSERT_NE(root, nullptr);
         screens = root->GetComponent<UIManager>();

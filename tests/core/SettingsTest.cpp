@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/DefaultNames.hpp"
@@ -12,6 +14,9 @@
 #include "core/PlayerAccount.hpp"
 #include "core/PowerUpScriptable.hpp"
 #include "platform/json/JsonRecord.hpp"
+#include "platform/resources/Resources.hpp"
+#include "platform/storage/TempFolder.hpp"
+#include "support/LogCapture.hpp"
 #include "platform/text/Utf8.hpp"
 
 namespace pimo {
@@ -39,6 +44,40 @@ TEST(Settings, AConfigCopyReplacesTheFieldsItNamesAndKeepsTheRest) {
     EXPECT_EQ(run->maxLaneLoaded, 6);
     EXPECT_FALSE(run->coinRotationClockwise);
     EXPECT_EQ(run->reviveTimer, 3.0f);
+}
+
+TEST(Settings, TheBuiltInRunTuningRunsAtTwentyAndFallsBackToANewAssetWhenUnreadable) {
+    // The game's own tuning, as shipped.
+    EXPECT_EQ(GameplaySetting::BuiltIn().speed, 20.0f);
+    EXPECT_EQ(GameplaySetting::BuiltIn().maxSpeed, 47.0f);
+
+    struct Case {
+        std::optional<std::string> text;  // none: no resource at all
+        float speed;
+        const char* logged;
+        const char* what;
+    };
+    const Case cases[] = {
+        {R"({"speed":12,"coinRotationSpeed":-3})", 12.0f, nullptr, "read over a new asset, then validated"},
+        {std::nullopt, 1.0f, "is missing", "no resource"},
+        {R"({"speed":)", 1.0f, "is not readable", "damaged text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        platform::Resources::SetRoot(folder.Path());
+        if (c.text) {
+            std::filesystem::create_directories(folder.Path() / "Data");
+            std::ofstream(folder.Path() / "Data/GameplayConfig.json") << *c.text;
+        }
+        test::LogCapture log;
+        const GameplaySetting run = GameplaySetting::BuiltIn();
+        platform::Resources::ResetRoot();
+        EXPECT_EQ(run.speed, c.speed);
+        EXPECT_EQ(run.coinRotationSpeed, c.text && c.speed == 12.0f ? 0.0f : 4.0f);
+        if (c.logged) EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, c.logged));
+        else EXPECT_TRUE(log.lines.empty());
+    }
 }
 
 TEST(Settings, ValidationRaisesNegativeCoinSpinValuesToZero) {

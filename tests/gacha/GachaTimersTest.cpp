@@ -67,6 +67,7 @@ TEST_F(GachaTimersTest, TheJarPaysOnCollectOnlyAfterTheServersSuccess) {
     server.SetKnobs("premium/add", Failing(0, -1));
     StandInReply credited;
     credited.payload = {{"category", "reward"}, {"premium", 0}, {"premium2", 5}};
+    credited.signedKeys = {"category", "premium", "premium2"};
     server.AnswerSecured("premium/add", credited);
     Tap(refs().gachaCoinCollectButton);
     ASSERT_TRUE(RunUntil([&] { return server.Count("premium/add") == 1 && screen().canSwiped(); }));

@@ -13,7 +13,7 @@
 #include "platform/time/Clocks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "run/Tutorial.hpp"
+#include "shell/Tutorial.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/CharacterSelectUI.hpp"
 #include "StartupWorld.hpp"
@@ -70,14 +70,14 @@ protected:
 struct MenuExit {
     const char* button;
     std::string_view screen;
-    const char* sound;  // the interface sound its tap plays
-    const char* closeButton = "Panel/CloseButton";
+    const char* sound;                       // the interface sound its tap plays
+    const char* back = "Panel/CloseButton";  // the screen's own back button
 };
 
 constexpr const char* kPop = "general_pop_button";
 constexpr const char* kPopMenu = "general_pop_menu_button";
 const MenuExit kMenuExits[] = {
-    {"SettingsButton", Paths::UI_SETTINGS, kPop},          {"NewsButton", Paths::UI_MAILBOX, kPop},
+    {"SettingsButton", Paths::UI_SETTINGS, kPop, "Hide"},        {"NewsButton", Paths::UI_MAILBOX, kPop},
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
     {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu},
     {"GachaButton", Paths::UI_GACHAPON, kPopMenu, "backButton"},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
@@ -99,7 +99,7 @@ TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) 
             if (std::string_view(way) == "escape") {
                 PressBack();
             } else {
-                Tap(Screen(exit.screen), exit.closeButton);
+                Tap(Screen(exit.screen), exit.back);
                 EXPECT_TRUE(Sounding("general_close_button"));
             }
             EXPECT_FALSE(game.Shown(exit.screen));
@@ -151,8 +151,13 @@ TEST_F(BackKeyTest, BlockingPopupsATutorialAndTheRedeemPopupHoldTheKey) {
 
 TEST_F(BackKeyTest, AWindowOfTheSettingsScreenClosesBeforeTheScreen) {
     game.ui().ShowUI(Paths::UI_SETTINGS);
-    GameObject& name = Screen(Paths::UI_SETTINGS).AddChild("NameChangeUI");
-    GameObject& confirm = name.AddChild("NameChangeConfirmationUI");
+    // The screen's own name editor, with its confirmation open.
+    platform::Transform* editor = Screen(Paths::UI_SETTINGS).transform().Find("NameChangeUI");
+    ASSERT_NE(editor, nullptr);
+    GameObject& name = editor->gameObject();
+    GameObject& confirm = name.transform().Find("NameChangeConfirmationUI")->gameObject();
+    name.SetActive(true);
+    confirm.SetActive(true);
     game.world.Step();
     PressBack();
     EXPECT_FALSE(confirm.activeSelf());

@@ -18,7 +18,7 @@
 #include "shell/MainMenuUI.hpp"
 #include "shell/PrologueAnimation.hpp"
 #include "shell/Theme.hpp"
-#include "shell/minimal/CurrencyUI.hpp"
+#include "economy/CurrencyUI.hpp"
 #include "StartupWorld.hpp"
 
 using namespace pimo;

@@ -193,7 +193,9 @@ TEST(HeroBody, GroundTestAndShadowFollowTheGroundBelow) {
         EXPECT_EQ(w.character->CheckGrounded(), c.grounded);
         EXPECT_EQ(shadow.gameObject().activeSelf(), c.shadowShown);
         EXPECT_NEAR(shadow.localScale().x, c.scale < 0.0f ? 0.7f : c.scale, 1e-5f);
-        if (c.shadowShown) EXPECT_NEAR(shadow.position().y, 0.0f, 1e-5f);
+        if (c.shadowShown) {
+            EXPECT_NEAR(shadow.position().y, 0.0f, 1e-5f);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/IAssetManager.hpp"
 #include "core/IAudioSourceSoundManager.hpp"
 #include "core/IBikePowerUp.hpp"
+#include "core/IBossSystem.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IEffectPoolManager.hpp"
 #include "core/IGameplayManager.hpp"
@@ -185,6 +186,7 @@ class StandInRun final : public platform::Component,
                          public IGameplayManager,
                          public IBikePowerUp,
                          public IHelmPowerUp,
+                         public IBossSystem,
                          public IPickupManagerFactory {
 public:
     PIMO_COMPONENT(StandInRun)
@@ -215,6 +217,9 @@ public:
         isHelmet = true;
     }
     bool IsHelmActive() const override { return isHelmet; }
+    void OnBossSpawn(std::string_view) override {}
+    IBossCharacter* GetBossCharacter() const override { return boss; }
+    bool GetBossEscapeState() const override { return bossEscaping; }
 
     int Count(std::string_view name) const {
         int n = 0;
@@ -230,6 +235,8 @@ public:
     int coins = 0;
     int bikesStarted = 0, helmsStarted = 0;
     bool bossSpawned = false;
+    IBossCharacter* boss = nullptr;  // the running fight's boss
+    bool bossEscaping = false;
     std::vector<std::string> sounds;
 };
 

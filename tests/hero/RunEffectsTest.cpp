@@ -46,7 +46,9 @@ TEST(CameraEffects, EffectsSwitchOnByIdAfterEverythingWentOff) {
         effects.SetCameraParticleEffects(c.absent ? nullptr : &c.ids);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(objects[i]->activeSelf(), c.on[i]) << i;
-            if (i < 3) EXPECT_EQ(effects.particles[i].ps->isPlaying(), c.on[i]) << i;
+            if (i < 3) {
+                EXPECT_EQ(effects.particles[i].ps->isPlaying(), c.on[i]) << i;
+            }
         }
     }
 }

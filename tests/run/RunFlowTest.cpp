@@ -50,6 +50,11 @@ TEST(RunFlow, ARunFromTheMenuGoesLiveHalfASecondLaterCountedAndSavedFirst) {
     EXPECT_EQ(started, 1);
     EXPECT_EQ(playsSavedWhenStarted, 1) << "the play is saved before GameStarted";
     EXPECT_EQ(w.session().PlayTimes(), 1);
+    // The game's tuning runs the hero at 20 units a second from the start.
+    const float distance = w.run().tempDistance;
+    w.game.world.StepSeconds(2.0);
+    EXPECT_NEAR(w.run().tempDistance - distance, 40.0f, 0.7f);
+    EXPECT_NEAR(w.run().score, w.run().tempDistance * 0.5f, 1e-3f);
 }
 
 TEST(RunFlow, ScoreIsHalfTheDistanceTimesTheMultiplierAndCoinsFeedTheHudAndProgress) {
@@ -149,7 +154,8 @@ TEST(RunFlow, ACrashStopsTheRunAndTheReviveOfferOpensAfterwards) {
     w.StartRun();
     int stopped = 0;
     auto listener = IGameplayManager::CharacterStopped.Subscribe([&](IGameplayManager*) { ++stopped; });
-    w.game.world.StepSeconds(12.5);
+    w.game.world.StepSeconds(0.5);
+    w.run().timeSinceCrash = 12.5f;  // halves round to even
     w.run().isBike = true;
     w.run().StopCharacter();
     w.run().OnCrash();
@@ -159,7 +165,7 @@ TEST(RunFlow, ACrashStopsTheRunAndTheReviveOfferOpensAfterwards) {
     EXPECT_FALSE(w.run().isBike) << "a crash clears the power flags";
     const auto* clean = w.LastEvent("pl_playtime_clean");
     ASSERT_NE(clean, nullptr);
-    EXPECT_EQ(*clean->params.Find("time_in_second"), platform::AnalyticsValue(std::nearbyint(w.run().totalTime)));
+    EXPECT_EQ(*clean->params.Find("time_in_second"), platform::AnalyticsValue(12.0f));
     EXPECT_FLOAT_EQ(w.run().timeSinceCrash, 0.0f);
     w.run().ShowReviveDialog();
     EXPECT_TRUE(w.Shown(Paths::UI_REVIVE));

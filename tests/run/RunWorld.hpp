@@ -1,5 +1,6 @@
 #pragma once
-// The main scene past its start-up and opening, with the run controller's
+// The main scene past its start-up and opening (by default for a player past
+// the first-run tutorial), with the run controller's
 // engine analytics recorded, ready for a run from the main menu.
 #include <gtest/gtest.h>
 
@@ -20,11 +21,13 @@ namespace pimo::test {
 
 class RunWorld {
 public:
-    RunWorld() {
+    // `tutorialFinished` false: a new player, whose first run is the swipe tutorial.
+    explicit RunWorld(bool tutorialFinished = true) {
         auto recording = std::make_unique<platform::LocalEngineAnalytics>();
         analytics = recording.get();
         platform::Services::Set(std::move(recording));
         game.Build();
+        game.session().SetTutorialFinished(tutorialFinished);
         EXPECT_TRUE(game.RunStartup());
         auto* menu = game.ui().GetUI<MainMenuUI>(Paths::UI_MAIN_MENU);
         game.world.RunUntil([&] { return menu && menu->animationOpeningDone(); }, 900);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountScreens.hpp"
+#include "economy/EconomyScreens.hpp"
 #include "gacha/GachaScreens.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
@@ -18,6 +19,7 @@
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "run/RunScreenPrefabs.hpp"
+#include "run/TutorialPrefabs.hpp"
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
@@ -71,7 +73,9 @@ public:
     explicit ScreenWorld(bool tutorialFinished = false, double dt = 1.0 / 60.0) : world(dt) {
         RegisterScreenPrefabs();
         RunScreenPrefabs::Register();
+        TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
+        EconomyScreens::RegisterTemplates();
         GachaScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);

@@ -18,7 +18,7 @@
 #include "shell/Popup.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/ShopUI.hpp"
-#include "shell/minimal/TutorialUITitle.hpp"
+#include "shell/TutorialUITitle.hpp"
 
 namespace pimo {
 namespace {

@@ -118,6 +118,7 @@ StandInGameServer::StandInGameServer(StandInOptions options)
     m_http.On("POST", "/auth/login", [this](const LoopbackRequest& request) { return HandleExchange(request); });
     m_http.On("GET", "/servertime", [this](const LoopbackRequest& request) { return HandleServerTime(request); });
     RegisterAccountPaths();
+    RegisterEconomyPaths();
 }
 
 StandInGameServer::~StandInGameServer() { m_http.Stop(); }
@@ -585,6 +586,128 @@ void StandInGameServer::RegisterAccountPaths() {
         a["google"] = "";
         a["email"] = "";
         return Signed({{"email", Claim(request, "email")}, {"google", Claim(request, "google")}}, {"email", "google"});
+    });
+}
+
+// --- the wallet, the inventory and the upgrades ------------------------------------------
+//
+// Each path changes the guest's figures the way the game server does and refuses
+// (code -1, nothing changed) what the guest cannot pay.
+
+namespace {
+
+StandInReply Refused(std::string message) {
+    StandInReply refused;
+    refused.code = -1;
+    refused.message = std::move(message);
+    return refused;
+}
+
+// The guest's part record for `itemId`, made with quantity 0 when missing.
+ordered_json& PartOf(StandInAccount& a, int itemId) {
+    if (!a["part"].is_array()) a["part"] = ordered_json::array();
+    for (ordered_json& part : a["part"])
+        if (part.is_object() && IntOf(part.value("item_id", ordered_json())) == itemId) return part;
+    a["part"].push_back({{"item_id", itemId}, {"qty", 0}});
+    return a["part"].back();
+}
+
+StandInReply PremiumReply(const StandInAccount& a, const std::string& category) {
+    return Signed({{"category", category}, {"premium", a["diamond"]}, {"premium2", a["gachacoin"]}},
+                  {"category", "premium", "premium2"});
+}
+
+StandInReply CoinReply(const StandInAccount& a) {
+    return Signed({{"coin", a["coin"]}, {"seasonal", ""}}, {"coin", "seasonal"});
+}
+
+}  // namespace
+
+void StandInGameServer::RegisterEconomyPaths() {
+    AnswerForAccount("currency/add", [](StandInAccount& a, const StandInRecord& request) {
+        const int value = IntOf(request.claims.value("value", ordered_json()));
+        if (value < 0) return Refused("Invalid value");
+        a["coin"] = IntOf(a["coin"]) + value;
+        return CoinReply(a);
+    });
+    AnswerForAccount("currency/dec", [](StandInAccount& a, const StandInRecord& request) {
+        const int value = IntOf(request.claims.value("value", ordered_json()));
+        if (value < 0) return Refused("Invalid value");
+        if (IntOf(a["coin"]) < value) return Refused("Not enough coin");
+        a["coin"] = IntOf(a["coin"]) - value;
+        return CoinReply(a);
+    });
+    // Coins bought with diamonds.
+    AnswerForAccount("currency/add_premium", [](StandInAccount& a, const StandInRecord& request) {
+        const int price = IntOf(request.claims.value("value_dec", ordered_json()));
+        const int coins = IntOf(request.claims.value("value_add", ordered_json()));
+        if (price < 0 || coins < 0) return Refused("Invalid value");
+        if (IntOf(a["diamond"]) < price) return Refused("Not enough premium");
+        a["diamond"] = IntOf(a["diamond"]) - price;
+        a["coin"] = IntOf(a["coin"]) + coins;
+        return CoinReply(a);
+    });
+    // Currency 1 is diamonds ("premium"), 2 gacha coins ("premium2").
+    auto premium = [](int sign) {
+        return [sign](StandInAccount& a, const StandInRecord& request) {
+            const int currency = IntOf(request.claims.value("currency", ordered_json()));
+            const int value = IntOf(request.claims.value("value", ordered_json()));
+            const char* field = currency == 1 ? "diamond" : currency == 2 ? "gachacoin" : nullptr;
+            if (!field || value < 0) return Refused("Invalid value");
+            if (sign < 0 && IntOf(a[field]) < value) return Refused("Not enough premium");
+            a[field] = IntOf(a[field]) + sign * value;
+            return PremiumReply(a, Claim(request, "category"));
+        };
+    };
+    AnswerForAccount("premium/add", premium(1));
+    AnswerForAccount("premium/dec", premium(-1));
+
+    // The quantity sent is the total the guest now holds.
+    AnswerForAccount("inventory/set", [](StandInAccount& a, const StandInRecord& request) {
+        const int itemId = IntOf(request.claims.value("item_id", ordered_json()));
+        const int qty = IntOf(request.claims.value("qty", ordered_json()));
+        if (qty < 0) return Refused("Invalid value");
+        PartOf(a, itemId)["qty"] = qty;
+        return Signed({{"item_id", itemId}, {"qty", qty}}, {"item_id", "qty"});
+    });
+    // "qty" parts given for "value" gacha coins.
+    AnswerForAccount("inventory/trade", [](StandInAccount& a, const StandInRecord& request) {
+        const int itemId = IntOf(request.claims.value("item_id", ordered_json()));
+        const int qty = IntOf(request.claims.value("qty", ordered_json()));
+        const int value = IntOf(request.claims.value("value", ordered_json()));
+        if (qty <= 0 || value < 0) return Refused("Invalid value");
+        ordered_json& part = PartOf(a, itemId);
+        if (IntOf(part["qty"]) < qty) return Refused("Not enough parts");
+        part["qty"] = IntOf(part["qty"]) - qty;
+        a["gachacoin"] = IntOf(a["gachacoin"]) + value;
+        return Signed({{"category", Claim(request, "category")}, {"premium2", a["gachacoin"]}, {"item_id", itemId},
+                       {"qty", part["qty"]}},
+                      {"category", "premium2", "item_id", "qty"});
+    });
+    // A level step paid with "value" coins and "qty" parts of "item_id".
+    AnswerForAccount("powerup/save", [](StandInAccount& a, const StandInRecord& request) {
+        const int powerupId = IntOf(request.claims.value("powerup_id", ordered_json()));
+        const int level = IntOf(request.claims.value("level", ordered_json()));
+        const int coins = IntOf(request.claims.value("value", ordered_json()));
+        const int itemId = IntOf(request.claims.value("item_id", ordered_json()));
+        const int qty = IntOf(request.claims.value("qty", ordered_json()));
+        if (coins < 0 || qty < 0 || level < 1) return Refused("Invalid value");
+        ordered_json& part = PartOf(a, itemId);
+        if (IntOf(a["coin"]) < coins) return Refused("Not enough coin");
+        if (IntOf(part["qty"]) < qty) return Refused("Not enough parts");
+        a["coin"] = IntOf(a["coin"]) - coins;
+        part["qty"] = IntOf(part["qty"]) - qty;
+        if (!a["powerups"].is_array()) a["powerups"] = ordered_json::array();
+        bool found = false;
+        for (ordered_json& powerup : a["powerups"])
+            if (powerup.is_object() && IntOf(powerup.value("powerup_id", ordered_json())) == powerupId) {
+                powerup["level"] = level;
+                found = true;
+            }
+        if (!found) a["powerups"].push_back({{"powerup_id", powerupId}, {"level", level}});
+        return Signed({{"powerup_id", powerupId}, {"level", level}, {"item_id", itemId}, {"qty", part["qty"]},
+                       {"coin", a["coin"]}},
+                      {"powerup_id", "level", "item_id", "qty", "coin"});
     });
 }
 

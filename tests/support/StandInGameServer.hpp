@@ -11,6 +11,11 @@
 //     server.AnswerSecured("currency/add", {.payload = {{"coin", 15}}, .signedKeys = {"coin"}});
 //     server.SetKnobs("currency/add", {.expireToken = true, .times = 1});
 //
+// The wallet, inventory and upgrade paths ("currency/add", "currency/dec",
+// "currency/add_premium", "premium/add", "premium/dec", "inventory/set",
+// "inventory/trade", "powerup/save") change the sending guest's figures and
+// refuse (code -1, nothing changed) what the guest cannot pay.
+//
 // It also keeps an account store: guests by id with everything the server
 // holds of them (see StandInAccount), and answers the account paths on it
 // ("guest/log_in", "user/load", "profile/set", "group/set", the games-service
@@ -191,6 +196,7 @@ private:
 
     bool OpenDataFolder();
     void RegisterAccountPaths();
+    void RegisterEconomyPaths();
     LoopbackResponse HandleExchange(const LoopbackRequest& request);
     LoopbackResponse HandleSecured(const std::string& path, const LoopbackRequest& request);
     LoopbackResponse HandleServerTime(const LoopbackRequest& request);

@@ -1,0 +1,140 @@
+#include "shell/TutorialDialogueScreen.hpp"
+
+#include <string>
+
+#include "core/Paths.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/scene/CloneMap.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/SpritePack.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/ScreenTemplates.hpp"
+#include "shell/Theme.hpp"
+
+namespace pimo {
+
+using platform::Button;
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vector2;
+
+void TutorialDialogueScreen::Hide() { gameObject().SetActive(false); }
+
+void TutorialDialogueScreen::Show() {
+    gameObject().SetActive(true);
+    if (m_dimmerRect) {
+        m_dimmerRect->SetOffsetMin(Vector2(0.0f));
+        m_dimmerRect->SetOffsetMax(Vector2(0.0f));
+    }
+}
+
+void TutorialDialogueScreen::SetUIManager(IUIManager* uiManager) {
+    m_uiManager = uiManager;
+    m_dimmerRect = dimmerRectButton ? dimmerRectButton->gameObject().GetComponent<RectTransform>() : nullptr;
+    m_messageRect = messageRectButton ? messageRectButton->gameObject().GetComponent<RectTransform>() : nullptr;
+    m_guideHandAnimator =
+        guideHandRect ? guideHandRect->gameObject().GetComponentInChildren<platform::Animator>(true) : nullptr;
+    LoadExpressionPackSprites();
+}
+
+void TutorialDialogueScreen::SetMessageText(std::string_view text) {
+    if (messageText) messageText->SetText(std::string(text));
+}
+
+void TutorialDialogueScreen::SetMessageImage(TutorialExpression expression) {
+    const auto index = static_cast<std::size_t>(expression);
+    if (messageImage && index < m_sprites.size()) messageImage->SetSprite(m_sprites[index]);
+}
+
+void TutorialDialogueScreen::SetGuideHand(bool active, const Vector2& direction) {
+    if (guideHandRect) guideHandRect->gameObject().SetActive(active);
+    if (m_guideHandAnimator) {
+        m_guideHandAnimator->SetFloat("BlendX", direction.x);
+        m_guideHandAnimator->SetFloat("BlendY", direction.y);
+    }
+}
+
+void TutorialDialogueScreen::LoadExpressionPackSprites() {
+    m_sprites.clear();
+    const platform::SpritePack pack = platform::SpritePack::Load(Paths::ExpressionPack);
+    for (const auto& sprite : pack.sprites())
+        if (sprite->name.find(kExpressionTag) != std::string::npos) m_sprites.push_back(sprite);
+}
+
+void TutorialDialogueScreen::RemapReferences(const platform::CloneMap& map) {
+    map.RemapInPlace(dimmerRectButton);
+    map.RemapInPlace(messageRectButton);
+    map.RemapInPlace(messageImage);
+    map.RemapInPlace(messageText);
+    map.RemapInPlace(guideHandInstructionText);
+    map.RemapInPlace(guideHandRect);
+}
+
+void TutorialDialogueScreen::BuildTemplate(GameObject& root) {
+    auto& screen = ScreenTemplates::BuildScreen<TutorialDialogueScreen>(root);
+
+    // The dimmer: a tap on it is a tap on the tutorial.
+    GameObject& dimmer = root.AddChild("dimmerRectButton");
+    ScreenTemplates::Stretch(dimmer);
+    Image& shade = dimmer.AddComponent<Image>();
+    Theme::StyleDimmer(shade);
+    screen.dimmerRectButton = &dimmer.AddComponent<Button>();
+    screen.dimmerRectButton->SetTargetGraphic(&shade);
+
+    // The message panel: the hero's face at its left, the message beside it.
+    GameObject& panel = root.AddChild("messageRectButton");
+    ScreenTemplates::Place(panel, Vector2(0.0f, -560.0f), Vector2(940.0f, 300.0f));
+    Image& card = panel.AddComponent<Image>();
+    Theme::StylePanel(card);
+    screen.messageRectButton = &panel.AddComponent<Button>();
+    screen.messageRectButton->SetTargetGraphic(&card);
+
+    GameObject& face = panel.AddChild("messageImage");
+    RectTransform& faceRect = RectTransform::Ensure(face);
+    faceRect.SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+    faceRect.SetSizeDelta(Vector2(200.0f, 200.0f));
+    faceRect.SetAnchoredPosition(Vector2(130.0f, 20.0f));
+    screen.messageImage = &face.AddComponent<Image>();
+    screen.messageImage->SetShape(platform::ImageShape::Ellipse);
+    screen.messageImage->SetColor(Theme::kPrimaryTop);
+    screen.messageImage->SetOutline(Theme::kOutline * 1.6f, Color::White);
+    screen.messageImage->SetShadow(Theme::kShadow, Vector2(0.0f, -Theme::kShadowDrop), Theme::kShadowSoftness);
+    screen.messageImage->SetRaycastTarget(false);
+    for (const float side : {-1.0f, 1.0f})
+        Theme::AddIcon(face, "Eye", platform::ImageShape::Ellipse, Vector2(32.0f * side, 16.0f), 28.0f)
+            .SetColor(Theme::kInk);
+
+    Text& message = ScreenTemplates::AddLabel(panel, "messageText", Vector2(0.0f), Vector2(0.0f), 44.0f);
+    RectTransform& messageRect = RectTransform::Ensure(message.gameObject());
+    messageRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
+    messageRect.SetOffsetMin(Vector2(260.0f, Theme::kPadding));
+    messageRect.SetOffsetMax(Vector2(-Theme::kPadding, -Theme::kPadding));
+    screen.messageText = &message;
+
+    // The guide hand: a pointing marker and its line of text below it.
+    GameObject& hand = root.AddChild("guideHandRect");
+    screen.guideHandRect = &ScreenTemplates::Place(hand, Vector2(0.0f), Vector2(160.0f, 160.0f));
+    GameObject& pointer = hand.AddChild("GuideHand");
+    ScreenTemplates::Stretch(pointer);
+    Image& finger = pointer.AddComponent<Image>();
+    finger.SetShape(platform::ImageShape::Ellipse);
+    finger.SetColor(Color::White.WithAlpha(0.9f));
+    finger.SetOutline(Theme::kOutline * 2.0f, Theme::kPrimaryEdge);
+    finger.SetShadow(Theme::kShadow, Vector2(0.0f, -Theme::kShadowDrop), Theme::kShadowSoftness);
+    finger.SetRaycastTarget(false);
+    pointer.AddComponent<platform::Animator>();
+    Text& instruction = ScreenTemplates::AddLabel(hand, "guideHandInstructionText", Vector2(0.0f, -130.0f),
+                                                  Vector2(420.0f, 80.0f), 44.0f);
+    instruction.SetColor(Theme::kOnColour);
+    instruction.SetShadow(Theme::kTextShade, Vector2(0.0f, -3.0f));
+    screen.guideHandInstructionText = &instruction;
+    hand.SetActive(false);
+}
+
+}  // namespace pimo
