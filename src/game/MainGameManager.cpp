@@ -26,8 +26,10 @@
 #include "gacha/LootBoxManager.hpp"
 #include "game/ConnectionGameAdapter.hpp"
 #include "game/HardwareBackButton.hpp"
+#include "inbox/InboxScreens.hpp"
 #include "inbox/MessagesManager.hpp"
 #include "inbox/NewsManager.hpp"
+#include "inbox/PopupRedeem3D.hpp"
 #include "net/ConnectionScreens.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
@@ -48,7 +50,6 @@
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/Popup.hpp"
-#include "shell/minimal/PopupRedeem3D.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "social/AchievementsManager.hpp"
 #include "social/DailyTasksManager.hpp"
@@ -358,6 +359,7 @@ Routine MainGameManager::LoadAndInitializeGameComponents() {
     Note("screens");
     if (m_uiManager) co_await m_uiManager->InitializeAllUI();
     if (m_ui3DManager) co_await m_ui3DManager->InitializeAllUI();
+    if (m_uiManager) InboxScreens::AttachRedeemDialog(*m_uiManager);
     if (m_gameplayManager) m_gameplayManager->InitiateVariables();
     if (MainMenuUI* menu = m_uiManager ? m_uiManager->GetUI<MainMenuUI>(Paths::UI_MAIN_MENU) : nullptr)
         menu->UpdateHighScoreText();

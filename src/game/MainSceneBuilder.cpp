@@ -22,6 +22,7 @@
 #include "hero/HeroFacing.hpp"
 #include "hero/HeroFigure.hpp"
 #include "hero/HeroPrefabs.hpp"
+#include "inbox/InboxScreens.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -125,6 +126,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
     GachaScreens::RegisterTemplates();
+    InboxScreens::RegisterTemplates();
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();

@@ -153,6 +153,8 @@ public:
     int GetMaxBossLife() const override { return 0; }
     bool GetBossEscapeState() const override { return false; }
 
+    // Where the last revive laid its coins (the path points; each coin lies 1 unit above).
+    const std::vector<platform::Vector3>& reviveCoinPositions() const { return m_reviveCoinPositions; }
     // Runs asked for by StartGame, and the stage of the last one.
     int runsStarted() const { return m_runsStarted; }
     const std::string& lastStage() const { return m_lastStage; }

@@ -42,8 +42,8 @@
 #include "shell/IUIManager.hpp"
 #include "shell/LangText.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
-#include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
+#include "shell/MailboxEvents.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
@@ -202,7 +202,7 @@ void MainMenuUI::Awake() {
     m_isActive = false;
     if (m_layout.startButton) WireButtons();
     // The screens that open over the menu give its buttons back when they close.
-    for (platform::Event<>* closed : {&SettingsUI::backButtonPressed, &MailboxUI::backButtonPressed,
+    for (platform::Event<>* closed : {&SettingsUI::backButtonPressed, &MailboxEvents::backButtonPressed,
                                       &LeaderboardUI::backButtonPressed, &MissionsUI::backButtonPressed})
         m_backButtonListeners.push_back(closed->Subscribe([this] { EnableButton(); }));
     // The album screen is never created: its button would leave the player on an

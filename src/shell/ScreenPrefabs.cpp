@@ -32,13 +32,10 @@
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
-#include "shell/minimal/MailboxUI.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/minimal/PlayScreenBossUI.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
-#include "shell/minimal/PopupRedeem.hpp"
-#include "shell/minimal/PopupRedeem3D.hpp"
 #include "shell/minimal/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
@@ -191,7 +188,6 @@ void RegisterMenuScreens() {
     Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
-    Placeholder<MailboxUI>(Paths::UI_MAILBOX, LangID::LABEL_GIFT_MAILBOX_TITLE);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<MissionsUI>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
@@ -222,10 +218,6 @@ void RegisterPopups() {
     PopupScreen<PopUpShop>(Paths::UI_POPUP_SHOP);
     PopupScreen<Popup>(Paths::UI_POPUP_ADS_NOT_AVAILABLE);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC_SECOND);
-    Prefabs::Register(UIPath(Paths::UI_POPUP_REDEEM), [](GameObject& root) {
-        ScreenTemplates::BuildPopup<Popup>(root);
-        root.AddComponent<PopupRedeem>();
-    });
     // A plain popup until the account registers its choice popup over it.
     PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_LOAD_DATA);
     PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_CONFIRMATION);
@@ -235,7 +227,6 @@ void RegisterPopups() {
 void Register3DScreens() {
     const int width = platform::Screen::width();
     const int height = platform::Screen::height();
-    Screen3D<PopupRedeem3D>(Paths::UI_POPUP_REDEEM_3D, width, height, 16);
     Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
 }
 

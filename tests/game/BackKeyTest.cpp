@@ -43,9 +43,19 @@ protected:
         InputInjector::PressKey(KeyCode::Escape);
         game.world.Step(2);
     }
-    // A tap on the centre of the named control below `root`.
+    // The first object named `name` anywhere below `root`, depth first.
+    static platform::Transform* FindDeep(platform::Transform& root, std::string_view name) {
+        for (int i = 0; i < root.childCount(); ++i) {
+            platform::Transform* child = root.GetChild(i);
+            if (child->gameObject().name() == name) return child;
+            if (platform::Transform* found = FindDeep(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    // A tap on the centre of the named control below `root` (a path, or a name at any depth).
     void Tap(GameObject& root, std::string_view name) {
         platform::Transform* control = root.transform().Find(name);
+        if (!control) control = FindDeep(root.transform(), name);
         ASSERT_NE(control, nullptr) << name;
         const platform::Vector2 at = platform::RectTransform::Ensure(control->gameObject()).screenRect().center();
         InputInjector::MouseClick(at);
@@ -77,7 +87,7 @@ struct MenuExit {
 constexpr const char* kPop = "general_pop_button";
 constexpr const char* kPopMenu = "general_pop_menu_button";
 const MenuExit kMenuExits[] = {
-    {"SettingsButton", Paths::UI_SETTINGS, kPop, "Hide"},        {"NewsButton", Paths::UI_MAILBOX, kPop},
+    {"SettingsButton", Paths::UI_SETTINGS, kPop, "Hide"},        {"NewsButton", Paths::UI_MAILBOX, kPop, "CloseButton"},
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
     {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu},
     {"GachaButton", Paths::UI_GACHAPON, kPopMenu, "backButton"},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},

@@ -20,6 +20,7 @@
 #include "hero/Coin.hpp"
 #include "hero/IMainCharacter.hpp"
 #include "platform/engine/Time.hpp"
+#include "platform/math/VectorMath.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/ui/InputScriptPlayer.hpp"
 #include "platform/ui/Text.hpp"
@@ -74,10 +75,16 @@ struct WholeRun {
         track().GetObstacleManager()->SpawnObjectInstantly("AmbrelTownBarrier", Vector3(at.x, 0.0f, at.z + ahead),
                                                             track().GetCurrentIndex());
     }
-    int CoinsInPlay() {
+    // Coins in play that lie where the last revive laid its coins.
+    int ReviveCoinsInPlay() {
         int n = 0;
-        for (const ITrackObject* o : track().GetPowerUpManager()->activeObjects())
-            n += o->Spawned() && dynamic_cast<const Coin*>(o) != nullptr;
+        for (const Vector3& p : run().reviveCoinPositions())
+            for (const ITrackObject* o : track().GetPowerUpManager()->activeObjects())
+                if (o->Spawned() && dynamic_cast<const Coin*>(o) &&
+                    platform::Distance(o->GetWorldPosition(), p + Vector3(0.0f, 1.0f, 0.0f)) < 1e-3f) {
+                    ++n;
+                    break;
+                }
         return n;
     }
     // Steps a frame at a time, letting real time pass, until `done` (at most 5 real seconds).
@@ -147,12 +154,12 @@ TEST(WholeRun, FromThePlayButtonThroughTwoCrashesAReviveAndTheResultToARetry) {
     ASSERT_NE(r.w.LastEvent("pl_stop"), nullptr);
 
     // A completed video revives him: coins laid in three lanes, a count-down in game time, running again.
-    const int coinsLaidBefore = r.CoinsInPlay();
     // The stand-in ad network answers on its own thread after a few real milliseconds.
     ASSERT_TRUE(r.StepWhileWaiting([] { return AdsManager::hasLoadedAds(); }));
     r.Input("tap adsReviveButton");
     ASSERT_TRUE(r.StepWhileWaiting([&] { return !r.w.Shown(Paths::UI_REVIVE); }));
-    EXPECT_GE(r.CoinsInPlay() - coinsLaidBefore, 100) << "the revive's 120 coins, less any left behind meanwhile";
+    EXPECT_EQ(r.run().reviveCoinPositions().size(), 120u);
+    EXPECT_EQ(r.ReviveCoinsInPlay(), 120) << "40 rows in each of the three lanes";
     EXPECT_TRUE(r.w.Shown(Paths::UI_COUNTDOWN));
     EXPECT_FALSE(r.run().isRunning);
     r.w.game.world.StepSeconds(2.5);

@@ -15,6 +15,7 @@
 #include "core/Paths.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PlayerSession.hpp"
+#include "inbox/InboxScreens.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -77,6 +78,7 @@ public:
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
         GachaScreens::RegisterTemplates();
+        InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);

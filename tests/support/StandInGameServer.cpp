@@ -734,6 +734,25 @@ void StandInGameServer::SetRequestSignature(const std::string& path, std::vector
     m_paths[path].customSignaturePath = std::move(customSignaturePath);
 }
 
+void StandInGameServer::AnswerPlain(const std::string& method, const std::string& path, PlainAnswer answer) {
+    m_http.On(method, "/" + path, [this, path, answer = std::move(answer)](const LoopbackRequest& request) {
+        StandInRecord record = NewRecord(request, path);
+        const StandInKnobs knobs = TakeKnobs(path);
+        record.opened = true;
+        record.signatureOk = true;
+        LoopbackResponse response = knobs.httpStatus != 0
+                                        ? LoopbackResponse::Text("Internal Server Error", knobs.httpStatus)
+                                        : answer(request);
+        response.delay = knobs.delay;
+        return Finish(std::move(record), std::move(response));
+    });
+}
+
+std::string StandInGameServer::ServerTime() const {
+    std::lock_guard lock(m_mutex);
+    return m_humantime;
+}
+
 void StandInGameServer::SetKnobs(const std::string& path, StandInKnobs knobs) {
     std::lock_guard lock(m_mutex);
     m_paths[path].knobs = std::move(knobs);

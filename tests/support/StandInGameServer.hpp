@@ -157,6 +157,10 @@ public:
     void AnswerSecured(const std::string& path, std::function<StandInReply(const StandInRecord&)> reply);
     // Answers a sealed POST path for the sending guest's account (see above).
     void AnswerForAccount(const std::string& path, AccountHandler handler);
+    // Answers a plain path (no seal, no token), such as a cached GET or a picture; the
+    // path's knobs for delay and HTTP status apply, and the request is recorded.
+    using PlainAnswer = std::function<LoopbackResponse(const LoopbackRequest&)>;
+    void AnswerPlain(const std::string& method, const std::string& path, PlainAnswer answer);
     // The payload keys the client signs for `path`, in order (default: every claim of the
     // caller's, in claim order), and a custom signature path.
     void SetRequestSignature(const std::string& path, std::vector<std::string> signedKeys,
@@ -165,6 +169,8 @@ public:
     // The "humantime" of "servertime" replies and the "time" of the log-in's.
     void SetServerTime(std::string humantime);
     void SetNewestVersion(std::string version);
+    // The "humantime" the server reports now.
+    std::string ServerTime() const;
 
     // --- the account store ---
     // A copy of one guest, or nullopt.

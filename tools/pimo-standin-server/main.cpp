@@ -28,6 +28,7 @@
 #include "platform/json/JsonRecord.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "support/StandInGameServer.hpp"
+#include "support/StandInInbox.hpp"
 
 namespace {
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         std::cout << record.method << " " << record.path << " " << record.Verdict() << std::endl;
     };
     pimo::test::StandInGameServer server(options);
+    pimo::test::StandInInbox inbox(server);  // gifts, news and redeem codes
     if (!server.IsRunning()) {
         std::cerr << "pimo-standin-server: cannot listen on 127.0.0.1:" << *port << " or use " << serverDir.string()
                   << "\n";

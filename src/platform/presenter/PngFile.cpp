@@ -40,6 +40,29 @@ bool PngFile::Write(const std::filesystem::path& path, const PixelImage& image) 
     return true;
 }
 
+namespace {
+
+// Reads the pixels of a begun read, refusing sizes no sprite has.
+std::optional<PixelImage> FinishRead(png_image& png, const std::string& what) {
+    // Larger pictures are not sprites; refuse rather than allocate without bound.
+    constexpr png_uint_32 kMaxSide = 8192;
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        Log::Warning("PNG: " + what + " has an unusable size");
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    PixelImage image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.bytes().data(), 0, nullptr)) {
+        Log::Warning("PNG: " + what + " is damaged: " + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace
+
 std::optional<PixelImage> PngFile::Read(const std::filesystem::path& path) {
     png_image png;
     std::memset(&png, 0, sizeof png);
@@ -49,21 +72,42 @@ std::optional<PixelImage> PngFile::Read(const std::filesystem::path& path) {
         png_image_free(&png);
         return std::nullopt;
     }
-    // Larger pictures are not sprites; refuse rather than allocate without bound.
-    constexpr png_uint_32 kMaxSide = 8192;
-    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
-        Log::Warning("PNG: " + path.string() + " has an unusable size");
+    return FinishRead(png, path.string());
+}
+
+std::optional<PixelImage> PngFile::Decode(ByteView bytes) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (bytes.empty() || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        Log::Warning(std::string("PNG: the picture in memory does not read") + (bytes.empty() ? "" : ": ") +
+                     (bytes.empty() ? "" : png.message));
         png_image_free(&png);
         return std::nullopt;
     }
+    return FinishRead(png, "the picture in memory");
+}
+
+std::optional<Bytes> PngFile::Encode(const PixelImage& image) {
+    if (image.width() <= 0 || image.height() <= 0) return std::nullopt;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
     png.format = PNG_FORMAT_RGBA;
-    PixelImage image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, image.bytes().data(), 0, nullptr)) {
-        Log::Warning("PNG: " + path.string() + " is damaged: " + png.message);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.bytes().data(), 0, nullptr)) {
         png_image_free(&png);
         return std::nullopt;
     }
-    return image;
+    Bytes out(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.bytes().data(), 0, nullptr)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    out.resize(size);
+    return out;
 }
 
 }  // namespace pimo::platform

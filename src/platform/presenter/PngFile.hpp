@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/crypto/Bytes.hpp"
 #include "platform/presenter/PixelImage.hpp"
 
 namespace pimo::platform {
@@ -17,6 +18,10 @@ public:
     // Any PNG, converted to 8-bit RGBA; nullopt (and a warning) when the file
     // is missing or not a readable PNG.
     static std::optional<PixelImage> Read(const std::filesystem::path& path);
+    // The same two in memory: an 8-bit RGBA PNG of the picture, and any PNG's
+    // pixels (nullopt and a warning for bytes that are not a readable PNG).
+    static std::optional<Bytes> Encode(const PixelImage& image);
+    static std::optional<PixelImage> Decode(ByteView bytes);
 };
 
 }  // namespace pimo::platform

@@ -9,6 +9,8 @@
 #include "platform/math/StableHash.hpp"
 #include "platform/presenter/PngFile.hpp"
 #include "platform/resources/Resources.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/web/WebTexture.hpp"
 
 namespace pimo::platform {
 
@@ -30,6 +32,9 @@ void SpriteArt::Reset() {
     for (auto& [name, picture] : m_pictures)
         if (picture && picture->texture) SDL_DestroyTexture(picture->texture);
     m_pictures.clear();
+    for (auto& [address, entry] : m_memoryPictures)
+        if (entry.picture && entry.picture->texture) SDL_DestroyTexture(entry.picture->texture);
+    m_memoryPictures.clear();
     m_files.reset();
 }
 
@@ -61,6 +66,33 @@ std::optional<SpriteArt::Picture> SpriteArt::Find(const std::string& textureName
         }
     }
     m_pictures.emplace(textureName, picture);
+    return picture;
+}
+
+std::optional<SpriteArt::Picture> SpriteArt::Find(const Sprite& sprite) {
+    if (!sprite.textureData) return Find(sprite.texture);
+    const void* key = sprite.textureData.get();
+    if (auto it = m_memoryPictures.find(key); it != m_memoryPictures.end()) return it->second.picture;
+    // A screen keeps a few downloaded pictures at a time; forget the old ones now and then.
+    constexpr std::size_t kMaxMemoryPictures = 64;
+    if (m_memoryPictures.size() >= kMaxMemoryPictures) {
+        for (auto& [address, entry] : m_memoryPictures)
+            if (entry.picture) SDL_DestroyTexture(entry.picture->texture);
+        m_memoryPictures.clear();
+    }
+    std::optional<Picture> picture;
+    const auto* downloaded = static_cast<const WebTexture*>(sprite.textureData.get());
+    if (const std::optional<PixelImage> image = PngFile::Decode(downloaded->bytes)) {
+        SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 image->width(), image->height());
+        if (texture && SDL_UpdateTexture(texture, nullptr, image->bytes().data(), image->width() * 4) == 0) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            picture = Picture{texture, image->width(), image->height()};
+        } else if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    m_memoryPictures.emplace(key, MemoryPicture{sprite.textureData, picture});
     return picture;
 }
 

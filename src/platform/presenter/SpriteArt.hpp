@@ -5,6 +5,7 @@
 // in for it, the same colour for the same sprite name every time.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace pimo::platform {
+
+struct Sprite;
 
 class SpriteArt {
 public:
@@ -31,6 +34,10 @@ public:
 
     // The picture of a texture, or nullopt when it has no readable PNG file.
     std::optional<Picture> Find(const std::string& textureName);
+    // The picture of a sprite: a downloaded picture it holds in memory (its
+    // texture data is a WebTexture; PNG pictures are drawn, others stand in),
+    // else its texture's file.
+    std::optional<Picture> Find(const Sprite& sprite);
     // The colour that stands in for a sprite without a picture: named
     // colours for the common icons ("coin", "diamond" ...), else a light
     // colour from the name.
@@ -44,6 +51,12 @@ private:
     SDL_Renderer* m_renderer;
     std::optional<std::map<std::string, std::filesystem::path>> m_files;  // texture name -> PNG
     std::map<std::string, std::optional<Picture>> m_pictures;            // nullopt: no usable file
+    // Downloaded pictures by their data, which is held so its address stays theirs.
+    struct MemoryPicture {
+        std::shared_ptr<const void> data;
+        std::optional<Picture> picture;
+    };
+    std::map<const void*, MemoryPicture> m_memoryPictures;
 };
 
 }  // namespace pimo::platform

@@ -243,7 +243,7 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
         FillQuad(world, shown, ToBytes(tinted, alpha));
         return;
     }
-    const std::optional<SpriteArt::Picture> picture = m_art.Find(sprite->texture);
+    const std::optional<SpriteArt::Picture> picture = m_art.Find(*sprite);
     if (!picture) {
         // A flat colour stands in for the missing picture, in the image's shape.
         const Color standIn = Multiply(tinted, SpriteArt::StandIn(sprite->name));

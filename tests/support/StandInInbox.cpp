@@ -1,0 +1,250 @@
+#include "support/StandInInbox.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "platform/json/JsonValue.hpp"
+#include "platform/presenter/PixelImage.hpp"
+#include "platform/presenter/PngFile.hpp"
+#include "platform/time/DateTime.hpp"
+
+namespace pimo::test {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+std::string TimeText(const platform::DateTime& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
+                  time.Hour(), time.Minute(), time.Second());
+    return text;
+}
+
+int IntClaim(const StandInRecord& request, const char* key) {
+    const ordered_json& value = request.claims.value(key, ordered_json());
+    if (value.is_number_integer()) return value.get<int>();
+    if (value.is_string()) {
+        try {
+            return std::stoi(value.get<std::string>());
+        } catch (...) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int Int(const ordered_json& value) { return value.is_number_integer() ? value.get<int>() : 0; }
+
+// A small picture in the colours of `n`: a sky gradient, a sun and a band of ground.
+std::string NewsPicture(int n) {
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 120;
+    platform::PixelImage image(kWidth, kHeight);
+    const int hue = n % 3;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const auto t = static_cast<std::uint8_t>(255 * y / kHeight);
+            platform::Rgba8 pixel{static_cast<std::uint8_t>(hue == 0 ? 255 : 90 + t / 3),
+                                  static_cast<std::uint8_t>(hue == 1 ? 220 : 120 + t / 4),
+                                  static_cast<std::uint8_t>(hue == 2 ? 120 : 255 - t / 2), 255};
+            const int dx = x - 180;
+            const int dy = y - 40;
+            if (dx * dx + dy * dy < 22 * 22) pixel = {255, 236, 120, 255};
+            if (y > 90) pixel = {90, 190, 110, 255};
+            image.Set(x, y, pixel);
+        }
+    const std::optional<platform::Bytes> bytes = platform::PngFile::Encode(image);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+}  // namespace
+
+StandInInbox::StandInInbox(StandInGameServer& server) : m_server(server), m_now(server.ServerTime()) {
+    m_news = DefaultNews(server.BaseUrl());
+    m_codes["PIMO2027"] = StandInCode{0, 3, 500, "Happy new year from Pimo!", server.BaseUrl() + "news/2.png"};
+    m_codes["DIAMONDS"] = StandInCode{25, 0, 0, "A handful of diamonds", server.BaseUrl() + "news/1.png"};
+
+    server.AnswerForAccount("redeem/inbox", [this](StandInAccount& account, const StandInRecord&) {
+        return Inbox(account);
+    });
+    server.AnswerForAccount("redeem/claim", [this](StandInAccount& account, const StandInRecord& request) {
+        return Claim(account, request);
+    });
+    server.AnswerForAccount("redeem/get", [this](StandInAccount& account, const StandInRecord& request) {
+        return Redeem(account, request);
+    });
+    server.AnswerPlain("GET", "update/check_get_news", [this](const LoopbackRequest&) {
+        ordered_json body = ordered_json::object();
+        body["code"] = 1;
+        body["message"] = "Success";
+        std::lock_guard lock(m_mutex);
+        body["data"] = {{"News", m_news}};
+        return LoopbackResponse::Json(platform::json::WriteJson(body));
+    });
+    for (int n = 1; n <= 3; ++n)
+        server.AnswerPlain("GET", "news/" + std::to_string(n) + ".png", [n](const LoopbackRequest&) {
+            LoopbackResponse response = LoopbackResponse::Text(NewsPicture(n));
+            response.contentType = "image/png";
+            return response;
+        });
+}
+
+StandInAccount StandInInbox::Gift(int redeemId, int type, std::string text, int premium, int premium2, int coin,
+                                  double hoursLeft, int partItem, int partValue, std::string color) {
+    StandInAccount gift = ordered_json::object();
+    gift["type"] = type;
+    gift["redeem_id"] = redeemId;
+    gift["text"] = std::move(text);
+    gift["premium"] = premium;
+    gift["premium2"] = premium2;
+    gift["coin"] = coin;
+    gift["part_item"] = partItem;
+    gift["part_value"] = partValue;
+    gift["hours_left"] = hoursLeft;  // turned into "end_date" against the server's time
+    gift["collected"] = 0;
+    gift["color"] = std::move(color);
+    return gift;
+}
+
+std::vector<StandInAccount> StandInInbox::WelcomeGifts() {
+    return {Gift(9001, 5, "", 10, 0, 300, 70.0), Gift(9002, 2, "2", 0, 2, 1000, 30.0),
+            Gift(9003, 3, "A gift from our friends at the bakery", 0, 0, 250, 5.0),
+            Gift(9004, 4, "Winter festival", 5, 1, 0, 0.5, 0, 0, "blue")};
+}
+
+ordered_json StandInInbox::DefaultNews(const std::string& baseUrl) {
+    ordered_json news = ordered_json::array();
+    auto item = [&](int id, std::string title, std::string heading, std::string text, std::string link, int picture) {
+        news.push_back({{"id", id},
+                        {"title", std::move(title)},
+                        {"content_title", std::move(heading)},
+                        {"content_text", std::move(text)},
+                        {"link", std::move(link)},
+                        {"spritePath", ""},
+                        {"imageURL", baseUrl + "news/" + std::to_string(picture) + ".png"}});
+    };
+    item(3, "Winter festival", "Snow is falling on Ambrel Town",
+         "Run through the snowy streets until the end of January and collect the festival gifts.",
+         "https://example.com/pimo/winter", 1);
+    item(2, "New friend: Tansy", "Say hello to Tansy", "Tansy's magnet pulls every coin in reach. Raise her friendship!",
+         "", 2);
+    item(1, "Welcome to Pimo", "Thank you for playing", "Swipe to change lanes, jump and slide. Have fun!", "", 3);
+    return news;
+}
+
+void StandInInbox::SetGifts(int guestId, std::vector<StandInAccount> gifts) {
+    std::optional<StandInAccount> account = m_server.Account(guestId);
+    if (!account) account = StandInGameServer::NewAccount(guestId, "", "Guest" + std::to_string(guestId));
+    (*account)["inbox"] = ordered_json(std::move(gifts));
+    m_server.PutAccount(std::move(*account));
+}
+
+void StandInInbox::SetNews(ordered_json items) {
+    std::lock_guard lock(m_mutex);
+    m_news = std::move(items);
+}
+
+void StandInInbox::SetCode(std::string code, StandInCode reward) {
+    std::lock_guard lock(m_mutex);
+    m_codes[std::move(code)] = std::move(reward);
+}
+
+StandInReply StandInInbox::Inbox(StandInAccount& account) {
+    if (!account.contains("inbox") || !account["inbox"].is_array()) account["inbox"] = ordered_json(WelcomeGifts());
+    const std::string& nowText = m_now;
+    const platform::DateTime now = platform::DateTime::Parse(nowText).value_or(platform::DateTime());
+    ordered_json inbox = ordered_json::array();
+    for (const ordered_json& gift : account["inbox"]) {
+        ordered_json message = gift;
+        message.erase("hours_left");
+        message["game_id"] = 1;
+        message["guest_id"] = account["guest_id"];
+        message["current_date"] = nowText;
+        const double hours = gift.value("hours_left", 72.0);
+        message["end_date"] = TimeText(now + platform::TimeSpan::FromSeconds(hours * 3600.0));
+        inbox.push_back(std::move(message));
+    }
+    StandInReply reply;
+    reply.payload = {{"inbox", inbox}};
+    return reply;
+}
+
+StandInReply StandInInbox::Claim(StandInAccount& account, const StandInRecord& request) {
+    const int redeemId = IntClaim(request, "redeem_id");
+    ordered_json* gift = nullptr;
+    if (account.contains("inbox") && account["inbox"].is_array())
+        for (ordered_json& g : account["inbox"])
+            if (Int(g.value("redeem_id", ordered_json())) == redeemId) gift = &g;
+    StandInReply refused;
+    refused.code = -1;
+    if (!gift) {
+        refused.message = "Gift not found";
+        return refused;
+    }
+    if (gift->value("collected", 0) != 0) {
+        refused.message = "Already collected";
+        return refused;
+    }
+    if (gift->value("hours_left", 72.0) <= 0.0) {
+        refused.message = "Redeem expired!";
+        return refused;
+    }
+    (*gift)["collected"] = 1;
+    const int coin = gift->value("coin", 0);
+    const int premium = gift->value("premium", 0);
+    const int premium2 = gift->value("premium2", 0);
+    account["coin"] = Int(account["coin"]) + coin;
+    account["diamond"] = Int(account["diamond"]) + premium;
+    account["gachacoin"] = Int(account["gachacoin"]) + premium2;
+    const int type = gift->value("type", 0);
+    std::string image;
+    if (type == 3) image = m_server.BaseUrl() + "news/3.png";
+    if (type == 4) image = gift->value("color", std::string());
+    ordered_json payload = {{"redeem_id", redeemId}, {"image", image}, {"text", gift->value("text", std::string())},
+                            {"premium", premium},    {"premium2", premium2}, {"coin", coin}};
+    StandInReply reply;
+    reply.payload = std::move(payload);
+    reply.signedKeys = {"redeem_id", "image", "text", "premium", "premium2", "coin"};
+    return reply;
+}
+
+StandInReply StandInInbox::Redeem(StandInAccount& account, const StandInRecord& request) {
+    const std::string code = request.claims.value("code", std::string());
+    std::optional<StandInCode> reward;
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_codes.find(code); it != m_codes.end()) reward = it->second;
+    }
+    if (!account.contains("redeemed") || !account["redeemed"].is_array()) account["redeemed"] = ordered_json::array();
+    bool used = false;
+    for (const ordered_json& c : account["redeemed"])
+        if (c.is_string() && c.get<std::string>() == code) used = true;
+    ordered_json payload = {{"redeem_code", code}, {"image", ""}, {"text", ""},
+                            {"premium", 0},        {"premium2", 0}, {"coin", 0}};
+    const std::vector<std::string> keys = {"redeem_code", "image", "text", "premium", "premium2", "coin"};
+    StandInReply reply;
+    reply.signedKeys = keys;
+    if (!reward || used) {
+        reply.payload = std::move(payload);
+        reply.code = 201;
+        reply.message = "Code not valid";
+        return reply;
+    }
+    account["redeemed"].push_back(code);
+    account["coin"] = Int(account["coin"]) + reward->coin;
+    account["diamond"] = Int(account["diamond"]) + reward->premium;
+    account["gachacoin"] = Int(account["gachacoin"]) + reward->premium2;
+    payload["image"] = reward->image;
+    payload["text"] = reward->text;
+    payload["premium"] = reward->premium;
+    payload["premium2"] = reward->premium2;
+    payload["coin"] = reward->coin;
+    reply.payload = std::move(payload);
+    reply.code = 200;
+    return reply;
+}
+
+}  // namespace pimo::test
