@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/services/deeplink/DeepLinkActivation.hpp"
+#include "platform/web/BaseAddress.hpp"
 
 namespace pimo::app {
 
@@ -108,6 +109,15 @@ bool SetServer(CommandLine& line, const std::string& value, std::string&) {
     return true;
 }
 
+bool SetContent(CommandLine& line, const std::string& value, std::string& error) {
+    if (!platform::BaseAddress::Normalize(value)) {
+        error = "--content needs the content server's address (https, or http on this machine), not " + Quoted(value);
+        return false;
+    }
+    line.content = value;
+    return true;
+}
+
 // One option: its name, the name of its value (none for a switch), its help line,
 // and what it does. A switch's `apply` gets an empty value.
 struct Option {
@@ -128,6 +138,8 @@ const Option kOptions[] = {
     {"--size", "WxH", "screenshot size in pixels (default 720x1280), or the window size", SetSize},
     {"--link", "URI", "deliver URI as a deep link after start-up", SetLink},
     {"--server", "URL", "talk to the game server at URL (https, or http on this machine)", SetServer},
+    {"--content", "URL", "download content bundles from the content server at URL (https, or http on this machine)",
+     SetContent},
     {"--input", "FILE", "play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY\")", SetInput},
     {"--help", "", "show this text",
      [](CommandLine& line, const std::string&, std::string&) { return line.help = true; }},

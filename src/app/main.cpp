@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "core/ContentSettings.hpp"
 #include "game/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
 #include "platform/engine/Engine.hpp"
@@ -84,6 +85,7 @@ int Run(const app::CommandLine& line) {
     // Only now, holding the folder: files a killed run left half-written.
     platform::DataFolder::RemoveStaleTemporaries(folder);
     if (line.server && !ConnectionSettings::SetServerOverride(*line.server)) return 2;
+    if (line.content && !ContentSettings::SetContentOverride(*line.content)) return 2;
     MainSceneBuilder::options().gameServerGiven = line.server.has_value();
 
     // The presenter comes first so that the scene is built for its screen size.

@@ -34,6 +34,7 @@
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/app/Application.hpp"
+#include "platform/bundles/AssetBundle.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/KeyCode.hpp"
@@ -50,6 +51,8 @@
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/Popup.hpp"
+#include "shell/PopUpUpdateAssetBundle.hpp"
+#include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "social/AchievementsManager.hpp"
 #include "social/DailyTasksManager.hpp"
@@ -69,29 +72,30 @@ MainGameManager::AccountSyncStarter& SyncStarter() {
     return starter;
 }
 
-// major.minor.patch as three whole numbers; missing or unreadable parts read as 0.
+// major.minor.patch: three whole decimal numbers separated by points.
 struct Version {
     int major = 0;
     int minor = 0;
     int patch = 0;
 };
 
-Version ParseVersion(std::string_view text) {
+// Nullopt for any other text ("1.2", "1.2.3.4", "1.x.0", "").
+std::optional<Version> ParseVersion(std::string_view text) {
     int parts[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && !text.empty(); ++i) {
+    for (int i = 0; i < 3; ++i) {
         const std::size_t dot = text.find('.');
+        if ((i < 2) == (dot == std::string_view::npos)) return std::nullopt;
         const std::string_view part = text.substr(0, dot);
-        int value = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (error != std::errc() || end != part.data() + part.size()) {
-            PimoDebugger::PrintError("Version part \"" + std::string(part) + "\" is not a whole number");
-            value = 0;
-        }
-        parts[i] = value;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), parts[i]);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || parts[i] < 0)
+            return std::nullopt;
         text = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
     }
-    return {parts[0], parts[1], parts[2]};
+    return Version{parts[0], parts[1], parts[2]};
 }
+
+// The bundles the start-up never downloads.
+bool LeftOutOfDownload(std::string_view name) { return name == "quillonhouse" || name == "boss" || name == "stage"; }
 
 }  // namespace
 
@@ -208,9 +212,13 @@ void MainGameManager::SaveSession() {
 }
 
 void MainGameManager::SetLanguage(std::string_view id, std::string_view path) {
-    // Content bundles come with the content bundle manager; until then the
-    // built-in tables are the only ones.
-    m_language = LanguageLoader::Load(id, path);
+    // The "lang" bundle's copy of the table when that bundle is loaded and has it.
+    m_language = LanguageLoader::Load(id, path, [this](std::string_view assetPath) -> std::optional<std::string> {
+        if (!m_assetManager || !m_assetManager->IsAssetAvailable(Paths::ASSET_BUNDLE_LANG)) return std::nullopt;
+        const platform::AssetBundle* lang = m_assetManager->GetLoadedAssetBundle(Paths::ASSET_BUNDLE_LANG);
+        if (!lang || !lang->Contains(assetPath)) return std::nullopt;
+        return lang->LoadText(assetPath);
+    });
 }
 
 Routine MainGameManager::InitializeLanguage() {
@@ -483,10 +491,18 @@ void MainGameManager::OpenApplicationStore() { platform::Application::OpenURL(Ap
 Routine MainGameManager::CheckApplicationVersion(std::string recentApplicationVersion) {
     m_checkVersion = true;
     co_await platform::WaitUntil([this] { return m_isReadyToCheckVersion; });
-    const Version newest = ParseVersion(recentApplicationVersion);
-    const Version own = ParseVersion(platform::Application::version());
-    const bool forced = own.major < newest.major || (own.major == newest.major && own.minor < newest.minor);
-    const bool optional = !forced && own.major == newest.major && own.minor == newest.minor && own.patch < newest.patch;
+    const std::optional<Version> newest = ParseVersion(recentApplicationVersion);
+    const std::optional<Version> own = ParseVersion(platform::Application::version());
+    if (!newest || !own) {
+        // Nothing to compare: the gate must not hold the start-up for good.
+        platform::Log::Warning("The version check cannot compare \"" + platform::Application::version() +
+                               "\" with \"" + recentApplicationVersion + "\"; it passes");
+        m_confirmCheckVersion = true;
+        co_return;
+    }
+    const bool forced = own->major < newest->major || (own->major == newest->major && own->minor < newest->minor);
+    const bool optional =
+        !forced && own->major == newest->major && own->minor == newest->minor && own->patch < newest->patch;
     if (forced) {
         if (m_securedConnectionManager) co_await m_securedConnectionManager->StopAllConnections();
         ShowUpdateOffer(recentApplicationVersion, true);
@@ -500,18 +516,152 @@ Routine MainGameManager::CheckApplicationVersion(std::string recentApplicationVe
 }
 
 Routine MainGameManager::CheckAssetBundleUpdate() {
-    // Content bundles come with the content bundle manager; the built-in
-    // resources are all there is, so there is nothing to measure or download.
-    m_isWaitingForPlayerChoice = false;
-    m_isAcceptUpdate = false;
+    if (!m_assetManager) {
+        platform::Log::Error("No content bundle manager on the main object; the built-in content serves");
+        co_return;
+    }
+    m_isWaitingForPlayerChoice = true;
+    // Made in a statement of its own: no temporary of the call lives across the wait.
+    Routine sizeCheck = m_assetManager->GetNewVersionSize(
+        [this](float size, bool forceUpdate, bool isSuccess) { OnNewUpdateAvailable(size, forceUpdate, isSuccess); });
+    co_await std::move(sizeCheck);
+    while (m_isWaitingForPlayerChoice) co_await platform::WaitForEndOfFrame();
+    GiveProgressDisplay();
+    if (m_isAcceptUpdate)
+        co_await DownloadAssetBundles();
+    else
+        co_await m_assetManager->LoadFromLocalCache();
     co_await LoadConfigAndLangFromAssetBundle();
 }
 
-Routine MainGameManager::LoadConfigAndLangFromAssetBundle() {
-    if (m_assetManager && m_assetManager->IsAssetAvailable(Paths::ASSET_BUNDLE_SETTING)) {
-        co_await InitializeLanguage();
+void MainGameManager::GiveProgressDisplay() {
+    LoadingScreen* screen = m_uiManager ? m_uiManager->GetUI<LoadingScreen>(Paths::UI_LOADING_SCREEN) : nullptr;
+    platform::Weak<LoadingScreen> loading(screen);
+    m_assetManager->SetDownloadProgressDisplayAction([loading](float progress, float size, std::string_view text) {
+        if (LoadingScreen* shown = loading.get()) shown->ShowDownloadProgressAndText(progress, size, text);
+    });
+}
+
+void MainGameManager::OnNewUpdateAvailable(float size, bool forceUpdate, bool isSuccess) {
+    if (!isSuccess) {
+        ShowGetSizeFailed();
+        return;
+    }
+    m_isWaitingForPlayerChoice = false;
+    if (size > 0.0f) {
+        // New content is downloaded without asking.
+        m_isFromError = false;
+        m_isForceUpdate = forceUpdate;
+        m_isAcceptUpdate = true;
+    } else {
+        m_isAcceptUpdate = false;
     }
 }
+
+PopUpUpdateAssetBundle* MainGameManager::NewUpdatePopup() {
+    platform::GameObject* copy =
+        m_uiManager ? platform::Prefabs::Instantiate(std::string(PopUpUpdateAssetBundle::kTemplatePath),
+                                                     &m_uiManager->GetTransform())
+                    : nullptr;
+    PopUpUpdateAssetBundle* popup = copy ? copy->GetComponent<PopUpUpdateAssetBundle>() : nullptr;
+    if (!popup) platform::Log::Error("The content update popup cannot be made");
+    return popup;
+}
+
+void MainGameManager::ShowGetSizeFailed() {
+    PopUpUpdateAssetBundle* popup = NewUpdatePopup();
+    if (!popup) {
+        OnRefuseAssetBundleUpdate();  // nothing to ask with: go on with the cache
+        return;
+    }
+    popup->ShowFailedVersionCheck(*this, [this] { OnRetryCheckSize(); }, [this] { OnRefuseAssetBundleUpdate(); });
+}
+
+void MainGameManager::OnRetryCheckSize() {
+    StartRoutine(m_assetManager->GetNewVersionSize(
+        [this](float size, bool forceUpdate, bool isSuccess) { OnNewUpdateAvailable(size, forceUpdate, isSuccess); }));
+}
+
+void MainGameManager::OnRefuseAssetBundleUpdate() {
+    AssetBundleAnalyticsSkip();
+    m_isWaitingForPlayerChoice = false;
+    m_isAcceptUpdate = false;
+}
+
+void MainGameManager::OnCancelRefuseAssetBundleUpdate() { ShowAssetBundleDownloadFailed(); }
+
+void MainGameManager::OnRestartDownload() { StartRoutine(DownloadAssetBundle()); }
+
+Routine MainGameManager::DownloadAssetBundles() {
+    StartRoutine(DownloadAssetBundle());
+    while (m_isAcceptUpdate) co_await platform::WaitForEndOfFrame();
+}
+
+Routine MainGameManager::DownloadAssetBundle() {
+    bool failed = false;
+    const platform::AssetBundleManifest manifest = m_assetManager->GetManifest();
+    for (const platform::AssetBundleManifest::Entry& entry : manifest.entries()) {
+        if (LeftOutOfDownload(entry.name) || failed) continue;
+        Routine download = m_assetManager->ExecuteAssetBundleDownloadStack(
+            entry.name, entry.hash,
+            [this, &failed, name = entry.name] {
+                failed = true;
+                AssetBundleAnalyticsFail(name);
+            },
+            [this](const std::string& name) { AssetBundleAnalyticsSuccess(name); });
+        co_await std::move(download);
+    }
+    if (failed)
+        ShowAssetBundleDownloadFailed();
+    else
+        m_isAcceptUpdate = false;
+}
+
+void MainGameManager::ShowAssetBundleDownloadFailed() {
+    m_isFromError = true;
+    PopUpUpdateAssetBundle* popup = NewUpdatePopup();
+    if (!popup) {
+        if (!m_isForceUpdate) OnRefuseAssetBundleUpdate();
+        return;
+    }
+    PopUpUpdateAssetBundle::Action no;
+    if (!m_isForceUpdate) no = [this] { ShowRefuseAssetBundleUpdate(); };
+    popup->ShowFailedUpdateMessage(*this, [this] { OnRestartDownload(); }, std::move(no));
+}
+
+void MainGameManager::ShowRefuseAssetBundleUpdate() {
+    PopUpUpdateAssetBundle* popup = NewUpdatePopup();
+    if (!popup) return;
+    popup->ShowRefuseUpdateMessage(*this, [this] { OnRefuseAssetBundleUpdate(); },
+                                   [this] { OnCancelRefuseAssetBundleUpdate(); });
+}
+
+Routine MainGameManager::LoadConfigAndLangFromAssetBundle() {
+    if (!m_assetManager || !m_assetManager->IsAssetAvailable(Paths::ASSET_BUNDLE_SETTING)) co_return;
+    if (const platform::AssetBundle* config = m_assetManager->GetLoadedAssetBundle(Paths::ASSET_BUNDLE_SETTING)) {
+        const std::string entry = std::string(Paths::ASSET_PREFAB) + "GameplayConfig.asset";
+        if (config->Contains(entry)) {
+            GameplaySetting setting;
+            const std::optional<std::string> text = config->LoadText(entry);
+            if (text && platform::json::FromJsonOverwrite(*text, setting))
+                m_gameplaySetting = std::move(setting);
+            else
+                platform::Log::Warning("The run settings of the \"config\" bundle are unreadable; the built-in ones stay");
+        }
+    }
+    co_await InitializeLanguage();
+}
+
+void MainGameManager::AssetBundleAnalyticsSuccess(const std::string& name) {
+    platform::Log::Warning("Download successful for " + name);
+    platform::Services::engineAnalytics().CustomEvent(ANALYTIC_SUCCESS, {{"AssetBundleName", name}});
+}
+
+void MainGameManager::AssetBundleAnalyticsFail(const std::string& name) {
+    platform::Services::engineAnalytics().CustomEvent(ANALYTIC_FAILED, {{"AssetBundleName", name}});
+}
+
+void MainGameManager::AssetBundleAnalyticsSkip() { platform::Services::engineAnalytics().CustomEvent(ANALYTIC_SKIP); }
 
 void MainGameManager::ShowUpdateOffer(const std::string& newest, bool forced) {
     Popup* offer = m_uiManager ? m_uiManager->GetUI<Popup>(Paths::UI_POPUP_VERSION_UPDATE) : nullptr;
@@ -519,7 +669,7 @@ void MainGameManager::ShowUpdateOffer(const std::string& newest, bool forced) {
         platform::Log::Error("The version update popup does not exist");
         return;
     }
-    const Version v = ParseVersion(newest);
+    const Version v = ParseVersion(newest).value_or(Version{});
     const std::string title = m_language.GetText(LangID::LABEL_UPDATE_TITLE);
     const std::string message =
         platform::TextFormat::Format(m_language.GetText(LangID::LABEL_UPDATE_TEXT_APK), v.major, v.minor, v.patch);
@@ -552,8 +702,17 @@ void MainGameManager::ShowSkipUpdateQuestion() {
     question->Show();
 }
 
-void MainGameManager::BackToDownloadAssetBundle() {
-    PimoDebugger::PrintWarning("Content download is not available in this build");
+void MainGameManager::BackToDownloadAssetBundle() { StartRoutine(StartDownloadAssetBundle()); }
+
+Routine MainGameManager::StartDownloadAssetBundle() {
+    if (!m_uiManager || !m_assetManager) co_return;
+    if (LoadingScreen* loading = m_uiManager->InitiateUI<LoadingScreen>(Paths::UI_LOADING_SCREEN)) loading->Show();
+    GiveProgressDisplay();
+    m_isAcceptUpdate = true;
+    co_await DownloadAssetBundles();
+    if (m_gameplayManager) co_await m_gameplayManager->ReinitiateGameLane();
+    m_uiManager->DestroyUI(Paths::UI_LOADING_SCREEN);
+    co_await platform::Application::UnloadUnusedAssets();
 }
 
 // --- per-frame duties ---

@@ -44,6 +44,7 @@ class InventoryItemManager;
 class LeaderboardManager;
 class LootBoxManager;
 class MessagesManager;
+class PopUpUpdateAssetBundle;
 class NewsManager;
 class SecuredAccountManager;
 class SecuredConnectionManager;
@@ -144,6 +145,8 @@ public:
     bool hascheck() const { return m_hasCheck; }
     bool isWaitingForPlayerChoice() const { return m_isWaitingForPlayerChoice; }
     bool isAcceptUpdate() const { return m_isAcceptUpdate; }
+    bool isForceUpdate() const { return m_isForceUpdate; }
+    bool isFromError() const { return m_isFromError; }
     // The steps of the chain in the order they began ("step1", "sound", "friendship", ...).
     const std::vector<std::string>& startupLog() const { return m_startupLog; }
     // Frame of each entry of startupLog().
@@ -183,8 +186,27 @@ private:
     platform::Routine InitializeMessagesManager();
     platform::Routine ShowPrologueAnimationScreen();
     platform::Routine EndInitializationSequence();
+    // --- content update ---
     platform::Routine CheckAssetBundleUpdate();
+    void OnNewUpdateAvailable(float size, bool forceUpdate, bool isSuccess);
+    void ShowGetSizeFailed();
+    void OnRetryCheckSize();
+    void OnRefuseAssetBundleUpdate();
+    void OnCancelRefuseAssetBundleUpdate();
+    void OnRestartDownload();
+    void ShowAssetBundleDownloadFailed();
+    void ShowRefuseAssetBundleUpdate();
+    platform::Routine DownloadAssetBundles();
+    platform::Routine DownloadAssetBundle();
     platform::Routine LoadConfigAndLangFromAssetBundle();
+    platform::Routine StartDownloadAssetBundle();
+    // Hands the loading screen's progress display to the content bundle manager.
+    void GiveProgressDisplay();
+    // A fresh content-update popup under the 2D screen root; nullptr (logged) when none can be made.
+    PopUpUpdateAssetBundle* NewUpdatePopup();
+    void AssetBundleAnalyticsSuccess(const std::string& name);
+    void AssetBundleAnalyticsFail(const std::string& name);
+    void AssetBundleAnalyticsSkip();
     platform::Routine UpdateisReadyToCheckVersionSequence();
     platform::Routine ChangeSFXorVFXbyEvent();
     platform::Routine TrackTime();

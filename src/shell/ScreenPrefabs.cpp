@@ -45,6 +45,7 @@
 #include "shell/minimal/ShopUI3D.hpp"
 #include "shell/minimal/SuperCarUI3D.hpp"
 #include "shell/PlaceholderScreen.hpp"
+#include "shell/PopUpUpdateAssetBundle.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupQuit.hpp"
 #include "shell/PopupSuccess.hpp"
@@ -165,7 +166,8 @@ void RegisterOverlays() {
 void RegisterStartUpScreens() {
     Screen2D<AnalyticalUI>(Paths::UI_ANALYTICAL);
     Prefabs::Register(UIPath(Paths::UI_PROLOGUE_ANIMATION), PrologueAnimation::BuildTemplate);
-    Screen2D<LoadingScreen>(Paths::UI_LOADING_SCREEN);
+    Prefabs::Register(UIPath(Paths::UI_LOADING_SCREEN), LoadingScreen::BuildTemplate);
+    Prefabs::Register(std::string(PopUpUpdateAssetBundle::kTemplatePath), PopUpUpdateAssetBundle::BuildTemplate);
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
     PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);

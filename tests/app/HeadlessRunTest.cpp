@@ -79,6 +79,9 @@ TEST(HeadlessRun, ARefusedArgumentExitsTwoAtOnceWithItsMessage) {
         {{"--headless", "--seconds", "1", "--data-dir", ""}, "--data-dir needs a folder", "an empty data folder"},
         {{"--headless", "--seconds", "1", "--link", "news"}, "--link needs a link", "a link without a scheme"},
         {{"--headless", "--seconds", "1", "--link", "pimo://open\x01"}, "--link needs a link", "a control character"},
+        {{"--headless", "--seconds", "1", "--content", "http://cdn.example.com/"}, "--content needs",
+         "plain http to another machine"},
+        {{"--headless", "--seconds", "1", "--content", "file:///etc/"}, "--content needs", "not a web address"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -228,6 +228,17 @@ void LoopbackServer::Dispatch(const httplib::Request& raw, httplib::Response& re
     response.status = answer->status;
     for (const auto& [name, value] : answer->headers) response.set_header(name, value);
     response.set_content(answer->body, answer->contentType.c_str());
+    Observer observer;
+    {
+        std::lock_guard lock(m_mutex);
+        observer = m_observer;
+    }
+    if (observer) observer(request, answer->status);
+}
+
+void LoopbackServer::SetObserver(Observer observer) {
+    std::lock_guard lock(m_mutex);
+    m_observer = std::move(observer);
 }
 
 std::optional<LoopbackResponse> LoopbackServer::ServeFile(const LoopbackRequest& request) const {

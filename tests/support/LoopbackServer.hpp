@@ -83,6 +83,10 @@ public:
     // False when `folder` is not a directory.
     bool ServeFolder(std::string urlPrefix, const std::filesystem::path& folder);
 
+    // Called on the server's thread with each request and the status it was answered with.
+    using Observer = std::function<void(const LoopbackRequest&, int status)>;
+    void SetObserver(Observer observer);
+
     // Copy of every request received so far, in arrival order (unanswered ones included).
     std::vector<LoopbackRequest> Requests() const;
     std::size_t RequestCount() const;
@@ -107,10 +111,11 @@ private:
     int m_port = -1;
     std::atomic<bool> m_stopping{false};
 
-    mutable std::mutex m_mutex;  // guards the three members below
+    mutable std::mutex m_mutex;  // guards the members below
     std::map<std::pair<std::string, std::string>, LoopbackHandler> m_handlers;  // (method, path)
     std::vector<std::pair<std::string, std::filesystem::path>> m_folders;      // (url prefix, folder)
     std::vector<LoopbackRequest> m_log;
+    Observer m_observer;  // guarded by m_mutex
 };
 
 }  // namespace pimo::test

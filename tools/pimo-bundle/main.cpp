@@ -5,6 +5,9 @@
 //       folder's name in lower case) and records its hash in
 //       <out-dir>/manifest.json. With --manifest-bundle, also writes the bundle
 //       NAME holding the updated manifest as "AssetBundleManifest".
+//   pimo-bundle build <spec-file> <out-dir>
+//       Packs every bundle a spec names (see BundleSpec) into <out-dir>, with
+//       its manifest.json and manifest bundle: a folder for the content server.
 //   pimo-bundle list <bundle-file>
 //       Prints the bundle's name, hash and entries.
 #include <cstdio>
@@ -16,6 +19,7 @@
 
 #include "platform/bundles/AssetBundle.hpp"
 #include "platform/bundles/BundlePacker.hpp"
+#include "platform/bundles/BundleSpec.hpp"
 #include "platform/bundles/Hash128.hpp"
 
 namespace {
@@ -28,6 +32,7 @@ constexpr int kUsage = 2;
 
 int Usage() {
     std::cerr << "usage: pimo-bundle pack <folder> <out-dir> [--name NAME] [--manifest-bundle NAME]\n"
+                 "       pimo-bundle build <spec-file> <out-dir>\n"
                  "       pimo-bundle list <bundle-file>\n";
     return kUsage;
 }
@@ -73,6 +78,16 @@ int Pack(const std::vector<std::string_view>& args) {
     return kOk;
 }
 
+int Build(const std::vector<std::string_view>& args) {
+    if (args.size() != 2) return Usage();
+    const std::optional<BundleSpec> spec = BundleSpec::Load(std::filesystem::path(args[0]));
+    if (!spec) return kFailed;
+    const auto packed = spec->Build(std::filesystem::path(args[1]));
+    if (!packed) return kFailed;
+    for (const PackedBundle& bundle : *packed) Print(bundle);
+    return kOk;
+}
+
 int List(const std::vector<std::string_view>& args) {
     if (args.size() != 1) return Usage();
     const std::unique_ptr<AssetBundle> bundle = AssetBundle::FromFile(std::filesystem::path(args[0]));
@@ -90,6 +105,7 @@ int main(int argc, char** argv) {
     const std::string_view command = argv[1];
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     if (command == "pack") return Pack(args);
+    if (command == "build") return Build(args);
     if (command == "list") return List(args);
     return Usage();
 }

@@ -112,9 +112,11 @@ bool BundleCache::Remove(std::string_view name, Hash128 hash) const {
 }
 
 std::shared_ptr<BundleRequest> BundleCache::Get(std::string url, std::string name, Hash128 hash,
-                                                double timeoutSeconds, BundleHashCheck check) const {
+                                                double timeoutSeconds, BundleHashCheck check,
+                                                double stallTimeoutSeconds) const {
     auto request = std::make_shared<BundleRequest>(BundleRequest::Tag{}, std::move(url), std::move(name), hash,
                                                    timeoutSeconds, check, *this);
+    request->m_stallTimeoutSeconds = stallTimeoutSeconds;
     request->Begin();
     return request;
 }

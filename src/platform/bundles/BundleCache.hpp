@@ -46,9 +46,11 @@ public:
     // request; otherwise downloaded from `url`, checked, stored and loaded.
     // A download whose bytes fail the check is refused (DataError) and not
     // stored. Completion comes in a later mailbox phase, never inside this call.
-    // `timeoutSeconds` <= 0: none.
+    // `timeoutSeconds` <= 0: none. `stallTimeoutSeconds` > 0 ends a download
+    // that receives nothing for that long (see WebRequest::SetStallTimeout).
     std::shared_ptr<BundleRequest> Get(std::string url, std::string name, Hash128 hash, double timeoutSeconds = 0.0,
-                                       BundleHashCheck check = BundleHashCheck::Content) const;
+                                       BundleHashCheck check = BundleHashCheck::Content,
+                                       double stallTimeoutSeconds = 0.0) const;
 
     // The file of a version; nullopt (logged) for a bad name.
     std::optional<std::filesystem::path> FileFor(std::string_view name, Hash128 hash) const;

@@ -80,6 +80,7 @@ void BundleRequest::LoadFromCache() {
 void BundleRequest::StartDownload() {
     m_download = WebRequest::Get(m_url);
     m_download->SetTimeout(m_timeoutSeconds);
+    m_download->SetStallTimeout(m_stallTimeoutSeconds);
     m_download->SetCompletionHandler([weak = weak_from_this()](WebRequest& download) {
         if (const std::shared_ptr<BundleRequest> self = weak.lock()) self->OnDownloaded(download);
     });

@@ -74,6 +74,7 @@ private:
     std::string m_name;
     Hash128 m_hash;
     double m_timeoutSeconds = 0.0;
+    double m_stallTimeoutSeconds = 0.0;
     BundleHashCheck m_check = BundleHashCheck::Content;
     std::optional<BundleCache> m_cache;  // none for a plain Download
     std::function<void(BundleRequest&)> m_onComplete;

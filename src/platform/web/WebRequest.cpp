@@ -77,6 +77,12 @@ WebRequest& WebRequest::SetTimeout(double seconds) {
     return *this;
 }
 
+WebRequest& WebRequest::SetStallTimeout(double seconds) {
+    if (m_sent) Log::Warning("WebRequest: stall time-out set after Send is ignored");
+    else m_stallTimeoutSeconds = seconds > 0.0 ? seconds : 0.0;
+    return *this;
+}
+
 WebRequest& WebRequest::SetCompletionHandler(std::function<void(WebRequest&)> handler) {
     m_onComplete = std::move(handler);
     return *this;

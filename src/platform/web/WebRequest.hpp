@@ -73,6 +73,10 @@ public:
     // Seconds for the whole transfer; 0 or less means no time-out (the default,
     // except for GetTexture).
     WebRequest& SetTimeout(double seconds);
+    // Ends the transfer with a time-out when no byte arrives for this many
+    // seconds (whole seconds, rounded up), however long the transfer runs in
+    // all; also bounds the connection set-up. 0 or less: none (the default).
+    WebRequest& SetStallTimeout(double seconds);
     // Called once when the request is done, in the mailbox phase (never inside
     // Send or Abort). It may drop the request or send others.
     WebRequest& SetCompletionHandler(std::function<void(WebRequest&)> handler);
@@ -90,6 +94,7 @@ public:
     Method method() const { return m_method; }
     const std::string& url() const { return m_url; }
     double timeoutSeconds() const { return m_timeoutSeconds; }
+    double stallTimeoutSeconds() const { return m_stallTimeoutSeconds; }
     bool isSent() const { return m_sent; }
     bool isDone() const { return m_done; }
     // Share of the reply body received, 0..1; 0 while its length is unknown, 1 once done.
@@ -134,6 +139,7 @@ private:
     std::string m_requestBody;
     std::string m_contentType;
     double m_timeoutSeconds = 0.0;
+    double m_stallTimeoutSeconds = 0.0;
     bool m_wantTexture = false;
     std::function<void(WebRequest&)> m_onComplete;
 

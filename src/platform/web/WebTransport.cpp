@@ -136,6 +136,13 @@ void WebTransport::Configure(WebRequest& request, void* handle) {
     options.Set(CURLOPT_XFERINFODATA, static_cast<void*>(&request));
     if (request.m_timeoutSeconds > 0.0)
         options.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.m_timeoutSeconds * 1000.0)));
+    if (request.m_stallTimeoutSeconds > 0.0) {
+        // Less than a byte a second for that long counts as stalled.
+        const long stall = static_cast<long>(std::ceil(request.m_stallTimeoutSeconds));
+        options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        options.Set(CURLOPT_LOW_SPEED_TIME, stall);
+        options.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(request.m_stallTimeoutSeconds * 1000.0)));
+    }
 
     curl_slist* headers = nullptr;
     bool contentTypeGiven = false;

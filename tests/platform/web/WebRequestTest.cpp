@@ -177,6 +177,28 @@ TEST_F(WebRequestTest, EachOutcomeEndsInItsResultKindAndStatus) {
     EXPECT_LT(cases[4].request->elapsedSeconds(), 0.3);
 }
 
+TEST_F(WebRequestTest, AStallTimeOutEndsATransferThatReceivesNothingButNotOneThatFlows) {
+    server.On("GET", "/stalled", [](const LoopbackRequest&) {
+        LoopbackResponse response = LoopbackResponse::Text("late");
+        response.delay = 4s;
+        return response;
+    });
+    server.On("GET", "/flowing", [](const LoopbackRequest&) { return LoopbackResponse::Text(std::string(4096, 'f')); });
+    auto stalled = WebRequest::Get(server.Url("/stalled"));
+    stalled->SetStallTimeout(1.0);
+    RunInRoutine(stalled);
+    EXPECT_EQ(stalled->result(), WebResult::NetworkError);
+    EXPECT_TRUE(stalled->timedOut());
+    EXPECT_GE(stalled->elapsedSeconds(), 0.9);
+    EXPECT_LT(stalled->elapsedSeconds(), 3.5) << "it does not wait for the reply";
+
+    auto flowing = WebRequest::Get(server.Url("/flowing"));
+    flowing->SetStallTimeout(1.0);
+    RunInRoutine(flowing);
+    EXPECT_TRUE(flowing->succeeded()) << flowing->error();
+    EXPECT_EQ(flowing->bytes().size(), 4096u);
+}
+
 TEST_F(WebRequestTest, APostedFormArrivesWithItsFieldsInOrderAndUnchanged) {
     LoopbackRequest seen;
     server.On("POST", "/currency/add", [&](const LoopbackRequest& request) {
