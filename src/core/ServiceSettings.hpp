@@ -21,6 +21,9 @@ struct ServiceSettings {
     std::string interstitialUnitId2;
     std::string interstitialUnitId3;
     std::string interstitialUnitId4;
+    // The names the ad results give the engine's ad service and the mobile ad network.
+    std::string engineAdsProviderName = "EngineAds";
+    std::string adNetworkProviderName = "AdNetwork";
 
     // The settings in use, read on first use.
     static const ServiceSettings& Active();
@@ -28,7 +31,8 @@ struct ServiceSettings {
     static void ResetActive();
 
     PIMO_JSON_FIELDS(ServiceSettings, pushAppId, adsGameId, mediationAppKey, adNetworkAppId, interstitialUnitId1,
-                     interstitialUnitId2, interstitialUnitId3, interstitialUnitId4)
+                     interstitialUnitId2, interstitialUnitId3, interstitialUnitId4, engineAdsProviderName,
+                     adNetworkProviderName)
 };
 
 }  // namespace pimo

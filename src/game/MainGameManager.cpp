@@ -24,6 +24,7 @@
 #include "gacha/GachaponUI.hpp"
 #include "gacha/GachaponUI3D.hpp"
 #include "gacha/LootBoxManager.hpp"
+#include "game/AdLogServerSender.hpp"
 #include "game/ConnectionGameAdapter.hpp"
 #include "game/HardwareBackButton.hpp"
 #include "inbox/InboxScreens.hpp"
@@ -31,6 +32,7 @@
 #include "inbox/NewsManager.hpp"
 #include "inbox/PopupRedeem3D.hpp"
 #include "net/ConnectionScreens.hpp"
+#include "net/PopupCheckConnection.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/app/Application.hpp"
@@ -262,7 +264,26 @@ void MainGameManager::InitializeAds() {
     platform::Services::ads().Initialize(ids.adsGameId, platform::Application::isDevelopmentBuild);
     platform::Services::adMediation().Initialize(ids.mediationAppKey);
     platform::Services::adMediation().HideBanner();
-    if (AdsManager* ads = AdsManager::instance()) ads->Initialize();
+    AdLogServerSender::Install();
+    if (AdsManager* ads = AdsManager::instance()) {
+        // The connecting popup over a wait for a video, with its own text ticket.
+        ads->connectingDimmer = [this, ticket = -1](bool shown) mutable {
+            auto* popup = m_uiManager ? m_uiManager->GetUI<PopupCheckConnection>(Paths::UI_POPUP_CHECK_CONNECTION)
+                                      : nullptr;
+            if (!popup) return;
+            if (shown) {
+                ticket = popup->AddConnectingText(m_language.GetText(LangID::LABEL_GENERAL_CONNECTING));
+                popup->AddPopup();
+                popup->Show();
+            } else {
+                if (ticket >= 0) popup->RemoveConnectingText(ticket);
+                ticket = -1;
+                popup->RemovePopup(false);
+                popup->Hide();
+            }
+        };
+        ads->Initialize();
+    }
 }
 
 // --- the chain ---
@@ -361,8 +382,8 @@ Routine MainGameManager::LoadAndInitializeGameComponents() {
     co_await InitializePowerUpData();
 
     StartRoutine(InitializeManagers());
-    // No content download runs without the content bundle manager.
-    co_await platform::WaitWhile([this] { return m_isInitializingManagers; });
+    co_await platform::WaitWhile(
+        [this] { return (m_assetManager && m_assetManager->IsDownloading()) || m_isInitializingManagers; });
 
     Note("screens");
     if (m_uiManager) co_await m_uiManager->InitializeAllUI();

@@ -168,8 +168,14 @@ void RegisterStartUpScreens() {
     Prefabs::Register(UIPath(Paths::UI_PROLOGUE_ANIMATION), PrologueAnimation::BuildTemplate);
     Prefabs::Register(UIPath(Paths::UI_LOADING_SCREEN), LoadingScreen::BuildTemplate);
     Prefabs::Register(std::string(PopUpUpdateAssetBundle::kTemplatePath), PopUpUpdateAssetBundle::BuildTemplate);
-    PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
-    PopupScreen<Popup>(Paths::UI_POPUP_VERSION_UPDATE_SECOND);
+    // The version popups ask while the start-up's overlays still cover the screens.
+    for (std::string_view path : {Paths::UI_POPUP_VERSION_UPDATE, Paths::UI_POPUP_VERSION_UPDATE_SECOND})
+        Prefabs::Register(UIPath(path), [](GameObject& root) {
+            ScreenTemplates::BuildPopup<Popup>(root);
+            auto& layer = root.AddComponent<platform::Canvas>();
+            layer.SetOverrideSorting(true);
+            layer.SetSortingOrder(PopUpUpdateAssetBundle::kSortingOrder);
+        });
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);

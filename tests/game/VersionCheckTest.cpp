@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "core/AppConfigs.hpp"
 #include "core/Paths.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/input/InputInjector.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "shell/Popup.hpp"
 #include "StartupWorld.hpp"
 
@@ -64,6 +67,20 @@ TEST(VersionCheck, TheNewestVersionDecidesBetweenGoingOnAForcedUpdateAndAnOffer)
         EXPECT_EQ(game.log.Contains(platform::LogLevel::Warning, "The version check cannot compare"), c.logged);
         if (c.outcome == Outcome::Confirmed) EXPECT_TRUE(game.RunStartup()) << "the gate does not hold the start-up";
     }
+}
+
+TEST(VersionCheck, TheForcedUpdatePopupIsOnTopOfTheLoadingScreenAndTakesTheTap) {
+    StartupWorld game(/*online=*/true);
+    AnswerSyncWith("99.0.0");
+    game.Build();
+    game.world.StepSeconds(6.0);
+    ASSERT_TRUE(game.Shown(Paths::UI_LOADING_SCREEN));
+    auto* offer = game.ui().GetUI<Popup>(Paths::UI_POPUP_VERSION_UPDATE);
+    ASSERT_TRUE(offer && game.Shown(Paths::UI_POPUP_VERSION_UPDATE));
+    const auto* button = offer->layout().positiveButtonObject->GetComponent<platform::RectTransform>();
+    platform::InputInjector::Tap(button->screenRect().center());
+    game.world.Step(3);
+    EXPECT_TRUE(game.log.Contains(std::string(AppConfigs::GooglePlayLink))) << "the tap reached the store button";
 }
 
 TEST(VersionCheck, AfterTheStartUpANewerPatchOffersNothingAndConfirmsNothing) {

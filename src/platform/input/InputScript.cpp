@@ -84,7 +84,13 @@ std::string ParseAction(const std::vector<std::string_view>& t, InputScriptActio
         action.key = *key;
         return {};
     }
-    return "unknown action \"" + std::string(verb) + "\" (tap, swipe or key)";
+    if (verb == "focus") {
+        if (args != 1 || (t[2] != "out" && t[2] != "in")) return "focus needs out or in";
+        action.kind = InputScriptAction::Kind::Focus;
+        action.focused = t[2] == "in";
+        return {};
+    }
+    return "unknown action \"" + std::string(verb) + "\" (tap, swipe, key or focus)";
 }
 
 }  // namespace
@@ -114,7 +120,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (!seconds) return fail("a line starts with the time in seconds (a number of at least 0), not \"" +
                                   std::string(tokens[0]) + "\"");
         action.seconds = *seconds;
-        if (tokens.size() < 2) return fail("an action (tap, swipe or key) follows the time");
+        if (tokens.size() < 2) return fail("an action (tap, swipe, key or focus) follows the time");
         if (std::string why = ParseAction(tokens, action); !why.empty()) return fail(why);
         script.m_actions.push_back(std::move(action));
     }

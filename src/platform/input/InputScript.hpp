@@ -8,6 +8,8 @@
 //                            "MainMenu(Clone)/StartButton")
 //   swipe left|right|up|down a finger swipe through the middle of the screen
 //   key escape|left|right|up|down|space   a press and release
+//   focus out|in             the application loses or regains focus, as when
+//                            the player switches to another app and back
 // SECONDS counts from start-up on the engine's real-time clock, the clock of
 // `--seconds` (a pause of the game does not stop it).
 #include <filesystem>
@@ -24,7 +26,7 @@ namespace pimo::platform {
 enum class SwipeDirection : unsigned char { Left, Right, Up, Down };
 
 struct InputScriptAction {
-    enum class Kind : unsigned char { TapPoint, TapWidget, Swipe, Key };
+    enum class Kind : unsigned char { TapPoint, TapWidget, Swipe, Key, Focus };
 
     double seconds = 0.0;
     Kind kind = Kind::TapPoint;
@@ -32,6 +34,7 @@ struct InputScriptAction {
     std::string widget;   // TapWidget: the end of the object path
     SwipeDirection swipe = SwipeDirection::Left;
     KeyCode key = KeyCode::None;
+    bool focused = true;  // Focus: regained (in) or lost (out)
     int line = 0;  // line number in the file, from 1
 };
 

@@ -32,6 +32,11 @@ ServiceSet& Slots() {
     return set;
 }
 
+std::uint64_t& AdNetworkGeneration() {
+    static std::uint64_t generation = 1;
+    return generation;
+}
+
 template <class Local, class Interface>
 Interface& GetOrMake(std::unique_ptr<Interface>& slot) {
     if (!slot) slot = std::make_unique<Local>();
@@ -67,13 +72,21 @@ std::unique_ptr<IWebView> Services::CreateWebView() {
 void Services::Set(std::unique_ptr<IEngineAnalytics> service) { Slots().engineAnalytics = std::move(service); }
 void Services::Set(std::unique_ptr<IAnalyticsClient> service) { Slots().analytics = std::move(service); }
 void Services::Set(std::unique_ptr<IAdService> service) { Slots().ads = std::move(service); }
-void Services::Set(std::unique_ptr<IAdNetworkClient> service) { Slots().adNetwork = std::move(service); }
+void Services::Set(std::unique_ptr<IAdNetworkClient> service) {
+    Slots().adNetwork = std::move(service);
+    ++AdNetworkGeneration();
+}
 void Services::Set(std::unique_ptr<IAdMediation> service) { Slots().adMediation = std::move(service); }
 void Services::Set(std::unique_ptr<IPushNotifications> service) { Slots().push = std::move(service); }
 void Services::Set(std::unique_ptr<IGamesService> service) { Slots().games = std::move(service); }
 void Services::Set(std::unique_ptr<INativeBridge> service) { Slots().nativeBridge = std::move(service); }
 void Services::SetWebViewFactory(WebViewFactory factory) { Slots().webViewFactory = std::move(factory); }
 
-void Services::Reset() { Slots() = ServiceSet{}; }
+void Services::Reset() {
+    Slots() = ServiceSet{};
+    ++AdNetworkGeneration();
+}
+
+std::uint64_t Services::adNetworkGeneration() { return AdNetworkGeneration(); }
 
 }  // namespace pimo::platform

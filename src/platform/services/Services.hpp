@@ -3,6 +3,7 @@
 // implementation, made on first use; tests and the app may put another in
 // its place. The single process-wide set; Reset() makes fresh local ones.
 // Main thread.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,9 @@ public:
     static void SetWebViewFactory(WebViewFactory factory);
 
     static void Reset();
+    // Changes whenever the ad network may have been replaced (Set or Reset), so
+    // state kept for one network is not taken for another's.
+    static std::uint64_t adNetworkGeneration();
 };
 
 }  // namespace pimo::platform

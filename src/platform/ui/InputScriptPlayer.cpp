@@ -119,6 +119,9 @@ void InputScriptPlayer::Play(const InputScriptAction& action) {
         case InputScriptAction::Kind::Key:
             InputInjector::PressKey(action.key);
             break;
+        case InputScriptAction::Kind::Focus:
+            if (m_engine) m_engine->PostFocus(action.focused);
+            break;
     }
 }
 

@@ -52,6 +52,8 @@ TEST(InputScriptFileTest, ABadLineIsAnErrorNamingTheFileAndLine) {
         {"3 swipe", "swipe needs"},
         {"3 key enter", "key needs"},
         {"3 key up down", "key needs"},
+        {"3 focus", "focus needs"},
+        {"3 focus away", "focus needs"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -60,6 +62,16 @@ TEST(InputScriptFileTest, ABadLineIsAnErrorNamingTheFileAndLine) {
         EXPECT_EQ(error.rfind("in.txt:3: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+TEST(InputScriptFileTest, FocusLinesLoseAndRegainTheApplicationsFocus) {
+    std::string error;
+    auto script = InputScript::Parse("30 focus out\n31 focus in\n", "focus.txt", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->actions().size(), 2u);
+    EXPECT_EQ(script->actions()[0].kind, InputScriptAction::Kind::Focus);
+    EXPECT_FALSE(script->actions()[0].focused);
+    EXPECT_TRUE(script->actions()[1].focused);
 }
 
 TEST(InputScriptFileTest, AnUnreadableFileIsAnError) {
