@@ -272,8 +272,15 @@ public:
     static constexpr std::string_view LABEL_RUN_MULTIPLIER = "LABEL_RUN_MULTIPLIER";
     static constexpr std::string_view LABEL_RUN_MENU = "LABEL_RUN_MENU";
     static constexpr std::string_view LABEL_RUN_REFUSE = "LABEL_RUN_REFUSE";
+    static constexpr std::string_view LABEL_TUTORIAL_CHARACTER = "LABEL_TUTORIAL_CHARACTER";
+    static constexpr std::string_view LABEL_TUTORIAL_GACHAPON = "LABEL_TUTORIAL_GACHAPON";
+    static constexpr std::string_view LABEL_TUTORIAL_SHOP = "LABEL_TUTORIAL_SHOP";
+    static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_SCROLL = "LABEL_TUTORIAL_FRIENDSHIP_SCROLL";
+    static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_PICK = "LABEL_TUTORIAL_FRIENDSHIP_PICK";
+    static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
+    static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 263> All() {
+    static constexpr std::array<std::string_view, 270> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -538,6 +545,13 @@ public:
             LABEL_RUN_MULTIPLIER,
             LABEL_RUN_MENU,
             LABEL_RUN_REFUSE,
+            LABEL_TUTORIAL_CHARACTER,
+            LABEL_TUTORIAL_GACHAPON,
+            LABEL_TUTORIAL_SHOP,
+            LABEL_TUTORIAL_FRIENDSHIP_SCROLL,
+            LABEL_TUTORIAL_FRIENDSHIP_PICK,
+            LABEL_TUTORIAL_FRIENDSHIP_CRAFT,
+            LABEL_TUTORIAL_FRIENDSHIP_CONFIRM,
         };
     }
 };

@@ -27,6 +27,7 @@
 #include "game/AdLogServerSender.hpp"
 #include "game/ConnectionGameAdapter.hpp"
 #include "game/HardwareBackButton.hpp"
+#include "game/ScreenTutorials.hpp"
 #include "inbox/InboxScreens.hpp"
 #include "inbox/MessagesManager.hpp"
 #include "inbox/NewsManager.hpp"
@@ -386,7 +387,10 @@ Routine MainGameManager::LoadAndInitializeGameComponents() {
         [this] { return (m_assetManager && m_assetManager->IsDownloading()) || m_isInitializingManagers; });
 
     Note("screens");
-    if (m_uiManager) co_await m_uiManager->InitializeAllUI();
+    if (m_uiManager) {
+        co_await m_uiManager->InitializeAllUI();
+        ScreenTutorials::Attach(*m_uiManager);
+    }
     if (m_ui3DManager) co_await m_ui3DManager->InitializeAllUI();
     if (m_uiManager) InboxScreens::AttachRedeemDialog(*m_uiManager);
     if (m_gameplayManager) m_gameplayManager->InitiateVariables();

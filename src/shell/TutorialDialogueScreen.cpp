@@ -4,6 +4,7 @@
 
 #include "core/Paths.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -128,7 +129,12 @@ void TutorialDialogueScreen::BuildTemplate(GameObject& root) {
     finger.SetOutline(Theme::kOutline * 2.0f, Theme::kPrimaryEdge);
     finger.SetShadow(Theme::kShadow, Vector2(0.0f, -Theme::kShadowDrop), Theme::kShadowSoftness);
     finger.SetRaycastTarget(false);
-    pointer.AddComponent<platform::Animator>();
+    // The hand's animation points it along BlendX, BlendY.
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>("GuideHand");
+    controller->AddFloat("BlendX");
+    controller->AddFloat("BlendY");
+    controller->AddLayer("Base").AddState("Point", 1.0f, true);
+    pointer.AddComponent<platform::Animator>().SetRuntimeAnimatorController(std::move(controller));
     Text& instruction = ScreenTemplates::AddLabel(hand, "guideHandInstructionText", Vector2(0.0f, -130.0f),
                                                   Vector2(420.0f, 80.0f), 44.0f);
     instruction.SetColor(Theme::kOnColour);

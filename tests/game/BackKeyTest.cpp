@@ -25,11 +25,14 @@ using platform::GameObject;
 using platform::InputInjector;
 using platform::KeyCode;
 
-// A started game whose menu has faded in and takes taps.
+// A started game whose menu has faded in and takes taps, for a player past
+// the screens' tutorials (their overlay holds the back key while it shows).
 class BackKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.Build();
+        game.session().CompletedTutorials() = {"CharacterTutorial", "GachaponTutorial", "ShopTutorial",
+                                               "FriendshipTutorial"};
         ASSERT_TRUE(game.RunStartup());
         ASSERT_GE(game.world.RunUntil([this] { return menu().animationOpeningDone(); }, 600), 0);
         game.world.StepSeconds(0.5);
