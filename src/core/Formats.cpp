@@ -41,7 +41,17 @@ std::string Formats::GetNumberFormat(std::int64_t value, int numberSeparation) {
 }
 
 std::string Formats::GetFormattedNumber(std::int64_t value, int numberSeparation) {
-    return platform::TextFormat::Format(GetNumberFormat(value, numberSeparation), value);
+    if (value < 0) return platform::TextFormat::Format(GetNumberFormat(value, numberSeparation), value);
+    // The text the number's pattern gives, built directly: a score or coin count
+    // fits the string's own buffer, so the HUD's refresh allocates nothing.
+    const std::string digits = platform::NumberText::ToString(value);
+    const auto group = static_cast<std::size_t>(numberSeparation > 0 ? numberSeparation : 0);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && group > 0 && (digits.size() - i) % group == 0) out += ' ';
+        out += digits[i];
+    }
+    return out;
 }
 
 std::string Formats::GetCurrencyFormat(std::int64_t value, int numberSeparation) {

@@ -33,6 +33,16 @@ void FriendshipPowerUpLulo::RemapReferences(const platform::CloneMap& map) {
 
 void FriendshipPowerUpLulo::SetTrackManager(ITrackManager* manager) {
     FriendshipPowerUp::SetTrackManager(manager);
+    if (launcher && !launcher->activeSelf()) {
+        launcher->SetActive(true);
+        if (particlesEffect)
+            for (platform::GameObject* projectile : particlesEffect->projectiles)
+                if (projectile && !projectile->activeSelf()) {
+                    projectile->SetActive(true);
+                    projectile->SetActive(false);
+                }
+        launcher->SetActive(false);
+    }
     IGameplayManager* gm = gameplay();
     m_particlePool = gm ? gm->particlePool() : nullptr;
     m_explosionPoolIdentifierHash = platform::StableHash(explosionPoolIdentifier);

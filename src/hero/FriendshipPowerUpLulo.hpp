@@ -30,6 +30,8 @@ public:
           launcher(other.launcher),
           particlesEffect(other.particlesEffect) {}
 
+    // Binds, then wakes the idle launcher and its projectiles once, so that
+    // the first shot of a run brings no new component to life.
     void SetTrackManager(ITrackManager* manager) override;
     void CharacterStoppedListener() override;
     platform::Routine OnPowerWarmup() override;

@@ -17,6 +17,7 @@
 #include "platform/resources/Resources.hpp"
 #include "platform/storage/TempFolder.hpp"
 #include "support/LogCapture.hpp"
+#include "platform/text/TextFormat.hpp"
 #include "platform/text/Utf8.hpp"
 
 namespace pimo {
@@ -112,6 +113,15 @@ TEST(Formats, NumbersAreGroupedWithBlanks) {
     EXPECT_EQ(Formats::GetCurrencyFormat(15000, 3), "{0} {1:## ##0}");
     EXPECT_EQ(Formats::GetFormattedCurrency(15000, "Rp", 3), "Rp 15 000");
     EXPECT_EQ(Formats::GetRawNumberFormat(12345, 0), "####0");
+    // The shown text is what the number's pattern gives, for any grouping.
+    for (const std::int64_t value : {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{999},
+                                     std::int64_t{1000}, std::int64_t{-100000}, std::int64_t{123456789},
+                                     std::int64_t{9223372036854775807}, std::int64_t{-9223372036854775807}})
+        for (const int separation : {0, 2, 3}) {
+            SCOPED_TRACE(std::to_string(value) + " in groups of " + std::to_string(separation));
+            EXPECT_EQ(Formats::GetFormattedNumber(value, separation),
+                      platform::TextFormat::Format(Formats::GetNumberFormat(value, separation), value));
+        }
 }
 
 TEST(Constants, SharedValuesAsTheGameUsesThem) {

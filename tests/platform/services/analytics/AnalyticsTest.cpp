@@ -95,6 +95,19 @@ TEST(Analytics, EngineEventsAndServiceEventsAreAppendedToTheFileInTheDataFolder)
     EXPECT_EQ(engine.events().size(), 1u);
 }
 
+TEST(Analytics, ALongSessionKeepsOnlyTheNewestEngineEventsInMemoryAndEveryOneInTheFile) {
+    TempDataFolder data;
+    LocalEngineAnalytics engine;
+    const std::size_t sent = 3 * LocalEngineAnalytics::kKeptEvents + 5;
+    for (std::size_t i = 0; i < sent; ++i) engine.CustomEvent("crashed", {{"n", static_cast<std::int64_t>(i)}});
+    ASSERT_LE(engine.events().size(), LocalEngineAnalytics::kKeptEvents);
+    EXPECT_GE(engine.events().size(), LocalEngineAnalytics::kKeptEvents / 2);
+    EXPECT_EQ(*engine.events().back().params.Find("n"), AnalyticsValue(static_cast<std::int64_t>(sent - 1)));
+    const std::int64_t first = std::get<std::int64_t>(engine.events().front().params.Find("n")->value());
+    EXPECT_EQ(static_cast<std::size_t>(first), sent - engine.events().size()) << "the newest, in order";
+    EXPECT_EQ(Lines(data.Path() / "analytics.jsonl").size(), sent);
+}
+
 TEST(Analytics, TheShorthandSendsThroughTheEngineAnalyticsThatServicesHolds) {
     TempDataFolder data;
     Services::Reset();

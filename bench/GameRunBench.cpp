@@ -1,0 +1,149 @@
+// One frame of a run of the game as it ships, headless, on one core: the main
+// scene built as the game builds it (track director, hero, pooled coins and
+// pickups, effect pools, the HUD and every other screen), started offline on
+// an empty data folder by a returning player, a run started from the main
+// menu's home state. The hero wears a helmet that is put back on after each
+// protected hit, so he runs on through the track's obstacles, and he changes
+// lane now and then, collecting what lies in his lane. After a minute of
+// warm-up (every pool and list warm, about fifteen chunks laid) repeated runs
+// give the minimum and the median of a frame, and the heap allocations per
+// frame (HeapCounter).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HeapCounter.hpp"
+#include "core/ICharacterControl.hpp"
+#include "core/Paths.hpp"
+#include "core/PlayerLanePosition.hpp"
+#include "game/MainGameManager.hpp"
+#include "game/MainSceneBuilder.hpp"
+#include "hero/CharacterControl.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/storage/DataFolder.hpp"
+#include "platform/storage/Preferences.hpp"
+#include "run/GameplayManager.hpp"
+#include "shell/IUIManager.hpp"
+#include "shell/MainMenuUI.hpp"
+#include "track/ITreadmillManager.hpp"
+
+using namespace pimo;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class GameRun {
+public:
+    explicit GameRun(benchmark::State& state) {
+        platform::Log::SetMinimumLevel(platform::LogLevel::Error);
+        std::string pattern = (std::filesystem::temp_directory_path() / "pimo-bench-XXXXXX").string();
+        m_folder = ::mkdtemp(pattern.data());
+        platform::DataFolder::Set(m_folder / "data");
+        platform::DataFolder::EnsureExists();
+        platform::Preferences::Instance().Load();
+        m_engine = std::make_unique<platform::Engine>();
+        m_engine->RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
+        m_engine->LoadScene(0);
+        m_game = m_engine->scene().FindObjectOfType<MainGameManager>(true);
+        if (!m_game) {
+            state.SkipWithError("no main game manager");
+            return;
+        }
+        m_game->playerSession().SetTutorialFinished(true);  // a returning player
+        m_game->powerUpSetting().helmetDuration = 1e9f;
+        IUIManager* ui = nullptr;
+        MainMenuUI* menu = nullptr;
+        for (int frame = 0; frame < 3600 && !(menu && menu->animationOpeningDone()); ++frame) {
+            Tick();
+            ui = m_game->uiManager();
+            if (ui && !menu) menu = ui->GetUI<MainMenuUI>(Paths::UI_MAIN_MENU);
+        }
+        if (!menu || !menu->animationOpeningDone()) {
+            state.SkipWithError("the main menu did not open within a minute of game time");
+            return;
+        }
+        m_run = m_game->gameplayManager();
+        m_run->StartGame("AmbrelTown");
+        for (int frame = 0; frame < 120 && !m_run->isRunning; ++frame) Tick();
+        if (!m_run->isRunning) {
+            state.SkipWithError("the run did not start");
+            return;
+        }
+        for (int frame = 0; frame < 3600; ++frame) Frame();
+        if (!m_run->isRunning) {
+            state.SkipWithError("the run stopped during the warm-up");
+            return;
+        }
+        m_ready = true;
+    }
+    ~GameRun() {
+        m_engine.reset();
+        platform::Preferences::Instance().Reset();
+        platform::DataFolder::Reset();
+        std::filesystem::remove_all(m_folder);
+        platform::Log::SetMinimumLevel(platform::LogLevel::Info);
+    }
+
+    void Tick() { m_engine->Tick(kFrame); }
+    // A frame of the run: the helmet back on after a protected hit, a lane change every 2.5 s.
+    void Frame() {
+        ++m_frames;
+        if (!m_run->isHelmet) {
+            m_run->OnPowerUpHelm();
+            ++m_hits;
+        }
+        if (m_frames % 150 == 75) {
+            auto& hero = static_cast<CharacterControl&>(*m_run->characterControl());
+            hero.lanePosition() == PlayerLanePosition::Mid ? hero.TryMoveRight() : hero.TryMoveLeft();
+        }
+        Tick();
+    }
+    bool ready() const { return m_ready; }
+    int chunk() const { return m_run->treadmillManager()->GetCurrentIndex(); }
+    long hits() const { return m_hits; }
+    GameplayManager& run() const { return *m_run; }
+
+private:
+    std::filesystem::path m_folder;
+    std::unique_ptr<platform::Engine> m_engine;
+    MainGameManager* m_game = nullptr;
+    GameplayManager* m_run = nullptr;
+    long m_frames = 0;
+    long m_hits = 0;
+    bool m_ready = false;
+};
+
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void BM_GameRunFrame(benchmark::State& state) {
+    GameRun run(state);
+    if (!run.ready()) return;
+    const long long before = bench::HeapAllocations();
+    long long frames = 0;
+    for (auto _ : state) {
+        run.Frame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(std::max<long long>(frames, 1));
+    state.counters["chunk"] = static_cast<double>(run.chunk());
+    state.counters["helmets"] = static_cast<double>(run.hits());
+    state.counters["coins"] = static_cast<double>(run.run().coin);
+    if (!run.run().isRunning) state.SkipWithError("the run stopped");
+}
+BENCHMARK(BM_GameRunFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1800)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Min)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
