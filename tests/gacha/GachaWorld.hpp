@@ -40,6 +40,8 @@ protected:
         for (const std::string& step : game.manager->startupLog()) steps += step + " ";
         ASSERT_TRUE(started) << steps;
         ASSERT_TRUE(RunUntil([] { return SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced; }));
+        // The screen's tutorial is another test's: these start after it.
+        game.session().CompletedTutorials().push_back("GachaponTutorial");
         guestId = game.session().PlayerAccount().guest_id;
         ASSERT_GT(guestId, 0);
     }
