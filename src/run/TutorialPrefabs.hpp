@@ -8,9 +8,11 @@ namespace pimo {
 
 class TutorialPrefabs {
 public:
-    // Distances of the triggers from the start of the run, in the order met.
-    static constexpr std::array<float, 10> kTriggerDistances = {10.0f, 16.0f, 24.0f, 30.0f, 38.0f,
-                                                                44.0f, 52.0f, 58.0f, 66.0f, 74.0f};
+    // Distances of the triggers from the start of the run, in the order met:
+    // past the house at the start (its back wall is 15.25 ahead, the camera 4
+    // behind the hero), each prompt 8 ahead of the trigger that waits for it.
+    static constexpr std::array<float, 10> kTriggerDistances = {20.0f, 28.0f, 32.0f, 40.0f, 44.0f,
+                                                                52.0f, 56.0f, 64.0f, 70.0f, 76.0f};
     static void Register();
 };
 

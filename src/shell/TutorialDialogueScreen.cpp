@@ -51,6 +51,14 @@ void TutorialDialogueScreen::SetMessageText(std::string_view text) {
 void TutorialDialogueScreen::SetMessageImage(TutorialExpression expression) {
     const auto index = static_cast<std::size_t>(expression);
     if (messageImage && index < m_sprites.size()) messageImage->SetSprite(m_sprites[index]);
+    if (!m_mouth) return;
+    if (m_mouthCover) m_mouthCover->SetActive(expression != TutorialExpression::Laugh);
+    switch (expression) {  // smile, laugh (open), smug (to one side), grin (wide)
+        case TutorialExpression::Smile: m_mouth->SetSizeDelta(Vector2(80.0f, 44.0f)); m_mouth->SetAnchoredPosition(Vector2(0.0f, -36.0f)); break;
+        case TutorialExpression::Laugh: m_mouth->SetSizeDelta(Vector2(64.0f, 52.0f)); m_mouth->SetAnchoredPosition(Vector2(0.0f, -44.0f)); break;
+        case TutorialExpression::Smug: m_mouth->SetSizeDelta(Vector2(60.0f, 34.0f)); m_mouth->SetAnchoredPosition(Vector2(20.0f, -34.0f)); break;
+        case TutorialExpression::Grin: m_mouth->SetSizeDelta(Vector2(110.0f, 60.0f)); m_mouth->SetAnchoredPosition(Vector2(0.0f, -38.0f)); break;
+    }
 }
 
 void TutorialDialogueScreen::SetGuideHand(bool active, const Vector2& direction) {
@@ -75,6 +83,8 @@ void TutorialDialogueScreen::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(messageText);
     map.RemapInPlace(guideHandInstructionText);
     map.RemapInPlace(guideHandRect);
+    map.RemapInPlace(m_mouth);
+    map.RemapInPlace(m_mouthCover);
 }
 
 void TutorialDialogueScreen::BuildTemplate(GameObject& root) {
@@ -101,15 +111,38 @@ void TutorialDialogueScreen::BuildTemplate(GameObject& root) {
     faceRect.SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
     faceRect.SetSizeDelta(Vector2(200.0f, 200.0f));
     faceRect.SetAnchoredPosition(Vector2(130.0f, 20.0f));
+    // The image holds the expression's picture; the pack has no drawn pictures,
+    // so the face below is drawn from shapes, its mouth by the expression.
     screen.messageImage = &face.AddComponent<Image>();
-    screen.messageImage->SetShape(platform::ImageShape::Ellipse);
-    screen.messageImage->SetColor(Theme::kPrimaryTop);
-    screen.messageImage->SetOutline(Theme::kOutline * 1.6f, Color::White);
-    screen.messageImage->SetShadow(Theme::kShadow, Vector2(0.0f, -Theme::kShadowDrop), Theme::kShadowSoftness);
+    screen.messageImage->SetColor(Color::Clear);
     screen.messageImage->SetRaycastTarget(false);
+    GameObject& head = face.AddChild("Face");
+    ScreenTemplates::Stretch(head);
+    Image& disc = head.AddComponent<Image>();
+    disc.SetShape(platform::ImageShape::Ellipse);
+    disc.SetColor(Theme::kPrimaryTop);
+    disc.SetOutline(Theme::kOutline * 1.6f, Color::White);
+    disc.SetShadow(Theme::kShadow, Vector2(0.0f, -Theme::kShadowDrop), Theme::kShadowSoftness);
+    disc.SetRaycastTarget(false);
     for (const float side : {-1.0f, 1.0f})
-        Theme::AddIcon(face, "Eye", platform::ImageShape::Ellipse, Vector2(32.0f * side, 16.0f), 28.0f)
+        Theme::AddIcon(head, "Eye", platform::ImageShape::Ellipse, Vector2(32.0f * side, 22.0f), 28.0f)
             .SetColor(Theme::kInk);
+    GameObject& mouth = head.AddChild("Mouth");
+    screen.m_mouth = &ScreenTemplates::Place(mouth, Vector2(0.0f, -40.0f), Vector2(70.0f, 24.0f));
+    Image& lips = mouth.AddComponent<Image>();
+    lips.SetShape(platform::ImageShape::Ellipse);
+    lips.SetColor(Theme::kInk);
+    lips.SetRaycastTarget(false);
+    // The face's colour over the mouth's upper part leaves a smiling crescent.
+    GameObject& upper = mouth.AddChild("Upper");
+    platform::RectTransform& upperRect = RectTransform::Ensure(upper);
+    upperRect.SetAnchors(Vector2(-0.1f, 0.4f), Vector2(1.1f, 1.2f));
+    upperRect.SetSizeDelta(Vector2(0.0f));
+    Image& cover = upper.AddComponent<Image>();
+    cover.SetShape(platform::ImageShape::Ellipse);
+    cover.SetColor(Theme::kPrimaryTop);
+    cover.SetRaycastTarget(false);
+    screen.m_mouthCover = &upper;
 
     Text& message = ScreenTemplates::AddLabel(panel, "messageText", Vector2(0.0f), Vector2(0.0f), 44.0f);
     RectTransform& messageRect = RectTransform::Ensure(message.gameObject());

@@ -73,6 +73,8 @@ private:
     platform::Animator* m_guideHandAnimator = nullptr;
     platform::RectTransform* m_dimmerRect = nullptr;
     platform::RectTransform* m_messageRect = nullptr;
+    platform::RectTransform* m_mouth = nullptr;  // drawn face's mouth, shaped by the expression
+    platform::GameObject* m_mouthCover = nullptr;  // makes the mouth a smile; off for a laugh
     std::vector<std::shared_ptr<const platform::Sprite>> m_sprites;  // by TutorialExpression
 };
 
