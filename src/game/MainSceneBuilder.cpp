@@ -45,6 +45,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
+#include "run/BossPrefabs.hpp"
 #include "run/RunScreenPrefabs.hpp"
 #include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
@@ -132,6 +133,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     HeroPrefabs::Register();
     PickupPrefabs::Register();
     RunScreenPrefabs::Register();
+    BossPrefabs::Register();
     TutorialPrefabs::Register();
     MainMenuUI::RegisterCelebrationPrefabs();
 }

@@ -62,8 +62,10 @@ platform::RuntimeAnimatorControllerPtr HeroAnimations() {
         for (const char* once : {"Start Run", "Left Jump", "Right Jump", "BikeLeft", "BikeRight", "Jump Start",
                                  "BackJump", "FrontFlip", "BikeJump", "Landing", "Sliding", "Rolling",
                                  "BikeSliding", "Rising", "BikeSlidingRise", "Dying", "FrontFall", "HitPlank",
-                                 "StickyDie", "CameraDying", "DyingHalf", "Curtain", "JumpToBoss", "JumpFromBoss"})
+                                 "StickyDie", "CameraDying", "DyingHalf", "Curtain", "JumpFromBoss"})
             base.AddState(once, 0.6f, false);
+        // The jump onto a defeated boss lands on it at its end.
+        base.AddState("JumpToBoss", 0.6f, false).AddEvent(0.55f, "OnStickingToBoss");
         c->AddLayer("Helmet", 0.0f).AddState("Helm", 1.0f, true);
         c->AddLayer("Face", 1.0f).AddState("Default", 1.0f, true);
         platform::AnimatorLayer& home = c->AddLayer("Home", 1.0f);

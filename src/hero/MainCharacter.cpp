@@ -49,6 +49,10 @@ const char* DeathAnimName(DeathAnim death) {
 
 void MainCharacter::Awake() {
     if (_shadow) _shadow->SetParent(transform().parent(), true);
+    // The body's animator calls this at the end of "JumpToBoss"; the driver does the mounting.
+    RegisterMethod("OnStickingToBoss", [this] {
+        if (pimoAnimation) pimoAnimation->OnStickingToBoss();
+    });
     m_onCharacterStopped = IGameplayManager::CharacterStopped.Subscribe([this](IGameplayManager*) {
         _obstaclePassed = false;
     });

@@ -40,6 +40,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/analytics/Analytics.hpp"
+#include "run/BossSystem.hpp"
 #include "run/CountDownUI.hpp"
 #include "run/GameplayUI.hpp"
 #include "run/TutorialController.hpp"
@@ -288,7 +289,7 @@ Routine GameplayManager::PerformRestartGame() {
         m_gameplayUI->SetPowMagnetText();
     }
     ResetPOW();
-    if (m_gameplayUI) m_gameplayUI->ShowBuyPowerUpMenu();
+    ShowBuyPowerUpMenu();
     PlayGameplaySound("running", false);
     if (m_mainGameManager)
         m_mainGameManager->PlayBGM(m_mainGameManager->xmas_bgm() ? "Sound/BGM/stage_ambrel_christmas"
@@ -491,6 +492,7 @@ void GameplayManager::OnCrash() {
 void GameplayManager::ShowReviveDialog() {
     HideScreen(Paths::UI_GAMEPLAY);
     ShowScreen(Paths::UI_REVIVE);
+    BossOnReviveOffer();
 }
 
 // --- revive ---
@@ -506,7 +508,7 @@ void GameplayManager::RevivePlayer() {
     if (m_treadmillManager) m_treadmillManager->ClearTrackObject();
     ResetPOW();
     // A boss battle in progress keeps its own objects and the POW buttons greyed.
-    if (!isBossSpawned()) {
+    if (!IsBossBattleOn()) {
         SpawnReviveCoins();
         if (m_gameplayUI) m_gameplayUI->SetPowBtn();
     }
@@ -531,6 +533,7 @@ Routine GameplayManager::ReviveDelay() {
     if (m_characterControl) m_characterControl->SetPlayerControlActive(true);
     isRunning = true;
     if (m_characterControl) m_characterControl->SetIsRunning(true);
+    BossOnRevived();
 }
 
 void GameplayManager::SpawnReviveCoins() {
@@ -790,13 +793,6 @@ void GameplayManager::EndBikeAndHelmPower() {
         else
             m_gameplayUI->SetPowBtn();
     }
-}
-
-// --- boss fights ---
-
-void GameplayManager::OnBossSpawn(std::string_view bossName) {
-    if (!m_activeBoss.empty()) return;
-    m_activeBoss = bossName;
 }
 
 }  // namespace pimo

@@ -32,7 +32,9 @@ class GameObject;
 class Transform;
 }  // namespace platform
 
+class BossSystem;
 class GameplayUI;
+class IBossCharacter;
 class IGameplayUI;
 class ICharacterControl;
 class IMainGameManager;
@@ -56,8 +58,9 @@ public:
     static constexpr const char* TutorialTriggersPath = "Prefab/TutorialTriggers";
     static constexpr const char* StartStage = "AmbrelTown";
 
-    GameplayManager() = default;
+    GameplayManager();
     GameplayManager(const GameplayManager& other);
+    ~GameplayManager() override;
 
     // --- set-up (the main game manager calls these in start-up order) ---
     void SetMainGameManager(IMainGameManager* mgm) override { m_mainGameManager = mgm; }
@@ -144,14 +147,39 @@ public:
     void setPOW();
     void unsetPOW();
 
-    // --- boss fights (the fights come with the boss issue) ---
+    // --- owned POW items and the pre-run offer (GameplayManagerPow.cpp) ---
+    int PowPimoCount() const;
+    int PowLuCount() const;
+    int PowMagnetCount() const;
+    int PowZephCount() const;
+    // One item spent: count text refreshed, session saved, quantity sent to the inventory server.
+    void UsePowPimo();
+    void UsePowLu();
+    void UsePowMagnet();
+    void UsePowZeph();
+    // Schedules the pre-run offer: the longer of the bike and clone durations plus 4 s into the run.
+    void ShowBuyPowerUpMenu();
+    platform::Routine DelayPowerUpMenu(float seconds);
+
+    // --- boss fights (GameplayManagerBoss.cpp) ---
     void OnBossSpawn(std::string_view bossName) override;
-    bool isBossSpawned() const override { return !m_activeBoss.empty(); }
+    // The fight ended: the POW buttons come back and the flags are clear.
+    void OnBossDefeated() override;
+    IBossCharacter* GetBossCharacter() const override;
+    IBossSystem* bossSystem() const override;
+    BossSystem* runningBossSystem() const { return m_bossSystem.get(); }
+    bool isBossSpawned() const override { return m_bossSystem != nullptr; }
+    // The boss of the running fight, or empty.
     const std::string& activeBoss() const { return m_activeBoss; }
-    void EndBossFight() { m_activeBoss.clear(); }
-    int GetBossLife() const override { return 0; }
-    int GetMaxBossLife() const override { return 0; }
-    bool GetBossEscapeState() const override { return false; }
+    // Ends a running fight (game over, quit, a new run).
+    void EndBossFight();
+    int GetBossLife() const override;
+    int GetMaxBossLife() const override;
+    bool GetBossEscapeState() const override;
+    // The battle of a running fight is on (the revive then lays no coins).
+    bool IsBossBattleOn() const;
+    // Fights asked for by boss chunks since the scene started.
+    int bossFightsStarted() const { return m_bossFightsStarted; }
 
     // Where the last revive laid its coins (the path points; each coin lies 1 unit above).
     const std::vector<platform::Vector3>& reviveCoinPositions() const { return m_reviveCoinPositions; }
@@ -203,6 +231,9 @@ private:
     void SpawnReviveCoins();
     void CheckHighScore();
     void StopBikeSound();
+    // What a running fight does when the revive offer opens, and after the revive's count-down.
+    void BossOnReviveOffer();
+    void BossOnRevived();
     platform::Routine HelmetTimer();
     platform::Routine BikeSpeedIncrement();
     // The bike's duration at the player's level; 0 (logged by the table) without a record.
@@ -226,6 +257,10 @@ private:
     IEffectPoolManager* m_particlePool = nullptr;     // borrowed
     GameplaySetting m_gameplaySetting;
     std::string m_activeBoss;
+    std::unique_ptr<BossSystem> m_bossSystem;       // the running fight
+    std::unique_ptr<BossSystem> m_endedBossSystem;  // the last ended fight, kept until the next ends (its code may still run)
+    platform::RoutineHandle m_bossSpawnRoutine;
+    int m_bossFightsStarted = 0;
     int m_runsStarted = 0;
     std::string m_lastStage;
     platform::RoutineHandle m_blinkRoutine;

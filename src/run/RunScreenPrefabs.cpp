@@ -26,6 +26,7 @@
 #include "run/GameOverUI3D.hpp"
 #include "run/GameplayUI.hpp"
 #include "run/PauseUI.hpp"
+#include "run/PlayScreenBossUI.hpp"
 #include "run/ReviveUI.hpp"
 #include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
@@ -367,6 +368,7 @@ void RunScreenPrefabs::Register() {
     Prefabs::Register(UIPath(Paths::UI_REVIVE), BuildRevive);
     Prefabs::Register(UIPath(Paths::UI_GAME_OVER), BuildGameOver);
     Prefabs::Register(UIPath(Paths::UI_GAME_OVER_3D), BuildGameOver3D);
+    Prefabs::Register(UIPath(Paths::UI_GAME_BOSS), PlayScreenBossUI::BuildTemplate);
 }
 
 }  // namespace pimo

@@ -33,7 +33,6 @@
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/PlayScreenBossUI.hpp"
 #include "shell/minimal/PopupNeedMoreCoin.hpp"
 #include "shell/minimal/PopupNeedMoreDiamond.hpp"
 #include "shell/minimal/PopUpShop.hpp"
@@ -189,7 +188,6 @@ void RegisterMenuScreens() {
     Screen2D<CharacterSelectUI3D>(Paths::UI_CHARACTER_SELECT_3D);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
-    Screen2D<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     Placeholder<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT, LangID::LABEL_CHARACTER);
     Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);

@@ -55,6 +55,9 @@ platform::Routine ObstacleRocketObject::Fly(Vector3 pos) {
 }
 
 void ObstacleRocketObject::Despawn() {
+    // A rocket taken out of play mid-flight stops flying, so its model never returns to the track.
+    StopAllRoutines();
+    m_isLaunched = false;
     if (particle) particle->Stop(false);
     SetPosition(GameConfigs::HIDDEN, 0);
     ATrackObject::Despawn();

@@ -99,16 +99,21 @@ TEST(ChunkObjects, EnteringABossChunkAsksTheRunControllerForItsBoss) {
     track.Restart();
     auto* boss = dynamic_cast<ChunkBossObject*>(track.ChunkAt(1));
     ASSERT_NE(boss, nullptr);
-    track.Enter(boss);
-    EXPECT_EQ(track.gameplay->activeBoss(), "BossAmbrel");
+    {
+        // This world has no hero to carry a boss: the fight is asked for, refused with a log line, and the run goes on.
+        test::LogCapture logs;
+        track.Enter(boss);
+        EXPECT_EQ(track.gameplay->bossFightsStarted(), 1);
+        EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "boss BossAmbrel"));
+        EXPECT_FALSE(track.gameplay->isBossSpawned());
+    }
     EXPECT_EQ(track.director->GetCurrentIndex(), 5) << "a boss chunk is entered like any other";
 
     // A boss name that would reach outside the boss's own resources starts no fight.
-    track.gameplay->EndBossFight();
     boss->bossName = "../Data/PowerUp";
     test::LogCapture logs;
     boss->OnPlayerEnter();
-    EXPECT_TRUE(track.gameplay->activeBoss().empty());
+    EXPECT_EQ(track.gameplay->bossFightsStarted(), 1);
     EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "not a plain name"));
 }
 
