@@ -150,6 +150,16 @@ public:
     static constexpr std::string_view LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT = "LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT";
     static constexpr std::string_view LABEL_POWERUP = "LABEL_POWERUP";
     static constexpr std::string_view LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS = "LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS";
+    static constexpr std::string_view LABEL_BOSS_HEALTH = "LABEL_BOSS_HEALTH";
+    static constexpr std::string_view LABEL_BOSS_TAP_HINT = "LABEL_BOSS_TAP_HINT";
+    static constexpr std::string_view LABEL_PRERUN_OFFER = "LABEL_PRERUN_OFFER";
+    static constexpr std::string_view LABEL_PRERUN_BIKE = "LABEL_PRERUN_BIKE";
+    static constexpr std::string_view LABEL_PRERUN_LULO = "LABEL_PRERUN_LULO";
+    static constexpr std::string_view LABEL_PRERUN_SPEED = "LABEL_PRERUN_SPEED";
+    static constexpr std::string_view LABEL_PRERUN_MAGNET = "LABEL_PRERUN_MAGNET";
+    static constexpr std::string_view LABEL_PRERUN_ZEPH = "LABEL_PRERUN_ZEPH";
+    static constexpr std::string_view LABEL_PRERUN_NESSA = "LABEL_PRERUN_NESSA";
+    static constexpr std::string_view LABEL_POW_ITEMS = "LABEL_POW_ITEMS";
     static constexpr std::string_view LABEL_CHARACTER = "LABEL_CHARACTER";
     static constexpr std::string_view LABEL_CHARACTER_REQUIREMENT = "LABEL_CHARACTER_REQUIREMENT";
     static constexpr std::string_view LABEL_CHARACTER_BUY_NOW = "LABEL_CHARACTER_BUY_NOW";
@@ -280,7 +290,7 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 270> All() {
+    static constexpr std::array<std::string_view, 280> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -424,6 +434,16 @@ public:
             LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT,
             LABEL_POWERUP,
             LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS,
+            LABEL_BOSS_HEALTH,
+            LABEL_BOSS_TAP_HINT,
+            LABEL_PRERUN_OFFER,
+            LABEL_PRERUN_BIKE,
+            LABEL_PRERUN_LULO,
+            LABEL_PRERUN_SPEED,
+            LABEL_PRERUN_MAGNET,
+            LABEL_PRERUN_ZEPH,
+            LABEL_PRERUN_NESSA,
+            LABEL_POW_ITEMS,
             LABEL_CHARACTER,
             LABEL_CHARACTER_REQUIREMENT,
             LABEL_CHARACTER_BUY_NOW,

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "run/GameplayManager.hpp"
+#include "run/PowerUpOfferUI.hpp"
 #include "shell/IUIManager.hpp"
 
 namespace pimo {
@@ -57,6 +58,7 @@ void GameplayUI::SetUIManager(IUIManager* uiManager) {
     m_uiManager = uiManager;
     IMainGameManager* game = uiManager ? uiManager->GetMainGameManager() : nullptr;
     m_gameplayManager = game ? dynamic_cast<GameplayManager*>(game->gameplayManager()) : nullptr;
+    if (auto* offer = gameObject().GetComponent<PowerUpOfferUI>()) offer->Bind(*this, m_gameplayManager, uiManager);
     if (platform::Image* frame = powerFrame()) m_oriColor1 = frame->color();
     if (m_layout.powerBubble) m_oriColor2 = m_layout.powerBubble->color();
     if (m_layout.powerIcon) m_oriColor3 = m_layout.powerIcon->color();
@@ -67,6 +69,10 @@ platform::Image* GameplayUI::powerFrame() const {
     if (!m_layout.powerFill) return nullptr;
     platform::Transform* bar = m_layout.powerFill->transform().parent();
     return bar ? bar->gameObject().GetComponent<platform::Image>() : nullptr;
+}
+
+void GameplayUI::ShowBuyPowerUpMenu() {
+    if (auto* offer = gameObject().GetComponent<PowerUpOfferUI>()) offer->ShowBuyPowerUpMenu();
 }
 
 // --- show and hide ---

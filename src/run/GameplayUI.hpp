@@ -76,7 +76,8 @@ public:
     void UpdateScore(int score) override;
     void UpdateCoin(int coin) override;
     void SetPauseButton(bool enabled) override;
-    void ShowBuyPowerUpMenu() override {}
+    // The pre-run offer, on the HUD's offer component.
+    void ShowBuyPowerUpMenu() override;
     void SetActivePower(bool active) override;
     void SetPowerIconSprite(std::shared_ptr<const platform::Sprite> sprite) override;
     void SetPowerUpProgress(float progress, float progressSeconds) override;

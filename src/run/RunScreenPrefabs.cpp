@@ -26,6 +26,7 @@
 #include "run/GameOverUI3D.hpp"
 #include "run/GameplayUI.hpp"
 #include "run/PauseUI.hpp"
+#include "run/PowerUpOfferUI.hpp"
 #include "run/PlayScreenBossUI.hpp"
 #include "run/ReviveUI.hpp"
 #include "shell/LangText.hpp"
@@ -199,6 +200,7 @@ void BuildHud(GameObject& root) {
     pow.SetActive(false);
 
     root.AddComponent<GameplayUI>().SetLayout(l);
+    PowerUpOfferUI::BuildTemplate(root);
 }
 
 // --- pause and count-down ---
