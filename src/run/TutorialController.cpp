@@ -37,6 +37,12 @@ void TutorialController::OnGameInitialize(GameplayManager& gm, platform::GameObj
     StartRoutine(CleanUp(triggers));
 }
 
+void TutorialController::OnDestroy() {
+    if (!isWaitingForInput) return;
+    Time::SetTimeScale(1.0f);
+    Time::SetFixedDeltaTime(kPhysicsStep);
+}
+
 void TutorialController::GetTutorialUI() {
     IUIManager* ui = mainGM ? mainGM->uiManager() : nullptr;
     if (!ui || !ui->FindUI(Paths::UI_TUTORIAL) || !ui->FindUI(Paths::UI_GAMEPLAY)) {

@@ -39,6 +39,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Gone mid-prompt (the scene reloads): the clocks go back to normal speed.
+    void OnDestroy() override;
 
     // Set-up, when the run controller creates the hero on a session whose
     // tutorial is not finished: locks the player's steering, fetches the

@@ -188,6 +188,15 @@ TEST_F(TutorialRun, WithoutASwipeTheRunCrawlsToTheNextTriggerAndStopsThereUntilT
     EXPECT_EQ(hero().lanePosition(), PlayerLanePosition::Left);
 }
 
+TEST_F(TutorialRun, AControllerGoneMidPromptLeavesTheClocksAtNormalSpeed) {
+    w.StartRun();
+    RunToStep(2);
+    ASSERT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    w.game.world.scene().DestroyImmediate(*controller());  // as a scene reload would
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.0167f);
+}
+
 TEST_F(TutorialRun, OnlyTheAskedSwipeOfMoreThanThirtyTwoPixelsCountsByTouchOrMouse) {
     TutorialController& c = *controller();
     struct Case {
