@@ -54,18 +54,15 @@ private:
 // The hero's view of the run controller: distances go to the track director.
 class BenchRun final : public IGameplayManager {
 public:
-    platform::Routine PrepareGameAssets() override { co_return; }
-    void StartGame(std::string_view) override {}
     IMainGameManager* mainGameManager() const override { return mgm; }
     void SetMainGameManager(IMainGameManager* m) override { mgm = m; }
     void SetGameSetting(const GameplaySetting& s) override { setting = s; }
-    int Multiplier() const override { return 1; }
-    void InitiateVariables() override {}
     ICharacterControl* characterControl() const override { return control; }
     const GameplaySetting& gameplaySetting() const override { return setting; }
     ITreadmillManager* treadmillManager() const override { return track; }
-    IMainMenuScene* mainMenuScene() const override { return nullptr; }
     void TravelDistance(float distance) override { track->PlayerMoving(distance); }
+    // The track's obstacles stand in the lanes: protected, the hero runs on through every hit.
+    bool IsProtected() const override { return true; }
 
     IMainGameManager* mgm = nullptr;
     ICharacterControl* control = nullptr;

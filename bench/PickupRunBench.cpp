@@ -90,6 +90,8 @@ struct Run {
     }
     void Frame() {
         ++frames;
+        // A helmet, put back on after each protected hit, so he runs on through the track's obstacles.
+        if (!gameplay->isHelmet) gameplay->OnPowerUpHelm();
         if (frames % 150 == 75)
             control->lanePosition() == PlayerLanePosition::Mid ? control->TryMoveRight() : control->TryMoveLeft();
         // A magnet item at the hero's feet every 30 s; it runs 10 s.

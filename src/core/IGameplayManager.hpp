@@ -1,8 +1,8 @@
 #pragma once
 // The run controller as the other subsystems see it: the screens, the track,
 // the hero, the meta services and analytics. GameplayManager implements it.
-// The members past the start-up ones have neutral defaults, so stand-ins in
-// tests implement only what the code under test asks of them.
+// Every member has a neutral default, so stand-ins in tests implement only
+// what the code under test asks of them.
 #include <string_view>
 
 #include "core/GameplaySetting.hpp"
@@ -37,20 +37,21 @@ public:
     static inline platform::Event<IGameplayManager*> blinkBlinkFaster;
 
     // Start-up: pools, track director, the home scene's idle track.
-    virtual platform::Routine PrepareGameAssets() = 0;
+    virtual platform::Routine PrepareGameAssets();
     // Starts a run from the home state; `stage` is not read.
-    virtual void StartGame(std::string_view stage) = 0;
-    virtual IMainGameManager* mainGameManager() const = 0;
-    virtual void SetMainGameManager(IMainGameManager* mgm) = 0;
-    virtual void SetGameSetting(const GameplaySetting& setting) = 0;
+    virtual void StartGame(std::string_view /*stage*/) {}
+    virtual IMainGameManager* mainGameManager() const { return nullptr; }
+    virtual void SetMainGameManager(IMainGameManager* /*mgm*/) {}
+    virtual void SetGameSetting(const GameplaySetting& /*setting*/) {}
     // The score multiplier.
-    virtual int Multiplier() const = 0;
+    virtual int Multiplier() const { return 1; }
     // Start-up: binds the home scene once every screen exists.
-    virtual void InitiateVariables() = 0;
-    virtual ICharacterControl* characterControl() const = 0;
-    virtual const GameplaySetting& gameplaySetting() const = 0;
-    virtual ITreadmillManager* treadmillManager() const = 0;
-    virtual IMainMenuScene* mainMenuScene() const = 0;
+    virtual void InitiateVariables() {}
+    virtual ICharacterControl* characterControl() const { return nullptr; }
+    // A new asset's tuning unless the run controller holds its own.
+    virtual const GameplaySetting& gameplaySetting() const;
+    virtual ITreadmillManager* treadmillManager() const { return nullptr; }
+    virtual IMainMenuScene* mainMenuScene() const { return nullptr; }
 
     // The run: stop after a crash, the revive offer after the death
     // animation, a new run from the result screen, a give-up from the pause.

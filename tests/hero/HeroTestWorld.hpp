@@ -68,17 +68,12 @@ public:
 // The run controller as the hero sees it; it records what the hero tells it.
 class HeroRunController : public IGameplayManager {
 public:
-    platform::Routine PrepareGameAssets() override { co_return; }
-    void StartGame(std::string_view) override {}
     IMainGameManager* mainGameManager() const override { return mgm; }
     void SetMainGameManager(IMainGameManager* m) override { mgm = m; }
     void SetGameSetting(const GameplaySetting& s) override { setting = s; }
-    int Multiplier() const override { return 1; }
-    void InitiateVariables() override {}
     ICharacterControl* characterControl() const override { return control; }
     const GameplaySetting& gameplaySetting() const override { return setting; }
     ITreadmillManager* treadmillManager() const override { return track; }
-    IMainMenuScene* mainMenuScene() const override { return nullptr; }
 
     void TravelDistance(float distance) override { travelled.push_back(distance); }
     bool IsBikeActive() const override { return bike; }

@@ -190,17 +190,11 @@ class StandInRun final : public platform::Component,
                          public IPickupManagerFactory {
 public:
     PIMO_COMPONENT(StandInRun)
-    platform::Routine PrepareGameAssets() override { co_return; }
-    void StartGame(std::string_view) override {}
     IMainGameManager* mainGameManager() const override { return mgm; }
     void SetMainGameManager(IMainGameManager* m) override { mgm = m; }
     void SetGameSetting(const GameplaySetting& s) override { setting = s; }
-    int Multiplier() const override { return 1; }
-    void InitiateVariables() override {}
     ICharacterControl* characterControl() const override { return control; }
     const GameplaySetting& gameplaySetting() const override { return setting; }
-    ITreadmillManager* treadmillManager() const override { return nullptr; }
-    IMainMenuScene* mainMenuScene() const override { return nullptr; }
     std::unique_ptr<ATrackManager> CreatePickupManager() const override { return std::make_unique<PowerUpManager>(); }
     IGameplayUI* gameplayUI() const override { return hud; }
     IEffectPoolManager* particlePool() const override { return effects; }
