@@ -1,6 +1,7 @@
 #include "inbox/MailboxTemplates.hpp"
 
 #include "inbox/MailboxUI.hpp"
+#include "inbox/NewsUI.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -103,6 +104,51 @@ GameObject& MailboxTemplates::BuildNewsRow(GameObject& parent) {
     Label(link, "NewsContentLinkText", Vector2(0.0f), Vector2(840.0f, 56.0f), Theme::TextRole::Caption);
     row.SetActive(false);
     return row;
+}
+
+GameObject& MailboxTemplates::BuildNewsItem(GameObject& parent) {
+    GameObject& item = parent.AddChild("newsContent");
+    TopBand(item, 0.0f, NewsUI::collapsedHeight);
+    GameObject& content = item.AddChild("ContentContainer");
+    ScreenTemplates::Stretch(content);
+    // The picture is the item's header: a tap opens or closes the item.
+    GameObject& picture = content.AddChild("NewsImage");
+    TopBand(picture, 10.0f, NewsUI::collapsedHeight - 20.0f, 10.0f);
+    auto& image = picture.AddComponent<platform::Image>();
+    image.SetCornerRadius(Theme::kCorner);
+    image.SetOutline(Theme::kOutline, Theme::kCardEdge);
+    picture.AddComponent<platform::Button>();
+    GameObject& band = picture.AddChild("TitleBand");
+    ScreenTemplates::Place(band, Vector2(0.0f, -100.0f), Vector2(900.0f, 90.0f));
+    band.AddComponent<platform::Image>().SetColor(Theme::kBadge);
+    Label(picture, "NewsText", Vector2(0.0f, -100.0f), Vector2(860.0f, 80.0f), Theme::TextRole::Heading, Color::White)
+        .SetRichText(true);
+
+    // Shown only while the item is open, in the room opening adds below the picture.
+    platform::Text& text = Label(content, "NewsContentText", Vector2(0.0f), Vector2(0.0f), Theme::TextRole::Label);
+    TopBand(text.gameObject(), NewsUI::collapsedHeight, NewsUI::expandedHeightDelta - 90.0f, 50.0f);
+    text.SetBestFit(Theme::FontSize(Theme::TextRole::Label) * Theme::kSmallestShare);
+    GameObject& link = text.gameObject().AddChild("NewsContentLinkButton");
+    ScreenTemplates::Place(link, Vector2(0.0f, -(NewsUI::expandedHeightDelta - 90.0f) / 2.0f - 35.0f),
+                           Vector2(860.0f, 60.0f));
+    link.AddComponent<platform::Image>().SetColor(Theme::kInk.WithAlpha(0.75f));
+    link.AddComponent<platform::Button>();
+    Label(link, "NewsContentLinkText", Vector2(0.0f), Vector2(840.0f, 56.0f), Theme::TextRole::Caption).SetRichText(true);
+    GameObject& textObject = text.gameObject();
+    textObject.SetActive(false);
+    return item;
+}
+
+GameObject& MailboxTemplates::AddStatusPanel(GameObject& parent, std::string name, platform::Text*& text,
+                                             std::string textName) {
+    GameObject& panel = parent.AddChild(std::move(name));
+    ScreenTemplates::Place(panel, Vector2(0.0f, -40.0f), Vector2(820.0f, 320.0f));
+    Theme::StylePanel(panel.AddComponent<platform::Image>());
+    text = &ScreenTemplates::AddLabel(panel, std::move(textName), Vector2(0.0f), Vector2(760.0f, 260.0f),
+                                      Theme::FontSize(Theme::TextRole::Heading));
+    Theme::StyleText(*text, Theme::TextRole::Heading, Theme::kInkSoft);
+    panel.SetActive(false);
+    return panel;
 }
 
 GameObject& MailboxTemplates::BuildMessageRow(GameObject& parent) {

@@ -13,6 +13,7 @@ namespace platform {
 class GameObject;
 class RectTransform;
 class ScrollRect;
+class Text;
 }  // namespace platform
 
 class MailboxTemplates {
@@ -28,7 +29,15 @@ public:
     // parent's top edge and `height` tall, `inset` in from each side.
     static platform::RectTransform& TopBand(platform::GameObject& object, float top, float height, float inset = 0.0f);
 
+    // An inactive panel over the lists with one heading text, named `textName`.
+    static platform::GameObject& AddStatusPanel(platform::GameObject& parent, std::string name, platform::Text*& text,
+                                                std::string textName);
+
     static platform::GameObject& BuildNewsRow(platform::GameObject& parent);
+    // The news screen's item: "ContentContainer" with the picture "NewsImage"
+    // (its title "NewsText") and the text "NewsContentText" (its link button
+    // "NewsContentLinkButton" with "NewsContentLinkText").
+    static platform::GameObject& BuildNewsItem(platform::GameObject& parent);
     static platform::GameObject& BuildMessageRow(platform::GameObject& parent);
     static platform::GameObject& BuildLoadMoreRow(platform::GameObject& parent);
     static platform::GameObject& BuildBlockedPanel(platform::GameObject& parent);

@@ -157,14 +157,7 @@ void MailboxUI::BuildTemplate(GameObject& root) {
 
     // The three status panels over the tabs.
     auto status = [&](std::string name, platform::Text*& text, std::string textName) -> GameObject& {
-        GameObject& panel = window.AddChild(std::move(name));
-        ScreenTemplates::Place(panel, Vector2(0.0f, -40.0f), Vector2(820.0f, 320.0f));
-        Theme::StylePanel(panel.AddComponent<platform::Image>());
-        text = &ScreenTemplates::AddLabel(panel, std::move(textName), Vector2(0.0f), Vector2(760.0f, 260.0f),
-                                          Theme::FontSize(Theme::TextRole::Heading));
-        Theme::StyleText(*text, Theme::TextRole::Heading, Theme::kInkSoft);
-        panel.SetActive(false);
-        return panel;
+        return T::AddStatusPanel(window, std::move(name), text, std::move(textName));
     };
     l.connectingPanel = &status("connectingPanel", l.connectingText, "connectingText");
     GameObject& noConnection = status("noConnectionPanel", l.noConnectionText, "noConnectionText");

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inbox/NewsRows.hpp"
 #include "platform/engine/RoutineHandle.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/Color.hpp"
@@ -118,8 +119,8 @@ public:
     void OpenCloseNews(int row);
     void CloseAllNews();
     void OpenNewsLink(int row);
-    int newsRowCount() const { return static_cast<int>(m_newsRows.size()); }
-    bool newsIsOpened(int row) const;
+    int newsRowCount() const { return m_newsRows.count(); }
+    bool newsIsOpened(int row) const { return m_newsRows.IsOpened(row); }
     const std::vector<SpritePtr>& newsImageFromServer() const { return m_newsImageFromServer; }
 
     // --- messages tab ---
@@ -164,18 +165,6 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
-    struct NewsRow {
-        platform::GameObject* root = nullptr;
-        platform::RectTransform* rect = nullptr;
-        platform::Image* image = nullptr;
-        platform::Text* title = nullptr;
-        platform::GameObject* body = nullptr;  // "NewsBackground"
-        platform::Text* bodyText = nullptr;
-        platform::Text* linkText = nullptr;
-        platform::Button* button = nullptr;
-        platform::Button* linkButton = nullptr;
-        bool opened = false;
-    };
     struct MessageRow {
         platform::GameObject* root = nullptr;
         platform::RectTransform* rect = nullptr;
@@ -206,7 +195,6 @@ private:
 
     // News tab.
     platform::Routine NewsLoadRoutine();
-    platform::Routine NewsPictureRoutine(int generation);
     void BuildNewsRows();
     void DestroyNewsRows();
 
@@ -257,7 +245,7 @@ private:
     int m_collectAllNumberIndex = 0;
     SpritePtr m_redeemSprite;
 
-    std::vector<NewsRow> m_newsRows;
+    NewsRows m_newsRows{expandedHeightDeltaNews};
     std::vector<SpritePtr> m_newsImageFromServer;
     int m_newsGeneration = 0;  // a download of an abandoned load adds nothing to a later one
 
