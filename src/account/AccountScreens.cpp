@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "account/AnalyticalUI.hpp"
+#include "account/EULAUI.hpp"
 #include "account/NameChangeUI.hpp"
 #include "account/PopupSignInLoadData.hpp"
 #include "account/TncUI.hpp"
@@ -20,6 +22,8 @@ std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPr
 void AccountScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_POPUP_SIGN_IN_LOAD_DATA), PopupSignInLoadData::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_TOS_SCREEN), TncUI::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_EULA), EULAUI::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_ANALYTICAL), AnalyticalUI::BuildTemplate);
     // The settings screen with the nickname and group editors over it.
     platform::Prefabs::Register(UIPath(Paths::UI_SETTINGS), [](platform::GameObject& root) {
         SettingsUI::BuildTemplate(root);

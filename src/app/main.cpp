@@ -11,6 +11,8 @@
 #include "core/ContentSettings.hpp"
 #include "game/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/app/SystemBrowser.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/log/Log.hpp"
@@ -98,6 +100,8 @@ int Run(const app::CommandLine& line) {
     } else if (!line.headless) {
         presenter = platform::Presenter::CreateWindow(width, height, !line.size);
         if (!presenter) return 1;
+        // A player at the window sees the pages the game opens; scripted runs open none.
+        platform::Application::SetUrlOpener([](const std::string& address) { platform::SystemBrowser::Open(address); });
     }
 
     // Every launch draws its own nicknames and chunks.

@@ -203,7 +203,8 @@ void AdsManager::Update() {
     }
     const bool loading = state.isLoadingAds;
     if (state.lastIsLoadingAds && !loading) {
-        if (hasLoadedAds())
+        // The load's own outcome: a video shown since it loaded is no longer loaded, yet it did load.
+        if (!state.failedLoadingAds)
             Report(AdStatus::LoadSuccess, {});
         else
             Report(AdStatus::LoadFailed, failureMessage());

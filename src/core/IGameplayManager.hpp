@@ -3,6 +3,7 @@
 // the hero, the meta services and analytics. GameplayManager implements it.
 // Every member has a neutral default, so stand-ins in tests implement only
 // what the code under test asks of them.
+#include <string>
 #include <string_view>
 
 #include "core/GameplaySetting.hpp"
@@ -84,6 +85,10 @@ public:
     virtual int GetBossLife() const { return 0; }
     virtual int GetMaxBossLife() const { return 0; }
     virtual bool GetBossEscapeState() const { return false; }
+    // The name of the track director's current area ("AmbrelTown"); "" without one.
+    virtual std::string CurrentAreaName() const { return {}; }
+    // Switches the run camera on or off (a screen's own 3D scene films meanwhile).
+    virtual void SetRunCameraActive(bool /*active*/) {}
     // Rebuilds the track director after new content.
     virtual platform::Routine ReinitiateGameLane();
 

@@ -16,6 +16,10 @@ public:
     virtual platform::Routine LoadItemData() = 0;
     // Sends the item id and quantity of the session's parts entry `pt` ("inventory/set").
     virtual void NewSavePartsToServer(PartsType pt) = 0;
+    // The same for the entry at `index`.
+    virtual void NewSavePartsToServerByIndex(int index) = 0;
+    // Sends `qty` as the total held of `item_id`.
+    virtual void SaveNewPartsToServer2(int item_id, int qty) = 0;
 };
 
 }  // namespace pimo

@@ -41,6 +41,7 @@ public:
     static constexpr std::string_view UI_DEBUG = "[DEBUG]/DebugUI";
     static constexpr std::string_view UI_TOS_SCREEN = "Intro/TosScreenUI";
     static constexpr std::string_view UI_ANALYTICAL = "Intro/AnalyticalUI";
+    static constexpr std::string_view UI_EULA = "Intro/EULAUI";
     static constexpr std::string_view UI_LOADING_SCREEN = "Intro/LoadingScreenUI";
     static constexpr std::string_view UI_PROLOGUE_ANIMATION = "Intro/PrologueUI";
     static constexpr std::string_view UI_CURRENCY = "CurrencyUI";

@@ -1,11 +1,11 @@
 #include "economy/CharacterTutorial.hpp"
 
-#include "shell/minimal/CharacterSelectUI.hpp"
+#include "economy/CharacterSelectUI.hpp"
 
 namespace pimo {
 
 void CharacterTutorial::RectButtonListener() {
-    if (CharacterSelectUI* screen = CharacterSelectUI::instance) screen->targetPosition.x = kRowEnd;
+    if (CharacterSelectUI* screen = CharacterSelectUI::instance()) screen->_v3CharListParentTarget.x = kRowEnd;
     OneTapTutorial::RectButtonListener();
 }
 

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/Paths.hpp"
+#include "economy/CharacterSelectUI.hpp"
+#include "economy/CharacterSelectUI3D.hpp"
 #include "economy/CurrencyUI.hpp"
+#include "economy/InventoryUI.hpp"
 #include "platform/resources/Prefabs.hpp"
 
 namespace pimo {
@@ -16,6 +19,9 @@ std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPr
 
 void EconomyScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_CURRENCY), CurrencyUI::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_CHARACTER_SELECT), CharacterSelectUI::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_CHARACTER_SELECT_3D), CharacterSelectUI3D::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_INVENTORY), InventoryUI::BuildTemplate);
 }
 
 }  // namespace pimo

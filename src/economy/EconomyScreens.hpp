@@ -1,6 +1,6 @@
 #pragma once
 // The economy's screen templates, registered over the shell's under their
-// screen paths: the currency bar.
+// screen paths: the currency bar, the costume screen and its preview, the inventory.
 namespace pimo {
 
 class EconomyScreens {

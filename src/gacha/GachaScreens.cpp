@@ -317,6 +317,8 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
     r.rewardGlowImage = &glow;
     r.rewardGlowAnim = &glow.gameObject().AddComponent<platform::Animator>(
         Controller("RewardGlow", {{"RewardGlowHidden", 0.2f}, {"RewardEnlarge", 0.5f}}));
+    // Shown only while a reward is revealed.
+    glow.gameObject().SetActive(false);
     Image& big = AddImage(root, "bigRewardImage", Vector2(0.0f, 250.0f), Vector2(360.0f, 360.0f), Color::White);
     big.SetRaycastTarget(false);
     r.bigRewardImage = &big;

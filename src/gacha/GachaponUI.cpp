@@ -16,6 +16,7 @@
 #include "core/PlayerSession.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "economy/CurrencyUI.hpp"
+#include "economy/InventoryUI.hpp"
 #include "gacha/GachaponUI3D.hpp"
 #include "gacha/LootBoxManager.hpp"
 #include "gacha/PopUpNeedMoreGachaCoin.hpp"
@@ -45,10 +46,9 @@
 #include "shell/Popup.hpp"
 #include "shell/PopupSuccess.hpp"
 #include "shell/UIParticleSystem.hpp"
+#include "shell/PopupNeedMoreCoin.hpp"
+#include "shell/PopupNeedMoreDiamond.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
-#include "shell/minimal/InventoryUI.hpp"
-#include "shell/minimal/PopupNeedMoreCoin.hpp"
-#include "shell/minimal/PopupNeedMoreDiamond.hpp"
 
 namespace pimo {
 
@@ -108,6 +108,11 @@ PlayerSession& GachaponUI::session() const { return m_mainGameManager->playerSes
 
 std::string GachaponUI::Text(std::string_view key) const {
     return m_uiManager ? m_uiManager->GetLanguage().GetText(key) : std::string(key);
+}
+
+void GachaponUI::Awake() {
+    // Screens that open the gacha screen on its premium machine find this by name.
+    RegisterMethod("StartPremium", [this] { StartPremium(); });
 }
 
 void GachaponUI::SetUIManager(IUIManager* uiManager) {
@@ -223,6 +228,7 @@ void GachaponUI::Show() {
             m_lootBoxManager->ResetCountdownGachaAds();
     }
     SetActive(m_refs.rewardSkipPanel, false);
+    if (!alreadyOpen) SetActive(m_refs.rewardGlowImage, false);
     SetActive(m_refs.arrowInstructionLeft, false);
     SetActive(m_refs.arrowInstructionRight, true);
     SetActive(m_refs.backButtonZoom, false);
@@ -1065,6 +1071,7 @@ platform::Routine GachaponUI::UpdateGachaRewardUISequence(std::array<int, 15> nu
         SetText(m_refs.bigRewardText, "0");
         if (m_refs.rewardGlowImage) m_refs.rewardGlowImage->SetSprite(FindSprite(m_atlas2, reward.glow));
         Play(m_refs.bigRewardAnim, "Enlarge");
+        SetActive(m_refs.rewardGlowImage, true);
         Play(m_refs.rewardGlowAnim, "RewardEnlarge");
         Extensions::TryExecute(onGachaRewardGlowPlay, this);
         m_mainGameManager->PlayUISound(reward.part ? "UI/screen_gachapool_gacha_part_reward"
@@ -1108,6 +1115,7 @@ platform::Routine GachaponUI::UpdateGachaRewardUISequence2() {
     Play(m_refs.itemRewardDetailPanelTop, "Enlarge");
     Play(m_refs.itemRewardDetailPanelBottom, "Enlarge");
     if (m_refs.rewardGlowImage) m_refs.rewardGlowImage->SetSprite(FindSprite(m_atlas2, "ui_vfx_shine"));
+    SetActive(m_refs.rewardGlowImage, true);
     Play(m_refs.rewardGlowAnim, "RewardEnlarge");
     Extensions::TryExecute(onGachaRewardGlowPlay, this);
     m_mainGameManager->PlayUISound("UI/screen_gachapool_gacha_part_reward");
@@ -1131,6 +1139,7 @@ void GachaponUI::SkipUpdateGachaRewardUISequence() {
 
 void GachaponUI::RewardPanelButton() {
     Play(m_refs.rewardGlowAnim, "RewardGlowHidden");
+    SetActive(m_refs.rewardGlowImage, false);
     SetActive(m_refs.rewardTouchPanel, false);
     SetActive(m_refs.itemRewardDetailPanelTop, false);
     SetActive(m_refs.itemRewardDetailPanelBottom, false);

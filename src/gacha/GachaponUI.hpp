@@ -18,6 +18,7 @@
 #include "platform/events/Event.hpp"
 #include "platform/math/MathTypes.hpp"
 #include "shell/BasicScreenUI.hpp"
+#include "shell/IDeepLinkScreens.hpp"
 
 namespace pimo {
 
@@ -37,7 +38,7 @@ class ILootBoxManager;
 class IMainGameManager;
 class PlayerSession;
 
-class GachaponUI final : public BasicScreenUI {
+class GachaponUI final : public BasicScreenUI, public IGachaMachines {
 public:
     PIMO_COMPONENT(GachaponUI)
 
@@ -147,8 +148,9 @@ public:
     platform::Button* BackButtonZoom() const { return m_refs.backButtonZoom; }
     bool BackButtonZoomShown() const;
     void BackButtonZoomFunction();
-    void OnLeftButtonClicked();
-    void OnRightButtonClicked();
+    // --- IGachaMachines: bring the coin (left) or premium (right) machine to the front ---
+    void OnLeftButtonClicked() override;
+    void OnRightButtonClicked() override;
     void StartPremium();
     void ActiveSwipeInput();
     void ShowInventory();
@@ -215,6 +217,7 @@ public:
     void DoubleGachaReward();
     void DisableDoubleReward();
 
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
     void RemapReferences(const platform::CloneMap& map) override;

@@ -12,7 +12,7 @@
 #include "run/ReviveUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
+#include "economy/CharacterSelectUI.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
@@ -84,7 +84,8 @@ bool HardwareBackButton::QuitOffered(IUIManager& ui, const State& state) {
     if (state.isInitializingGameComponents || state.runGoingOn || Active(ui, Paths::UI_GAME_OVER)) return false;
     const auto* menu = dynamic_cast<MainMenuUI*>(ui.FindUI(Paths::UI_MAIN_MENU));
     if (!menu || !menu->isActive() || !Active(ui, Paths::UI_MAIN_MENU)) return false;
-    for (std::string_view over : {Paths::UI_MAILBOX, Paths::UI_LEADERBOARD, Paths::UI_MISSIONS, Paths::UI_SETTINGS})
+    for (std::string_view over :
+         {Paths::UI_MAILBOX, Paths::UI_LEADERBOARD, Paths::UI_MISSIONS, Paths::UI_SETTINGS, Paths::UI_EULA})
         if (Active(ui, over)) return false;
     return true;
 }
@@ -118,6 +119,8 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
         if (popup != Paths::UI_POPUP_REDEEM) ui.HideUI(popup);
         return;
     }
+    // The privacy reader sits over whatever opened it.
+    if (Active(ui, Paths::UI_EULA)) return ui.HideUI(Paths::UI_EULA);
     if (Active(ui, Paths::UI_SETTINGS)) return CloseSettings(ui);
     // The revive offer: back declines it.
     if (Active(ui, Paths::UI_REVIVE)) {

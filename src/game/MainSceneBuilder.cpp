@@ -10,10 +10,13 @@
 #include "core/AssetManagerNew.hpp"
 #include "core/AudioSourceSoundManager.hpp"
 #include "core/Identifiers.hpp"
+#include "core/Paths.hpp"
 #include "core/SoundServiceBuilder.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "economy/EconomyScreens.hpp"
+#include "economy/ShopScreens.hpp"
 #include "gacha/GachaScreens.hpp"
+#include "game/DebugUI.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
 #include "game/AccountServicesAdapter.hpp"
@@ -49,6 +52,7 @@
 #include "run/RunScreenPrefabs.hpp"
 #include "run/TutorialPrefabs.hpp"
 #include "shell/CameraToWorldParticle.hpp"
+#include "shell/DeepLinkManager.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/ScreenPrefabs.hpp"
@@ -126,8 +130,13 @@ void MainSceneBuilder::RegisterPrefabs() {
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
+    ShopScreens::RegisterTemplates();
     GachaScreens::RegisterTemplates();
     InboxScreens::RegisterTemplates();
+#if PIMO_DEV_BUILD
+    // Development builds only: the overlay and its cheats are not even compiled into the player's game.
+    DebugUI::RegisterTemplate();
+#endif
     PopupCheckConnection::RegisterTemplate();
     TrackPrefabs::Register();
     HeroPrefabs::Register();
@@ -200,6 +209,7 @@ void MainSceneBuilder::Build(Scene& scene) {
     manager.SetStartupObjects(&tempCanvas, &splash, &waitScreen);
     manager.gameplaySetting() = GameplaySetting::BuiltIn();
     main.AddComponent<AnalyticsManager>();
+    main.AddComponent<DeepLinkManager>();
 }
 
 }  // namespace pimo

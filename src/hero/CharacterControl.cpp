@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/IDebugOverlay.hpp"
 #include "core/IAudioSourceSoundManager.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/IGameplayUI.hpp"
@@ -14,6 +15,7 @@
 #include "hero/GameCamera.hpp"
 #include "hero/IMainCharacter.hpp"
 #include "hero/PimoAnimation.hpp"
+#include "platform/app/Application.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Time.hpp"
@@ -629,7 +631,10 @@ void CharacterControl::Accelerate(float dt) {
     if (baseSpeed >= s.maxSpeed) return;
     _timeElapsed += dt;
     const float target = s.speed + Mathf::Floor(_timeElapsed / s.speedInterval) * s.speedIncreament;
+    const float before = baseSpeed;
     baseSpeed = std::min(baseSpeed + kMaxAcceleration * dt, target);
+    if constexpr (platform::Application::isDevelopmentBuild)
+        if (IDebugOverlay* overlay = IDebugOverlay::Instance(); overlay && baseSpeed != before) overlay->ShowSpeed(baseSpeed);
 }
 
 void CharacterControl::UpdateMovingCamera() {
@@ -702,6 +707,9 @@ Routine CharacterControl::PathCurvesMove() {
 void CharacterControl::EnterChunk(IChunkObject* chunkObject) {
     if (!m_isRunning || !chunkObject) return;
     m_currentChunk = chunkObject;
+    if constexpr (platform::Application::isDevelopmentBuild)
+        if (IDebugOverlay* overlay = IDebugOverlay::Instance())
+            if (const GridCourseScriptable* info = chunkObject->GetChunkInformation()) overlay->SetCName(info->name);
     if (BezierCurve* curve = chunkObject->GetPathCurve()) pathCurves.push_back(curve);
     ITreadmillManager* track = _gameplayManager ? _gameplayManager->treadmillManager() : nullptr;
     if (track) track->EnterChunk(chunkObject);

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/web/WebPicture.hpp"
 
 namespace pimo {
 

@@ -23,7 +23,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/web/WebRequest.hpp"
+#include "platform/web/WebPicture.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
@@ -45,8 +45,6 @@ MailboxUI::SpritePtr Named(std::string name) {
     sprite->texture = "ui_mailbox_" + name;
     return sprite;
 }
-
-bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 }  // namespace
 
@@ -77,22 +75,7 @@ MailboxUI::SpritePtr MailboxUI::placeholderSprite() {
 std::string MailboxUI::SupportMailAddress() { return InboxSettings::Active().supportMailAddress; }
 
 platform::Routine MailboxUI::FetchPicture(std::string url, SpritePtr& into) {
-    into.reset();
-    // Only web addresses: a server must not make the game read local files.
-    if (!IsWebAddress(url)) {
-        if (!url.empty()) platform::Log::Warning("MailboxUI: a picture address that is not http or https is skipped");
-        co_return;
-    }
-    std::shared_ptr<platform::WebRequest> request = platform::WebRequest::GetTexture(url);
-    request->SetTimeout(platform::WebRequest::kTextureTimeoutSeconds);
-    platform::WebRequest& done = co_await request->Send();
-    const std::optional<platform::WebTexture>& texture = done.texture();
-    if (!texture || texture->width <= 0 || texture->height <= 0) {
-        platform::Log::Warning("MailboxUI: the picture at " + url + " could not be had");
-        co_return;
-    }
-    into = platform::Sprite::FromTexture(url, static_cast<float>(texture->width), static_cast<float>(texture->height),
-                                         std::make_shared<platform::WebTexture>(*texture));
+    co_await platform::WebPicture::Fetch(std::move(url), into);
 }
 
 // --- template ----------------------------------------------------------------------------

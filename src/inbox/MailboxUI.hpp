@@ -19,6 +19,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "shell/BasicScreenUI.hpp"
+#include "shell/IDeepLinkScreens.hpp"
 #include "shell/MailboxEvents.hpp"
 
 namespace pimo {
@@ -38,7 +39,7 @@ class INewsManager;
 class Popup;
 struct Messages;
 
-class MailboxUI final : public BasicScreenUI {
+class MailboxUI final : public BasicScreenUI, public IMailboxTabs {
 public:
     PIMO_COMPONENT(MailboxUI)
 
@@ -110,7 +111,7 @@ public:
 
     // --- template handlers ---
     void TabSelectNews();
-    void TabSelectMessages();
+    void TabSelectMessages() override;
     void ClaimAllMessagesReward();
     // The close button: hides the screen through the screen manager.
     void CloseButton();

@@ -795,4 +795,14 @@ void GameplayManager::EndBikeAndHelmPower() {
     }
 }
 
+std::string GameplayManager::CurrentAreaName() const {
+    const AreaData* area = m_treadmillManager ? m_treadmillManager->CurrentAreaData() : nullptr;
+    return area ? area->name : std::string();
+}
+
+void GameplayManager::SetRunCameraActive(bool active) {
+    if (ICharacterControl* control = characterControl())
+        if (GameCamera* camera = control->gameCamera()) camera->gameObject().SetActive(active);
+}
+
 }  // namespace pimo

@@ -91,6 +91,8 @@ public:
         m_heroEntryCollider = entryCollider;
     }
     ITreadmillManager* treadmillManager() const override { return m_treadmillManager; }
+    std::string CurrentAreaName() const override;
+    void SetRunCameraActive(bool active) override;
     IMainMenuScene* mainMenuScene() const override { return m_mainMenuScene; }
     std::unique_ptr<ATrackManager> CreatePickupManager() const override;
 

@@ -15,7 +15,7 @@
 #include "run/GameplayManager.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/IUIManager.hpp"
-#include "shell/minimal/DebugUI.hpp"
+#include "core/IDebugOverlay.hpp"
 
 namespace pimo {
 
@@ -128,7 +128,7 @@ void PauseUI::SetSfxVolume() {
 }
 
 void PauseUI::KinematicToggleListener(bool value) {
-    if (DebugUI* debug = DebugUI::Instance()) debug->ToggleKinematic(value);
+    if (IDebugOverlay* debug = IDebugOverlay::Instance()) debug->ToggleKinematic(value);
 }
 
 }  // namespace pimo

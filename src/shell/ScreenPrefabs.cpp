@@ -20,28 +20,20 @@
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/AnalyticalUI.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
-#include "shell/minimal/CharacterSelectUI3D.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/DebugUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
-#include "shell/minimal/InventoryUI.hpp"
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MissionsUI.hpp"
-#include "shell/minimal/PopupNeedMoreCoin.hpp"
-#include "shell/minimal/PopupNeedMoreDiamond.hpp"
-#include "shell/minimal/PopUpShop.hpp"
+#include "shell/PopupNeedMoreCoin.hpp"
+#include "shell/PopupNeedMoreDiamond.hpp"
+#include "shell/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
-#include "shell/minimal/ShopPopUpAdsUI.hpp"
-#include "shell/minimal/ShopUI.hpp"
-#include "shell/minimal/ShopUI3D.hpp"
 #include "shell/minimal/SuperCarUI3D.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/PopUpUpdateAssetBundle.hpp"
@@ -163,7 +155,6 @@ void RegisterOverlays() {
 }
 
 void RegisterStartUpScreens() {
-    Screen2D<AnalyticalUI>(Paths::UI_ANALYTICAL);
     Prefabs::Register(UIPath(Paths::UI_PROLOGUE_ANIMATION), PrologueAnimation::BuildTemplate);
     Prefabs::Register(UIPath(Paths::UI_LOADING_SCREEN), LoadingScreen::BuildTemplate);
     Prefabs::Register(std::string(PopUpUpdateAssetBundle::kTemplatePath), PopUpUpdateAssetBundle::BuildTemplate);
@@ -178,20 +169,14 @@ void RegisterStartUpScreens() {
     Screen2D<ConnectionTimeOutUI>(Paths::UI_CONNECTION_TIMEOUT);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC, true);
     PopupScreen<Popup>(Paths::UI_POPUP_SOCIAL_WARNING);
-    Screen2D<DebugUI>(Paths::UI_DEBUG);
 }
 
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
-    Screen2D<CharacterSelectUI3D>(Paths::UI_CHARACTER_SELECT_3D);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
-    Screen2D<ShopUI3D>(Paths::UI_SHOP_3D);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
-    Placeholder<CharacterSelectUI>(Paths::UI_CHARACTER_SELECT, LangID::LABEL_CHARACTER);
-    Placeholder<ShopUI>(Paths::UI_SHOP, LangID::LABEL_SHOP);
-    Placeholder<InventoryUI>(Paths::UI_INVENTORY, LangID::LABEL_INVENTORY);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
@@ -200,7 +185,6 @@ void RegisterMenuScreens() {
     Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
-    Placeholder<ShopPopUpAdsUI>(Paths::UI_SHOP_POPUP_ADS, LangID::LABEL_GENERAL_WATCH_VIDEO);
 }
 
 void RegisterPopups() {

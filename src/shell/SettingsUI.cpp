@@ -47,7 +47,7 @@
 #include "shell/Popup.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
-#include "shell/minimal/DebugUI.hpp"
+#include "core/IDebugOverlay.hpp"
 
 namespace pimo {
 
@@ -844,7 +844,7 @@ void SettingsUI::PersonalAdsToggleListener(bool value) {
 
 void SettingsUI::ToggleKinematic(bool value) {
     if constexpr (platform::Application::isDevelopmentBuild)
-        if (DebugUI* overlay = DebugUI::Instance()) overlay->ToggleKinematic(value);
+        if (IDebugOverlay* overlay = IDebugOverlay::Instance()) overlay->ToggleKinematic(value);
 }
 
 void SettingsUI::GPGSignIn() {

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/IAssetManager.hpp"
+#include "core/IDebugOverlay.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
+#include "platform/app/Application.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/Random.hpp"
@@ -383,6 +385,15 @@ void WorldManager::PlayerMoving(float /*distance*/) {
     mode2Session += dt;
     mode3Session += dt;
     mode4Session += dt;
+    if constexpr (platform::Application::isDevelopmentBuild) {
+        // The development overlay shows the mode counters twice a second.
+        m_modeStatusTimer += dt;
+        if (m_modeStatusTimer >= 0.5f) {
+            m_modeStatusTimer = 0.0f;
+            if (IDebugOverlay* overlay = IDebugOverlay::Instance())
+                overlay->UpdateModeStatus(mode2Coin, mode2Session, mode3Coin, mode4Coin, mode3Session, mode4Session);
+        }
+    }
 }
 
 void WorldManager::OnPlayerPickUpCoin() {

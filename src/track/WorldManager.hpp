@@ -136,6 +136,7 @@ public:
     float mode2Session = 0.0f;
     float mode3Session = 0.0f;
     float mode4Session = 0.0f;
+    float m_modeStatusTimer = 0.0f;  // development builds: time since the overlay last saw the counters
 
 private:
     struct RuleState;

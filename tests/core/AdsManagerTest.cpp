@@ -115,6 +115,17 @@ TEST_F(AdsManagerTest, AWatchedVideoRewardsOnceAndASkippedOneRunsItsOtherActionO
     }
 }
 
+TEST_F(AdsManagerTest, AVideoShownBeforeTheFrameThatNoticesItsLoadStillReportsTheLoadAsASuccess) {
+    Request("revive-unit");
+    world.Step();  // the frame sees the load begin
+    for (int i = 0; i < 500 && !AdsManager::hasLoadedAds(); ++i) std::this_thread::sleep_for(2ms);
+    ASSERT_TRUE(AdsManager::hasLoadedAds());
+    ads->ShowRewardBasedVideo();  // takes the video before any frame noticed it loaded
+    ASSERT_TRUE(Until([&] { return rewarded > 0; }));
+    world.Step(2);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"LoadSuccess", "ShowSuccess"}));
+}
+
 TEST_F(AdsManagerTest, ARequestForTheLoadingUnitKeepsTheFirstOneButAnInterstitialBetweenStartsANewLoad) {
     Behave(LocalAdOutcome::Rewarded, 0.2);
     Request("unit-a", AdReference::FreeGacha);

@@ -15,7 +15,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "shell/Tutorial.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
+#include "economy/CharacterSelectUI.hpp"
 #include "StartupWorld.hpp"
 
 namespace pimo::test {
@@ -92,9 +92,9 @@ constexpr const char* kPopMenu = "general_pop_menu_button";
 const MenuExit kMenuExits[] = {
     {"SettingsButton", Paths::UI_SETTINGS, kPop, "Hide"},        {"NewsButton", Paths::UI_MAILBOX, kPop, "CloseButton"},
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
-    {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu},
+    {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu, "BackButton"},
     {"GachaButton", Paths::UI_GACHAPON, kPopMenu, "backButton"},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
-    {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop},   {"InventoryButton", Paths::UI_INVENTORY, kPop},
+    {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop, "Panel/_backButton"},   {"InventoryButton", Paths::UI_INVENTORY, kPop, "Panel/backButton"},
 };
 
 TEST_F(BackKeyTest, EveryMenuButtonOpensAScreenThatEscapeAndItsBackButtonClose) {
@@ -230,7 +230,8 @@ TEST(BackKeyStartUp, WhileStartingOnlyTheProfileEditorsClose) {
     ASSERT_TRUE(game.Shown(Paths::UI_LOADING_SCREEN));
     game.ui().ShowUI(Paths::UI_ANALYTICAL);
     GameObject& form = *IChangeUI::ObjectOf(game.ui().FindUI(Paths::UI_ANALYTICAL));
-    GameObject& group = form.AddChild("Container").AddChild("GroupChangeUI");
+    GameObject& group = form.transform().Find("Container/GroupChangeUI")->gameObject();
+    group.SetActive(true);
     InputInjector::PressKey(KeyCode::Escape);
     game.world.Step(2);
     EXPECT_FALSE(group.activeSelf());

@@ -20,7 +20,7 @@
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Tutorial.hpp"
 #include "shell/TutorialDialogueScreen.hpp"
-#include "shell/minimal/CharacterSelectUI.hpp"
+#include "economy/CharacterSelectUI.hpp"
 #include "social/FriendshipTutorial.hpp"
 
 namespace pimo {
@@ -91,8 +91,8 @@ TEST_F(TutorialScreens, TheCostumeGachaAndShopTutorialsRunOnceEndingOnATapOnThei
         EXPECT_FALSE(OverlayShown()) << "once per player";
         game.ui().HideUI(c.path);
     }
-    ASSERT_NE(CharacterSelectUI::instance, nullptr);
-    EXPECT_FLOAT_EQ(CharacterSelectUI::instance->targetPosition.x, CharacterTutorial::kRowEnd)
+    ASSERT_NE(CharacterSelectUI::instance(), nullptr);
+    EXPECT_FLOAT_EQ(CharacterSelectUI::instance()->_v3CharListParentTarget.x, CharacterTutorial::kRowEnd)
         << "the tap sends the costume row to its end";
 }
 

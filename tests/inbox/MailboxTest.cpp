@@ -5,7 +5,7 @@
 #include "core/IMessagesManager.hpp"
 #include "core/LangID.hpp"
 #include "core/PlayerSession.hpp"
-#include "inbox/InboxWorld.hpp"
+#include "game/OnlineWorld.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -53,7 +53,7 @@ protected:
         return {};
     }
 
-    InboxWorld w;
+    OnlineWorld w;
 };
 
 TEST_F(MailboxTest, NewsTabShowsTheServersNewsWithTheirPicturesAndMarksThemSeen) {

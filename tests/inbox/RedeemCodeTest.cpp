@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LangID.hpp"
-#include "inbox/InboxWorld.hpp"
+#include "game/OnlineWorld.hpp"
 #include "inbox/PopupRedeem.hpp"
 #include "inbox/RedeemCodeUI.hpp"
 #include "platform/scene/Transform.hpp"
@@ -35,7 +35,7 @@ protected:
     }
     std::string Sent() { return w.server.Records("redeem/get").back().claims.value("code", std::string()); }
 
-    InboxWorld w;
+    OnlineWorld w;
     RedeemCodeUI* dialog = nullptr;
 };
 

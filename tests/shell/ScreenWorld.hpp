@@ -8,7 +8,9 @@
 
 #include "account/AccountScreens.hpp"
 #include "economy/EconomyScreens.hpp"
+#include "economy/ShopScreens.hpp"
 #include "gacha/GachaScreens.hpp"
+#include "game/DebugUI.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LanguageLoader.hpp"
@@ -77,9 +79,13 @@ public:
         TutorialPrefabs::Register();
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
+        ShopScreens::RegisterTemplates();
         GachaScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
+#if PIMO_DEV_BUILD
+        DebugUI::RegisterTemplate();
+#endif
         gm.session.SetTutorialFinished(tutorialFinished);
         platform::GameObject* root2D = platform::Prefabs::Instantiate(Paths::MainUIPrefab);
         platform::GameObject* root3D = platform::Prefabs::Instantiate(Paths::MainUI3DPrefab);

@@ -17,7 +17,7 @@
 #include "shell/FadeScreenUI.hpp"
 #include "shell/Popup.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
-#include "shell/minimal/ShopUI.hpp"
+#include "economy/ShopUI.hpp"
 #include "shell/TutorialUITitle.hpp"
 
 namespace pimo {

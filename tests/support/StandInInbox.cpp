@@ -38,10 +38,10 @@ int IntClaim(const StandInRecord& request, const char* key) {
 
 int Int(const ordered_json& value) { return value.is_number_integer() ? value.get<int>() : 0; }
 
-// A small picture in the colours of `n`: a sky gradient, a sun and a band of ground.
-std::string NewsPicture(int n) {
-    constexpr int kWidth = 240;
-    constexpr int kHeight = 120;
+}  // namespace
+
+// A sky gradient, a sun and a band of ground in the colours of `n`.
+std::string StandInInbox::Picture(int n, int kWidth, int kHeight) {
     platform::PixelImage image(kWidth, kHeight);
     const int hue = n % 3;
     for (int y = 0; y < kHeight; ++y)
@@ -50,17 +50,16 @@ std::string NewsPicture(int n) {
             platform::Rgba8 pixel{static_cast<std::uint8_t>(hue == 0 ? 255 : 90 + t / 3),
                                   static_cast<std::uint8_t>(hue == 1 ? 220 : 120 + t / 4),
                                   static_cast<std::uint8_t>(hue == 2 ? 120 : 255 - t / 2), 255};
-            const int dx = x - 180;
-            const int dy = y - 40;
-            if (dx * dx + dy * dy < 22 * 22) pixel = {255, 236, 120, 255};
-            if (y > 90) pixel = {90, 190, 110, 255};
+            const int dx = x - kWidth * 3 / 4;
+            const int dy = y - kHeight / 3;
+            const int sun = kHeight / 5;
+            if (dx * dx + dy * dy < sun * sun) pixel = {255, 236, 120, 255};
+            if (y > kHeight * 3 / 4) pixel = {90, 190, 110, 255};
             image.Set(x, y, pixel);
         }
     const std::optional<platform::Bytes> bytes = platform::PngFile::Encode(image);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
-
-}  // namespace
 
 StandInInbox::StandInInbox(StandInGameServer& server) : m_server(server), m_now(server.ServerTime()) {
     m_news = DefaultNews(server.BaseUrl());
@@ -86,7 +85,7 @@ StandInInbox::StandInInbox(StandInGameServer& server) : m_server(server), m_now(
     });
     for (int n = 1; n <= 3; ++n)
         server.AnswerPlain("GET", "news/" + std::to_string(n) + ".png", [n](const LoopbackRequest&) {
-            LoopbackResponse response = LoopbackResponse::Text(NewsPicture(n));
+            LoopbackResponse response = LoopbackResponse::Text(Picture(n));
             response.contentType = "image/png";
             return response;
         });

@@ -42,6 +42,9 @@ public:
     // Three news items with pictures served by this server.
     static nlohmann::ordered_json DefaultNews(const std::string& baseUrl);
 
+    // A small PNG picture in the colours of `n` (a sky, a sun, a band of ground).
+    static std::string Picture(int n, int width = 240, int height = 120);
+
     void SetGifts(int guestId, std::vector<StandInAccount> gifts);
     void SetNews(nlohmann::ordered_json items);
     void SetCode(std::string code, StandInCode reward);

@@ -29,6 +29,7 @@
 #include "platform/storage/DataFolder.hpp"
 #include "support/StandInGameServer.hpp"
 #include "support/StandInInbox.hpp"
+#include "support/StandInShop.hpp"
 
 namespace {
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     };
     pimo::test::StandInGameServer server(options);
     pimo::test::StandInInbox inbox(server);  // gifts, news and redeem codes
+    pimo::test::StandInShop shop(server);    // the shop's banner
     if (!server.IsRunning()) {
         std::cerr << "pimo-standin-server: cannot listen on 127.0.0.1:" << *port << " or use " << serverDir.string()
                   << "\n";

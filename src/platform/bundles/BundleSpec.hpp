@@ -11,7 +11,7 @@
 //     Assets/ExternalResources/RuviVedManifest.asset = RuviVedManifest.asset
 //   manifest android                                  the manifest bundle
 //
-// An entry line is "ENTRY = SOURCE"; sources are relative to the spec's folder.
+// An entry line is "ENTRY = SOURCE"; sources are relative to the folder of the bundle list.
 // A "*" in the source's file name takes every file of that folder that
 // matches, in name order (none is fine), and stands for the same text in the
 // entry path. The output folder gets one file per bundle, "manifest.json"

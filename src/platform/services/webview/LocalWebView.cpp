@@ -1,5 +1,6 @@
 #include "platform/services/webview/LocalWebView.hpp"
 
+#include "platform/app/Application.hpp"
 #include "platform/app/Url.hpp"
 #include "platform/log/Log.hpp"
 
@@ -59,6 +60,7 @@ void LocalWebView::Open(const std::string& url) {
         }
         if (m_callbacks.onLoaded) m_callbacks.onLoaded(url);
     });
+    ShowInBrowser();
 }
 
 void LocalWebView::Emit(const WebViewCallbacks::Text WebViewCallbacks::*which, std::string text) {
@@ -68,6 +70,8 @@ void LocalWebView::Emit(const WebViewCallbacks::Text WebViewCallbacks::*which, s
 }
 
 void LocalWebView::EvaluateJS(std::string_view script) {
+    // A page asked every frame must not grow the record without end.
+    if (m_calls.size() >= kMaxCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxCalls / 2);
     m_calls.push_back({"EvaluateJS", std::string(script)});
     if (!m_scripts) return;
     if (std::optional<std::string> message = m_scripts(std::string(script))) InjectMessage(std::move(*message));
@@ -82,6 +86,14 @@ void LocalWebView::SetMargins(int left, int top, int right, int bottom) {
 void LocalWebView::SetVisibility(bool visible) {
     m_calls.push_back({"SetVisibility", visible ? "true" : "false"});
     m_visible = visible;
+    ShowInBrowser();
+}
+
+void LocalWebView::ShowInBrowser() {
+    // Nothing is drawn here: a page that is shown opens once in the system browser.
+    if (!m_visible || m_index < 0 || m_browserLoad == m_loads) return;
+    m_browserLoad = m_loads;
+    Application::OpenURL(m_history[static_cast<std::size_t>(m_index)]);
 }
 
 void LocalWebView::GoBack() {

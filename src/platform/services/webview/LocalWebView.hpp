@@ -1,7 +1,8 @@
 #pragma once
-// A web view on this machine: nothing is drawn; pages come from a page
-// source the app or a test sets, page messages are injected, and every
-// call is recorded.
+// A web view on this machine: nothing is drawn; a page that is loaded and
+// shown opens once in the system browser (Application::OpenURL). Pages come
+// from a page source the app or a test sets, page messages are injected, and
+// the calls are recorded (the latest few thousand).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +30,8 @@ public:
         std::string name;  // "Init", "LoadURL", "EvaluateJS", "SetMargins", "SetVisibility", "GoBack"
         std::string argument;
     };
+
+    static constexpr std::size_t kMaxCalls = 4096;
 
     LocalWebView();
 
@@ -61,6 +64,7 @@ public:
 
 private:
     void Open(const std::string& url);
+    void ShowInBrowser();
     void Emit(const WebViewCallbacks::Text WebViewCallbacks::*which, std::string text);
 
     bool m_initialized = false;
@@ -75,6 +79,7 @@ private:
     int m_index = -1;
     std::string m_body;
     std::uint64_t m_loads = 0;  // loads started; a page answers only for the latest
+    std::uint64_t m_browserLoad = 0;  // the load last opened in the browser
     std::vector<Call> m_calls;
     MainThreadQueue m_queue;
 };
