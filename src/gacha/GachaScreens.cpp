@@ -253,10 +253,10 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
                                   Theme::TextRole::Label);
     r.gachaCoinJarLevelText = &AddText(jarObject, "gachaCoinJarLevelText", Vector2(-175.0f, -5.0f),
                                        Vector2(320.0f, 50.0f), Theme::TextRole::Caption, Theme::kInkSoft);
-    r.gachaCoinCollectorTimerText = &AddText(jarObject, "gachaCoinCollectorTimerText", Vector2(60.0f, 40.0f),
-                                             Vector2(200.0f, 60.0f), Theme::TextRole::Number);
+    r.gachaCoinCollectorTimerText = &AddText(jarObject, "gachaCoinCollectorTimerText", Vector2(70.0f, -2.0f),
+                                             Vector2(170.0f, 50.0f), Theme::TextRole::Label);
     GameObject& sliderObject = jarObject.AddChild("gachaCoinCollectorTimerSlider");
-    ScreenTemplates::Place(sliderObject, Vector2(-60.0f, -50.0f), Vector2(480.0f, 30.0f));
+    ScreenTemplates::Place(sliderObject, Vector2(-90.0f, -50.0f), Vector2(420.0f, 30.0f));
     Image& track = sliderObject.AddComponent<Image>();
     track.SetColor(Theme::kCardEdge);
     track.SetCornerRadius(15.0f);

@@ -9,6 +9,8 @@
 #include "gacha/GachaBallFile.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "shell/IChangeUI.hpp"
 #include "gacha/GachaWorld.hpp"
 
@@ -21,6 +23,7 @@ TEST_F(GachaSpinTest, APaidSpinGrantsTheServersAnswerRemovesTheBallAndSaves) {
     Open();
     ASSERT_EQ(machines().gachaBallCoinList().size(), 30u);
     ASSERT_EQ(TextOf(refs().leftActionTextCoin), "300 <sprite=1>");
+    EXPECT_FALSE(refs().rewardGlowImage->gameObject().activeInHierarchy()) << "no glow over the idle machines";
     SetBalances(1000, 0, 0);
 
     std::vector<std::string> order;
@@ -53,6 +56,7 @@ TEST_F(GachaSpinTest, APaidSpinGrantsTheServersAnswerRemovesTheBallAndSaves) {
     EXPECT_EQ(wallet().Coin(), server.Account(guestId)->at("coin").get<int>()) << "both sides agree";
     EXPECT_EQ(game.session().GachaNormalCount(), 1);
     EXPECT_EQ(TextOf(refs().itemRewardDetailTextList[0]), std::to_string(reward));
+    EXPECT_TRUE(refs().rewardGlowImage->gameObject().activeInHierarchy());
     EXPECT_EQ(machines().gachaBallCoinList().size(), 29u);
     std::vector<GachaBallData> saved;
     ASSERT_EQ(GachaBallFile::Read(BallFile(GachaBallFile::kCoinFile), saved), GachaBallFile::ReadStatus::Ok);
@@ -69,6 +73,19 @@ TEST_F(GachaSpinTest, APaidSpinGrantsTheServersAnswerRemovesTheBallAndSaves) {
     Tap(refs().rewardTouchPanel);
     EXPECT_FALSE(screen().disableGachaUI());
     EXPECT_TRUE(screen().canSwiped());
+    EXPECT_FALSE(refs().rewardGlowImage->gameObject().activeInHierarchy());
+}
+
+TEST_F(GachaSpinTest, TheNamedPremiumStartBringsThePremiumMachineToTheFront) {
+    Open();
+    platform::ScrollRect& scroll = *refs().gachaBoxScrollRect;
+    ASSERT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
+    ASSERT_TRUE(screen().HasMethod("StartPremium"));
+    EXPECT_TRUE(screen().CallMethod("StartPremium"));
+    Frames(1);
+    EXPECT_EQ(scroll.horizontalNormalizedPosition(), 1.0f);
+    EXPECT_TRUE(refs().arrowInstructionLeft->activeSelf());
+    EXPECT_FALSE(refs().arrowInstructionRight->activeSelf());
 }
 
 TEST_F(GachaSpinTest, OneCoinTooFewOpensTheNeedMorePopupAndSendsNothing) {
