@@ -97,7 +97,7 @@ public:
                       bool runInBackground, bool runFailedHandler = false, ServerAction onFailed = {},
                       bool showNoConnectionPopup = true);
     // "premium/add" / "premium/dec" with currency 1; on success the reply's "premium"
-    // becomes the diamonds, then `onSuccess` runs. A failure runs `onFailed` when given.
+    // becomes the diamonds, then `onSuccess` runs; `onFailed`, when given, runs on a failure.
     void IncreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
                          bool runInBackground, ServerAction onFailed = {});
     void DecreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
