@@ -71,6 +71,12 @@ protected:
         wallet().SetCoin(coin);
         wallet().SetDiamond(diamond);
         wallet().SetGachaCoin(gachaCoin);
+        // Background reports the new balances set off (achievements) end first: a foreground
+        // failure while one runs would leave the connecting popup to it, with no message.
+        RunUntil([&] {
+            auto* popup = game.ui().GetUI<PopupCheckConnection>(SecuredConnectionManager::kConnectingPopupPath);
+            return !popup || popup->holdCount() == 0;
+        }, 600);
     }
 
     CurrencyServerManager& wallet() { return *CurrencyServerManager::instance(); }
