@@ -9,6 +9,7 @@
 #include "account/AccountScreens.hpp"
 #include "economy/EconomyScreens.hpp"
 #include "economy/ShopScreens.hpp"
+#include "gacha/GachaScreens.hpp"
 #include "game/DebugUI.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
@@ -80,6 +81,7 @@ public:
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
         ShopScreens::RegisterTemplates();
+        GachaScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
         SocialScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
