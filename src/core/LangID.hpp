@@ -338,6 +338,7 @@ public:
     static constexpr std::string_view LABEL_GACHAPOOL_TAP_ANYWHERE = "LABEL_GACHAPOOL_TAP_ANYWHERE";
     static constexpr std::string_view LABEL_GACHAPOOL_SPIN = "LABEL_GACHAPOOL_SPIN";
     static constexpr std::string_view LABEL_GACHAPOOL_HOLD = "LABEL_GACHAPOOL_HOLD";
+    static constexpr std::string_view LABEL_GACHAPOOL_REFILL_TIMER = "LABEL_GACHAPOOL_REFILL_TIMER";
     static constexpr std::string_view LABEL_RESULTS = "LABEL_RESULTS";
     static constexpr std::string_view LABEL_GENERAL_WATCH_VIDEO = "LABEL_GENERAL_WATCH_VIDEO";
     static constexpr std::string_view LABEL_GENERAL_MESSAGE_GET_TOKEN = "LABEL_GENERAL_MESSAGE_GET_TOKEN";
@@ -466,7 +467,7 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 454> All() {
+    static constexpr std::array<std::string_view, 455> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -796,6 +797,7 @@ public:
             LABEL_GACHAPOOL_TAP_ANYWHERE,
             LABEL_GACHAPOOL_SPIN,
             LABEL_GACHAPOOL_HOLD,
+            LABEL_GACHAPOOL_REFILL_TIMER,
             LABEL_RESULTS,
             LABEL_GENERAL_WATCH_VIDEO,
             LABEL_GENERAL_MESSAGE_GET_TOKEN,

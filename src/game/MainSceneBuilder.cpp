@@ -16,6 +16,7 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "economy/EconomyScreens.hpp"
 #include "economy/ShopScreens.hpp"
+#include "gacha/GachaScreens.hpp"
 #include "game/DebugUI.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
@@ -131,6 +132,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
     ShopScreens::RegisterTemplates();
+    GachaScreens::RegisterTemplates();
     InboxScreens::RegisterTemplates();
 #if PIMO_DEV_BUILD
     // Development builds only: the overlay and its cheats are not even compiled into the player's game.

@@ -24,15 +24,12 @@
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
-#include "shell/minimal/GachaponUI.hpp"
-#include "shell/minimal/GachaponUI3D.hpp"
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
-#include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
 #include "shell/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
@@ -176,7 +173,6 @@ void RegisterStartUpScreens() {
 
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
-    Placeholder<GachaponUI>(Paths::UI_GACHAPON, LangID::LABEL_GACHAPOOL);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
@@ -210,7 +206,6 @@ void RegisterPopups() {
         popup.SetLayout(layout);
     });
     PopupScreen<PopUpShop>(Paths::UI_POPUP_SHOP);
-    PopupScreen<PopUpNeedMoreGachaCoin>(Paths::UI_POPUP_GACHACOIN_INSUFFICIENT);
     PopupScreen<Popup>(Paths::UI_POPUP_ADS_NOT_AVAILABLE);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC_SECOND);
     // A plain popup until the account registers its choice popup over it.
@@ -222,7 +217,6 @@ void RegisterPopups() {
 void Register3DScreens() {
     const int width = platform::Screen::width();
     const int height = platform::Screen::height();
-    Screen3D<GachaponUI3D>(Paths::UI_GACHAPON_3D, width, height, 16);
     Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
 }
 
