@@ -14,7 +14,7 @@
 #include "shell/MainMenuUI.hpp"
 #include "economy/CharacterSelectUI.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
+#include "social/FriendshipUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"

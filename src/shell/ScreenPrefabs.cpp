@@ -22,8 +22,6 @@
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
-#include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
@@ -172,8 +170,8 @@ void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
-    Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
-    Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
+    Screen2D<ScreenStandIn>(Paths::UI_FRIENDSHIP_3D);
+    Placeholder<ScreenStandIn>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
