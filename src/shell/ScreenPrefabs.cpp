@@ -20,7 +20,6 @@
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
@@ -182,7 +181,6 @@ void RegisterMenuScreens() {
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<MissionsUI>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
-    Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
 }
@@ -215,8 +213,6 @@ void RegisterPopups() {
 }
 
 void Register3DScreens() {
-    const int width = platform::Screen::width();
-    const int height = platform::Screen::height();
     Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
 }
 
