@@ -9,6 +9,7 @@
 #include "economy/CoinCollectorUpgradeUI.hpp"
 #include "economy/OnlineGameWorld.hpp"
 #include "gacha/GachaponUI.hpp"
+#include "game/HardwareBackButton.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -186,6 +187,18 @@ TEST_F(CoinJarUpgradeTest, TooFewPartsShowThePanelAndItsAnswersCloseTheScreen) {
         EXPECT_FALSE(screen.needMorePartsShown());
         EXPECT_FALSE(w.Shown(Paths::UI_COINCOLLECTOR));
         EXPECT_EQ(closed, before + 1);
+    }
+
+    // The back key closes the panel with the screen, then the screen alone; the gacha screen stays.
+    for (bool panel : {true, false}) {
+        SCOPED_TRACE(panel);
+        CoinCollectorUpgradeUI& screen = Open();
+        if (panel) screen.UpgradeButton();
+        ASSERT_EQ(screen.needMorePartsShown(), panel);
+        HardwareBackButton::Press(w.ui(), {});
+        EXPECT_FALSE(screen.needMorePartsShown());
+        EXPECT_FALSE(w.Shown(Paths::UI_COINCOLLECTOR));
+        EXPECT_TRUE(w.Shown(Paths::UI_GACHAPON));
     }
     EXPECT_EQ(server.Count(CoinCollectorUpgradeUI::kUpgradePath), 0u);
     EXPECT_EQ(w.session().CoinCollectorLevel(), 1);
