@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/AccountScreens.hpp"
+#include "account/PrePlatformLoginWaitScreen.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -166,6 +167,7 @@ void MainSceneBuilder::Build(Scene& scene) {
     GameObject& waitScreen = Overlay(scene, "WaitScreen", 110, Theme::kInk);
     waitScreen.transform().Find("Picture")->gameObject().GetComponent<platform::Image>()->SetGradientBottom(
         platform::Color::FromBytes(48, 104, 180));
+    PrePlatformLoginWaitScreen::Build(waitScreen);
 
     // The main object: its services first, so that the game manager finds them when it is added.
     GameObject& main = scene.CreateObject("MainGameManager");
