@@ -20,7 +20,6 @@
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
@@ -177,7 +176,6 @@ void RegisterMenuScreens() {
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<ScreenStandIn>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
-    Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<ScreenStandIn>(Paths::UI_QUEUED_NOTIFICATIONS);
 }
@@ -210,8 +208,6 @@ void RegisterPopups() {
 }
 
 void Register3DScreens() {
-    const int width = platform::Screen::width();
-    const int height = platform::Screen::height();
     Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
 }
 
