@@ -11,11 +11,11 @@
 #include "run/ReviveUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
+#include "economy/SelectCarUI.hpp"
 #include "economy/CharacterSelectUI.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/GachaponUI.hpp"
-#include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"
 

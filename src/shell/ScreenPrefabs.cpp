@@ -35,9 +35,7 @@
 #include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
 #include "shell/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
-#include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
-#include "shell/minimal/SuperCarUI3D.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/PopUpUpdateAssetBundle.hpp"
 #include "shell/Popup.hpp"
@@ -181,7 +179,7 @@ void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
-    Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
+    // "SuperCarUI" and "SuperCarUI3D" are the economy's (EconomyScreens).
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
@@ -223,7 +221,6 @@ void Register3DScreens() {
     const int width = platform::Screen::width();
     const int height = platform::Screen::height();
     Screen3D<GachaponUI3D>(Paths::UI_GACHAPON_3D, width, height, 16);
-    Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
 }
 
 }  // namespace
