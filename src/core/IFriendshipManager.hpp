@@ -27,6 +27,10 @@ public:
     virtual int GetReqPart(int index, int level) const = 0;
     virtual int GetReqCoin(int index, int level) const = 0;
     virtual const std::vector<FriendshipData>& friendshipDataList() const = 0;
+    // Sends the stored level of the entry `index` ("powerup/set"); the reply changes nothing.
+    virtual void SaveFriendshipDataToServer(int index) = 0;
+    // Every entry of the session's level list is still at level 1 (the levels add up to 6).
+    virtual bool CheckIsFriendshipNew() const = 0;
 };
 
 }  // namespace pimo

@@ -247,6 +247,56 @@ public:
     static constexpr std::string_view LABEL_MISSIONS_DAY = "LABEL_MISSIONS_DAY";
     static constexpr std::string_view LABEL_MISSIONS_REWARD = "LABEL_MISSIONS_REWARD";
     static constexpr std::string_view LABEL_MISSIONS_COMPLETED = "LABEL_MISSIONS_COMPLETED";
+    static constexpr std::string_view LABEL_POWERUP_NAME_PIMO = "LABEL_POWERUP_NAME_PIMO";
+    static constexpr std::string_view LABEL_POWERUP_NAME_NESSA = "LABEL_POWERUP_NAME_NESSA";
+    static constexpr std::string_view LABEL_POWERUP_NAME_BRUMO = "LABEL_POWERUP_NAME_BRUMO";
+    static constexpr std::string_view LABEL_POWERUP_NAME_ZEPH = "LABEL_POWERUP_NAME_ZEPH";
+    static constexpr std::string_view LABEL_POWERUP_NAME_TANSY = "LABEL_POWERUP_NAME_TANSY";
+    static constexpr std::string_view LABEL_POWERUP_NAME_LULO = "LABEL_POWERUP_NAME_LULO";
+    static constexpr std::string_view LABEL_POWERUP_NAME_COIN_JAR = "LABEL_POWERUP_NAME_COIN_JAR";
+    static constexpr std::string_view LABEL_TASK_TIME_RUNNING = "LABEL_TASK_TIME_RUNNING";
+    static constexpr std::string_view LABEL_TASK_SCORE = "LABEL_TASK_SCORE";
+    static constexpr std::string_view LABEL_TASK_NO_CRASH = "LABEL_TASK_NO_CRASH";
+    static constexpr std::string_view LABEL_TASK_COINS = "LABEL_TASK_COINS";
+    static constexpr std::string_view LABEL_TASK_JUMP = "LABEL_TASK_JUMP";
+    static constexpr std::string_view LABEL_TASK_SLIDE = "LABEL_TASK_SLIDE";
+    static constexpr std::string_view LABEL_TASK_BOSS = "LABEL_TASK_BOSS";
+    static constexpr std::string_view LABEL_TASK_PORTAL = "LABEL_TASK_PORTAL";
+    static constexpr std::string_view LABEL_TASK_POWER = "LABEL_TASK_POWER";
+    static constexpr std::string_view LABEL_TASK_COMIC_BOOK = "LABEL_TASK_COMIC_BOOK";
+    static constexpr std::string_view LABEL_TASK_WATERING_CAN = "LABEL_TASK_WATERING_CAN";
+    static constexpr std::string_view LABEL_TASK_GOGGLE = "LABEL_TASK_GOGGLE";
+    static constexpr std::string_view LABEL_TASK_FRISBEE = "LABEL_TASK_FRISBEE";
+    static constexpr std::string_view LABEL_TASK_BOWL = "LABEL_TASK_BOWL";
+    static constexpr std::string_view LABEL_TASK_SHURIKEN = "LABEL_TASK_SHURIKEN";
+    static constexpr std::string_view LABEL_ACH_RUNNER = "LABEL_ACH_RUNNER";
+    static constexpr std::string_view LABEL_ACH_RUNNER_DESC = "LABEL_ACH_RUNNER_DESC";
+    static constexpr std::string_view LABEL_ACH_SPENDER = "LABEL_ACH_SPENDER";
+    static constexpr std::string_view LABEL_ACH_SPENDER_DESC = "LABEL_ACH_SPENDER_DESC";
+    static constexpr std::string_view LABEL_ACH_COLLECTOR = "LABEL_ACH_COLLECTOR";
+    static constexpr std::string_view LABEL_ACH_COLLECTOR_DESC = "LABEL_ACH_COLLECTOR_DESC";
+    static constexpr std::string_view LABEL_ACH_BEST_FRIENDS = "LABEL_ACH_BEST_FRIENDS";
+    static constexpr std::string_view LABEL_ACH_BEST_FRIENDS_DESC = "LABEL_ACH_BEST_FRIENDS_DESC";
+    static constexpr std::string_view LABEL_ACH_CLUMSY = "LABEL_ACH_CLUMSY";
+    static constexpr std::string_view LABEL_ACH_CLUMSY_DESC = "LABEL_ACH_CLUMSY_DESC";
+    static constexpr std::string_view LABEL_ACH_POWER = "LABEL_ACH_POWER";
+    static constexpr std::string_view LABEL_ACH_POWER_DESC = "LABEL_ACH_POWER_DESC";
+    static constexpr std::string_view LABEL_ACH_EXPLORER = "LABEL_ACH_EXPLORER";
+    static constexpr std::string_view LABEL_ACH_EXPLORER_DESC = "LABEL_ACH_EXPLORER_DESC";
+    static constexpr std::string_view LABEL_ACH_BOSS_HUNTER = "LABEL_ACH_BOSS_HUNTER";
+    static constexpr std::string_view LABEL_ACH_BOSS_HUNTER_DESC = "LABEL_ACH_BOSS_HUNTER_DESC";
+    static constexpr std::string_view LABEL_ACH_DAILY = "LABEL_ACH_DAILY";
+    static constexpr std::string_view LABEL_ACH_DAILY_DESC = "LABEL_ACH_DAILY_DESC";
+    static constexpr std::string_view LABEL_ACH_ACHIEVER = "LABEL_ACH_ACHIEVER";
+    static constexpr std::string_view LABEL_ACH_ACHIEVER_DESC = "LABEL_ACH_ACHIEVER_DESC";
+    static constexpr std::string_view LABEL_ACH_GACHA = "LABEL_ACH_GACHA";
+    static constexpr std::string_view LABEL_ACH_GACHA_DESC = "LABEL_ACH_GACHA_DESC";
+    static constexpr std::string_view LABEL_ACH_BOSS_MEET = "LABEL_ACH_BOSS_MEET";
+    static constexpr std::string_view LABEL_ACH_BOSS_MEET_DESC = "LABEL_ACH_BOSS_MEET_DESC";
+    static constexpr std::string_view LABEL_FRIENDSHIP_PLAYER_LEVEL = "LABEL_FRIENDSHIP_PLAYER_LEVEL";
+    static constexpr std::string_view LABEL_LEADERBOARD_GROUP = "LABEL_LEADERBOARD_GROUP";
+    static constexpr std::string_view LABEL_LEADERBOARD_WEB_PAGE = "LABEL_LEADERBOARD_WEB_PAGE";
+    static constexpr std::string_view LABEL_LEADERBOARD_YOU = "LABEL_LEADERBOARD_YOU";
     static constexpr std::string_view LABEL_FRIENDSHIP = "LABEL_FRIENDSHIP";
     static constexpr std::string_view LABEL_FRIENDSHIP_CONFIRMATION_DETAILS = "LABEL_FRIENDSHIP_CONFIRMATION_DETAILS";
     static constexpr std::string_view LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT = "LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT";
@@ -417,7 +467,7 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 405> All() {
+    static constexpr std::array<std::string_view, 455> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -657,6 +707,56 @@ public:
             LABEL_MISSIONS_DAY,
             LABEL_MISSIONS_REWARD,
             LABEL_MISSIONS_COMPLETED,
+            LABEL_POWERUP_NAME_PIMO,
+            LABEL_POWERUP_NAME_NESSA,
+            LABEL_POWERUP_NAME_BRUMO,
+            LABEL_POWERUP_NAME_ZEPH,
+            LABEL_POWERUP_NAME_TANSY,
+            LABEL_POWERUP_NAME_LULO,
+            LABEL_POWERUP_NAME_COIN_JAR,
+            LABEL_TASK_TIME_RUNNING,
+            LABEL_TASK_SCORE,
+            LABEL_TASK_NO_CRASH,
+            LABEL_TASK_COINS,
+            LABEL_TASK_JUMP,
+            LABEL_TASK_SLIDE,
+            LABEL_TASK_BOSS,
+            LABEL_TASK_PORTAL,
+            LABEL_TASK_POWER,
+            LABEL_TASK_COMIC_BOOK,
+            LABEL_TASK_WATERING_CAN,
+            LABEL_TASK_GOGGLE,
+            LABEL_TASK_FRISBEE,
+            LABEL_TASK_BOWL,
+            LABEL_TASK_SHURIKEN,
+            LABEL_ACH_RUNNER,
+            LABEL_ACH_RUNNER_DESC,
+            LABEL_ACH_SPENDER,
+            LABEL_ACH_SPENDER_DESC,
+            LABEL_ACH_COLLECTOR,
+            LABEL_ACH_COLLECTOR_DESC,
+            LABEL_ACH_BEST_FRIENDS,
+            LABEL_ACH_BEST_FRIENDS_DESC,
+            LABEL_ACH_CLUMSY,
+            LABEL_ACH_CLUMSY_DESC,
+            LABEL_ACH_POWER,
+            LABEL_ACH_POWER_DESC,
+            LABEL_ACH_EXPLORER,
+            LABEL_ACH_EXPLORER_DESC,
+            LABEL_ACH_BOSS_HUNTER,
+            LABEL_ACH_BOSS_HUNTER_DESC,
+            LABEL_ACH_DAILY,
+            LABEL_ACH_DAILY_DESC,
+            LABEL_ACH_ACHIEVER,
+            LABEL_ACH_ACHIEVER_DESC,
+            LABEL_ACH_GACHA,
+            LABEL_ACH_GACHA_DESC,
+            LABEL_ACH_BOSS_MEET,
+            LABEL_ACH_BOSS_MEET_DESC,
+            LABEL_FRIENDSHIP_PLAYER_LEVEL,
+            LABEL_LEADERBOARD_GROUP,
+            LABEL_LEADERBOARD_WEB_PAGE,
+            LABEL_LEADERBOARD_YOU,
             LABEL_FRIENDSHIP,
             LABEL_FRIENDSHIP_CONFIRMATION_DETAILS,
             LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT,

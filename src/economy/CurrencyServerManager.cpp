@@ -169,17 +169,17 @@ void CurrencyServerManager::DecreaseCoin(int value, std::string_view category, s
 }
 
 void CurrencyServerManager::IncreaseDiamond(int value, std::string_view category, std::string_view reference,
-                                            ServerAction onSuccess, bool runInBackground) {
+                                            ServerAction onSuccess, bool runInBackground, ServerAction onFailed) {
     Send(value > 0 ? "premium/add" : "premium/dec", category, kDiamondCurrency, std::abs(value), reference,
          {"category", "premium", "premium2"}, "premium", &CurrencyServerManager::SetDiamond, true,
-         std::move(onSuccess), runInBackground, {}, true);
+         std::move(onSuccess), runInBackground, std::move(onFailed), true);
 }
 
 void CurrencyServerManager::IncreaseGachaCoin(int value, std::string_view category, std::string_view reference,
-                                              ServerAction onSuccess, bool runInBackground) {
+                                              ServerAction onSuccess, bool runInBackground, ServerAction onFailed) {
     Send(value > 0 ? "premium/add" : "premium/dec", category, kGachaCoinCurrency, std::abs(value), reference,
          {"category", "premium", "premium2"}, "premium2", &CurrencyServerManager::SetGachaCoin, true,
-         std::move(onSuccess), runInBackground, {}, true);
+         std::move(onSuccess), runInBackground, std::move(onFailed), true);
 }
 
 // --- delta upload ---

@@ -97,9 +97,9 @@ public:
                       bool runInBackground, bool runFailedHandler = false, ServerAction onFailed = {},
                       bool showNoConnectionPopup = true);
     // "premium/add" / "premium/dec" with currency 1; on success the reply's "premium"
-    // becomes the diamonds, then `onSuccess` runs.
+    // becomes the diamonds, then `onSuccess` runs; `onFailed`, when given, runs on a failure.
     void IncreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                         bool runInBackground);
+                         bool runInBackground, ServerAction onFailed = {});
     void DecreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
                          bool runInBackground) {
         IncreaseDiamond(-value, category, reference, std::move(onSuccess), runInBackground);
@@ -107,7 +107,7 @@ public:
     // "premium/add" / "premium/dec" with currency 2; on success the reply's "premium2"
     // becomes the confirmed gacha coins, then `onSuccess` runs.
     void IncreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                           bool runInBackground);
+                           bool runInBackground, ServerAction onFailed = {});
     void DecreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
                            bool runInBackground) {
         IncreaseGachaCoin(-value, category, reference, std::move(onSuccess), runInBackground);

@@ -396,6 +396,22 @@ void ShopUI::ShowPopup(std::string_view messageLangID, std::function<void()> onP
         popup->Show();
 }
 
+bool ShopUI::ShowBuyFailure(Popup& popup, std::string_view failedKey, std::string_view currencyKey) {
+    const platform::Weak<ShopUI> self(this);
+    const bool filled = popup.Initialize(
+        Text(LangID::LABEL_SHOP_SORRY),
+        Text(LangID::LABEL_SHOP_MESSAGE_TRANSACTION_FAILED) + "\n" + Text(failedKey) + " " + Text(currencyKey),
+        PopupExpression::Shocked, PopupDimmerBehavior::Positive, false, true, LangID::LABEL_GENERAL_OK,
+        LangID::LABEL_GENERAL_NO, [self] {
+            // Confirming the failure, the shopkeeper looks sorry.
+            if (ShopUI* shop = self.get())
+                if (auto* scene = shop->m_uiManager->GetUI<ShopUI3D>(Paths::UI_SHOP_3D))
+                    scene->PlayTaviBuyFailedAnimation();
+        });
+    if (m_gameplayManager) m_gameplayManager->PlayGameplaySound(Paths::SFX_UIERROR, false);
+    return filled;
+}
+
 void ShopUI::BuyShopItemButton(int index) {
     const auto& packs = m_shopManager ? m_shopManager->shopItemList() : std::nullopt;
     if (!packs || index < 0 || index >= static_cast<int>(packs->size())) return;
@@ -407,17 +423,7 @@ void ShopUI::BuyShopItemButton(int index) {
     const platform::Weak<ShopUI> self(this);
     bool filled = false;
     if (wallet->Diamond() < pack.price) {
-        filled = popup->Initialize(
-            Text(LangID::LABEL_SHOP_SORRY),
-            Text(LangID::LABEL_SHOP_MESSAGE_TRANSACTION_FAILED) + "\n" + Text(LangID::LABEL_SHOP_MESSAGE_FAILED_DIAMOND) +
-                " " + Text(LangID::LABEL_GENERAL_DIAMONDS),
-            PopupExpression::Shocked, PopupDimmerBehavior::Positive, false, true, LangID::LABEL_GENERAL_OK,
-            LangID::LABEL_GENERAL_NO, [self] {
-                if (ShopUI* shop = self.get())
-                    if (auto* scene = shop->m_uiManager->GetUI<ShopUI3D>(Paths::UI_SHOP_3D))
-                        scene->PlayTaviBuyFailedAnimation();
-            });
-        if (m_gameplayManager) m_gameplayManager->PlayGameplaySound(Paths::SFX_UIERROR, false);
+        filled = ShowBuyFailure(*popup, LangID::LABEL_SHOP_MESSAGE_FAILED_DIAMOND, LangID::LABEL_GENERAL_DIAMONDS);
     } else {
         filled = popup->Initialize(
             Text(LangID::LABEL_CONFIRMATION),
@@ -556,17 +562,7 @@ void ShopUI::BuyDailyItemButtonListener(int index) {
     const platform::Weak<ShopUI> self(this);
     bool filled = false;
     if (wallet->Coin() < price) {
-        filled = popup->Initialize(
-            Text(LangID::LABEL_SHOP_SORRY),
-            Text(LangID::LABEL_SHOP_MESSAGE_TRANSACTION_FAILED) + "\n" + Text(LangID::LABEL_SHOP_MESSAGE_FAILED_COIN) +
-                " " + Text(LangID::LABEL_GENERAL_COINS),
-            PopupExpression::Shocked, PopupDimmerBehavior::Positive, false, true, LangID::LABEL_GENERAL_OK,
-            LangID::LABEL_GENERAL_NO, [self] {
-                if (ShopUI* shop = self.get())
-                    if (auto* scene = shop->m_uiManager->GetUI<ShopUI3D>(Paths::UI_SHOP_3D))
-                        scene->PlayTaviBuyFailedAnimation();
-            });
-        if (m_gameplayManager) m_gameplayManager->PlayGameplaySound(Paths::SFX_UIERROR, false);
+        filled = ShowBuyFailure(*popup, LangID::LABEL_SHOP_MESSAGE_FAILED_COIN, LangID::LABEL_GENERAL_COINS);
     } else {
         const PartsSession& record = m_mainGameManager->playerSession().PartsSessionsList()[static_cast<std::size_t>(part)];
         filled = popup->Initialize(Text(LangID::LABEL_CONFIRMATION),

@@ -30,6 +30,7 @@ class IGameplayManager;
 class IMainGameManager;
 class ShopManager;
 class IShopManager;
+class Popup;
 struct PartsSession;
 
 class ShopUI final : public BasicScreenUI {
@@ -140,6 +141,8 @@ private:
     platform::Routine TryShowFreePlacementAds(FreeReward reward);
     void HandleFreeAdCompleted(FreeReward reward);
     void HandleFreeAdSkipped();
+    // The "not enough" popup of a purchase, with the failed text and the currency's name.
+    bool ShowBuyFailure(Popup& popup, std::string_view failedKey, std::string_view currencyKey);
     void BuyCoinPack(int index);
     void BuyDailyItem(int index, int part, int price);
     void GrantDailyItem(int index, int part, int price);

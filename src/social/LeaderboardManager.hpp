@@ -1,10 +1,14 @@
 #pragma once
-// The leaderboard service. Nothing is loaded at start-up. The score upload
-// comes with the social issue; until then a beaten best score stays pending
-// (the session's SentHighScore is left as it is), so the main menu asks again.
-#include <cstddef>
+// The leaderboard service: uploads the best score ("score/set2"), fetches the
+// global board ("score/get2") and the board of the player's group
+// ("score/get_group2"), and reads the reward table "LeaderboardReward".
+// Nothing is loaded at start-up; the screens load the boards each time they
+// open. Board answers arrive as the class-wide load events.
+#include <string_view>
 
 #include "core/ILeaderboardManager.hpp"
+#include "platform/events/Event.hpp"
+#include "platform/json/JsonValue.hpp"
 
 namespace pimo {
 
@@ -13,16 +17,53 @@ class IUIManager;
 
 class LeaderboardManager final : public ILeaderboardManager {
 public:
-    void SetMainGameManager(IMainGameManager& mainGameManager) override;
-    void SendHighScoreToServer() override;
+    static constexpr const char* kRewardTable = "LeaderboardReward";
+    static constexpr std::string_view kUploadPath = "score/set2";
+    static constexpr std::string_view kBoardPath = "score/get2";
+    static constexpr std::string_view kGroupBoardPath = "score/get_group2";
 
-    std::size_t uploadsAsked() const { return m_uploadsAsked; }
+    // Answers of the board requests (class-wide; they survive a reload). A reply
+    // whose code is neither 200 nor 201, or that carries no rows with 200, counts
+    // as a failed load.
+    static inline platform::Event<> OnLoadSuccess;
+    static inline platform::Event<> OnLoadFailed;
+    static inline platform::Event<> OnLoadGroupSuccess;
+    static inline platform::Event<> OnLoadGroupFailed;
+    // True from handing an upload over until its handler has run.
+    static inline bool isSendingScoreToServer = false;
+
+    void SetMainGameManager(IMainGameManager& mainGameManager) override;
+    platform::Routine LoadLeaderboardData() override;
+    platform::Routine LoadLeaderboardDataByGroup() override;
+    platform::Routine LoadLeaderboardRewardData() override;
+    const LeaderboardsList& GetLeaderboardsList() const override { return m_leaderboardList; }
+    const LeaderboardsList& GetLeaderboardsGroupList() const override { return m_leaderboardGroupList; }
+    const LeaderboardRewardList& GetLeaderboardRewardList() const override { return m_leaderboardRewardList; }
+    void SendHighScoreToServer() override;
+    int GetPlayerRank() const override { return 0; }
+    int GetGroupCount() const override { return m_groupCount; }
+    void ClearList() override;
+
+    // The reply handlers, public for the tests that feed them replies.
+    void OnBoardReply(const platform::json::JsonValue& reply);
+    void OnGroupBoardReply(const platform::json::JsonValue& reply);
+    void OnUploadReply(const platform::json::JsonValue& reply);
+
+    // The group size written before the first "." of a group reply's "c";
+    // false when it is missing or not a whole number.
+    static bool ReadGroupCount(const platform::json::JsonValue& reply, int& count);
 
 private:
+    // Reads a board reply into `board`; false when it is not a board answer.
+    static bool ReadBoard(const platform::json::JsonValue& reply, LeaderboardsList& board);
+
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     IUIManager* m_uiManager = nullptr;              // borrowed
     IGameplayManager* m_gameplayManager = nullptr;   // borrowed
-    std::size_t m_uploadsAsked = 0;
+    LeaderboardsList m_leaderboardList;
+    LeaderboardsList m_leaderboardGroupList;
+    LeaderboardRewardList m_leaderboardRewardList;
+    int m_groupCount = 0;
 };
 
 }  // namespace pimo

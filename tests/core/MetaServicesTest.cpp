@@ -130,11 +130,11 @@ TEST_F(MetaServicesTest, TheAchievementCatalogueIsMergedIntoTheTrackersByType) {
 
     PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::BossDefeated, 1.0f,
                                                  AchievementProgressionType::Accumulative);
-    EXPECT_EQ(achievements.reportsReceived(), 1u);
+    EXPECT_FLOAT_EQ(trackers[1].currentValue, 1.0f) << "reports count from the service's creation";
     achievements.ResetEventHandler();
-    PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::BossDefeated, 1.0f,
+    PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::TimeRunning, 1.0f,
                                                  AchievementProgressionType::Accumulative);
-    EXPECT_EQ(achievements.reportsReceived(), 1u);
+    EXPECT_FLOAT_EQ(trackers[0].currentValue, 7.5f) << "and stop at the reset";
     EXPECT_FALSE(achievements.listening());
 }
 
@@ -143,10 +143,18 @@ TEST_F(MetaServicesTest, TheDailyTaskServiceListensFromItsCreationUntilItsReset)
     EXPECT_TRUE(tasks.listening());
     tasks.SetMainGameManager(game);
     Run(tasks.LoadDailyTaskData());
+    DailyTaskMissionProgressTracker coins;
+    ASSERT_TRUE(platform::json::FromJsonOverwrite(R"({"task":{"group":"Collect","type":"CoinCollected"},"requirement":50})", coins));
+    game.session.CurrentDailyTaskTracker().missionProgressTrackers = {coins};
+    const bool wasAvailable = IDailyTasksManager::isAvailable;
+    IDailyTasksManager::isAvailable = true;
     PimoEventCallbacks::OnDailyTaskMissionEvent.Raise(DailyTaskType::CoinCollected, 3.0f, false, false);
-    EXPECT_EQ(tasks.reportsReceived(), 1u);
+    EXPECT_FLOAT_EQ(game.session.CurrentDailyTaskTracker().missionProgressTrackers[0].currentValue, 3.0f);
     tasks.ResetEventHandler();
     EXPECT_FALSE(tasks.listening());
+    PimoEventCallbacks::OnDailyTaskMissionEvent.Raise(DailyTaskType::CoinCollected, 3.0f, false, false);
+    EXPECT_FLOAT_EQ(game.session.CurrentDailyTaskTracker().missionProgressTrackers[0].currentValue, 3.0f);
+    IDailyTasksManager::isAvailable = wasAvailable;
 
     DailyTasksManager::ForceDailyTaskType(nullptr, true, DailyTaskType::BossDefeated);
     EXPECT_TRUE(DailyTasksManager::ForceType);

@@ -94,7 +94,7 @@ TEST_F(SessionStoreTest, NestedRecordsAreStoredWithTheirFieldsInOrder) {
          "account"},
         {ToJsonValue(CurrencyTransaction{}), {"value", "category", "reference", "time"}, "transaction"},
         {ToJsonValue(DailyTaskConfiguration{}), {"day", "difficulties", "rewards"}, "daily-task day"},
-        {ToJsonValue(day), {"index", "unixDate", "rewards", "missionProgressTrackers"}, "daily-task tracker"},
+        {ToJsonValue(day), {"index", "unixDate", "rewards", "missionProgressTrackers", "paidRewards"}, "daily-task tracker"},
         {ToJsonValue(day)["rewards"][0], {"type", "amount"}, "reward"},
         {ToJsonValue(day)["missionProgressTrackers"][0], {"task", "currentValue", "requirement", "difficulty"},
          "mission tracker"},

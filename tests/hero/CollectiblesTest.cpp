@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/IDailyTasksManager.hpp"
+
 #include "PickupTestWorld.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "economy/CurrencyServerManager.hpp"
@@ -175,6 +177,11 @@ TEST(Collectibles, GachaCoinsStopAddingAtTheCapAndLootBoxesAtFourHeld) {
 
 TEST(Collectibles, TheDailyTaskItemIsPlacedOnlyForTheFirstMatchingTaskWhileItIsOpen) {
     test::PickupWorld w;
+    // Daily tasks are available once a server day was checked.
+    struct Available {
+        Available() { IDailyTasksManager::isAvailable = true; }
+        ~Available() { IDailyTasksManager::isAvailable = false; }
+    } available;
     auto task = [](const char* type, float value, float requirement) {
         DailyTaskMissionProgressTracker tracker;
         tracker.task = *platform::json::FromJson<DailyTaskMissionData>(std::string(R"({"type":")") + type + "\"}");

@@ -119,6 +119,7 @@ StandInGameServer::StandInGameServer(StandInOptions options)
     m_http.On("GET", "/servertime", [this](const LoopbackRequest& request) { return HandleServerTime(request); });
     RegisterAccountPaths();
     RegisterEconomyPaths();
+    RegisterSocialPaths();
 }
 
 StandInGameServer::~StandInGameServer() { m_http.Stop(); }
@@ -621,6 +622,12 @@ void StandInGameServer::RegisterEconomyPaths() {
         const int itemId = IntOf(request.claims.value("item_id", ordered_json()));
         const int qty = IntOf(request.claims.value("qty", ordered_json()));
         if (coins < 0 || qty < 0 || level < 1) return Refused("Invalid value");
+        int current = 1;
+        if (a["powerups"].is_array())
+            for (const ordered_json& powerup : a["powerups"])
+                if (powerup.is_object() && IntOf(powerup.value("powerup_id", ordered_json())) == powerupId)
+                    current = IntOf(powerup.value("level", ordered_json(1)));
+        if (level != current + 1 || level > 10) return Refused("Invalid level");
         ordered_json& part = PartOf(a, itemId);
         if (IntOf(a["coin"]) < coins) return Refused("Not enough coin");
         if (IntOf(part["qty"]) < qty) return Refused("Not enough parts");
@@ -974,6 +981,149 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
         outer["jwt"] = replyToken.value_or("");
     }
     return answer(Json(outer));
+}
+
+// --- boards, friendship levels and achievements ----------------------------------------
+
+std::vector<StandInAccount> StandInGameServer::BoardPlayers() {
+    auto row = [](int guestId, const char* nickname, const char* country, const char* group, int score) {
+        ordered_json player = ordered_json::object();
+        player["guest_id"] = guestId;
+        player["game_id"] = 1;
+        player["nickname"] = nickname;
+        player["country"] = country;
+        player["group_name"] = group;
+        player["score"] = score;
+        return player;
+    };
+    return {row(9001, "Sari", "ID", "EARTH", 48200), row(9002, "Minho", "KR", "EARTH", 31750),
+            row(9003, "Ana", "PH", "ORCA", 22400), row(9004, "Budi", "ID", "EARTH", 12900),
+            row(9005, "Lena", "FR", "EARTH", 5300)};
+}
+
+void StandInGameServer::SetScorePeriod(std::string period) {
+    std::lock_guard lock(m_mutex);
+    m_scorePeriod = std::move(period);
+}
+
+LoopbackResponse StandInGameServer::Board(const LoopbackRequest& request, const std::string& path,
+                                          const std::string& group) {
+    StandInRecord record = NewRecord(request, path);
+    const StandInKnobs knobs = TakeKnobs(path);
+    auto answer = [&](LoopbackResponse response) {
+        response.delay = knobs.delay;
+        return Finish(std::move(record), std::move(response));
+    };
+    if (knobs.httpStatus != 0) return answer(LoopbackResponse::Text("Internal Server Error", knobs.httpStatus));
+    if (knobs.emptyObject) return answer(LoopbackResponse::Json("{}"));
+    if (knobs.code) return answer(Coded(*knobs.code, knobs.message));
+    record.opened = true;
+    record.signatureOk = true;
+
+    std::vector<ordered_json> rows;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [id, a] : m_accounts) {
+            if (IntOf(a["highscore"]) <= 0 || a["period"] != m_scorePeriod) continue;
+            ordered_json player = ordered_json::object();
+            player["guest_id"] = id;
+            player["game_id"] = 1;
+            player["nickname"] = a["nickname"];
+            player["country"] = a["country"];
+            player["group_name"] = a["group_name"];
+            player["score"] = IntOf(a["highscore"]);
+            rows.push_back(std::move(player));
+        }
+    }
+    for (ordered_json& player : BoardPlayers()) rows.push_back(std::move(player));
+    if (!group.empty())
+        std::erase_if(rows, [&](const ordered_json& player) { return player["group_name"] != group; });
+    std::stable_sort(rows.begin(), rows.end(), [](const ordered_json& a, const ordered_json& b) {
+        return IntOf(a["score"]) > IntOf(b["score"]);
+    });
+    ordered_json list = ordered_json::array();
+    long long checksum = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ordered_json entry = ordered_json::object();
+        entry["game_id"] = rows[i]["game_id"];
+        entry["country"] = rows[i]["country"];
+        entry["guest_id"] = rows[i]["guest_id"];
+        entry["rank"] = static_cast<int>(i + 1);
+        entry["group_name"] = rows[i]["group_name"];
+        entry["score"] = rows[i]["score"];
+        entry["nickname"] = rows[i]["nickname"];
+        if (i < 10) checksum += IntOf(rows[i]["score"]);
+        list.push_back(std::move(entry));
+    }
+    ordered_json body = ordered_json::object();
+    body["code"] = rows.empty() ? 201 : 200;
+    body["leaderboards"] = std::move(list);
+    body["c"] = std::to_string(rows.size()) + "." + std::to_string(checksum);
+    return answer(Json(body));
+}
+
+void StandInGameServer::RegisterSocialPaths() {
+    m_http.On("GET", "/score/get2", [this](const LoopbackRequest& request) { return Board(request, "score/get2", ""); });
+    m_http.On("GET", "/score/get_group2", [this](const LoopbackRequest& request) {
+        return Board(request, "score/get_group2", Upper(request.Query("group_name").value_or("")));
+    });
+
+    // The best of the current period is kept; a new period starts from the sent score.
+    SetRequestSignature("score/set2", {"score", "country"});
+    AnswerForAccount("score/set2", [this](StandInAccount& a, const StandInRecord& request) {
+        const int score = IntOf(request.claims.value("score", ordered_json()));
+        if (a["period"] != m_scorePeriod) {
+            a["period"] = m_scorePeriod;
+            a["highscore"] = score;
+        } else {
+            a["highscore"] = std::max(IntOf(a["highscore"]), score);
+        }
+        a["country"] = Claim(request, "country");
+        if (const std::string nickname = Claim(request, "nickname"); !nickname.empty()) a["nickname"] = nickname;
+        ordered_json p = ordered_json::object();
+        p["country"] = a["country"];
+        p["score"] = a["highscore"];
+        p["period"] = a["period"];
+        return Signed(std::move(p), {"country", "score", "period"});
+    });
+
+    AnswerForAccount("powerup/set", [](StandInAccount& a, const StandInRecord& request) {
+        const int powerupId = IntOf(request.claims.value("powerup_id", ordered_json()));
+        const int level = IntOf(request.claims.value("level", ordered_json()));
+        bool found = false;
+        for (ordered_json& powerup : a["powerups"])
+            if (IntOf(powerup.value("powerup_id", ordered_json())) == powerupId) {
+                powerup["level"] = level;
+                found = true;
+            }
+        if (!found) a["powerups"].push_back({{"powerup_id", powerupId}, {"level", level}});
+        return Signed({{"powerup_id", powerupId}, {"level", level}}, {"powerup_id", "level"});
+    });
+
+    // The server keeps the larger progress and tier counts it has been sent.
+    AnswerForAccount("achievement/set", [](StandInAccount& a, const StandInRecord& request) {
+        const int id = IntOf(request.claims.value("achievement_id", ordered_json()));
+        const ordered_json progress = request.claims.value("progress", ordered_json(0));
+        const int collect = IntOf(request.claims.value("collect", ordered_json()));
+        const int tier = IntOf(request.claims.value("tier", ordered_json()));
+        ordered_json* entry = nullptr;
+        for (ordered_json& achievement : a["achievement"])
+            if (IntOf(achievement.value("achievement_id", ordered_json())) == id) entry = &achievement;
+        if (!entry) {
+            a["achievement"].push_back({{"achievement_id", id}, {"progress", 0}, {"collect", 0}, {"tier", 0}});
+            entry = &a["achievement"].back();
+        }
+        const double sent = progress.is_number() ? progress.get<double>() : 0.0;
+        if (sent >= (*entry)["progress"].get<double>()) (*entry)["progress"] = progress;
+        (*entry)["collect"] = std::max(IntOf((*entry)["collect"]), collect);
+        (*entry)["tier"] = std::max(IntOf((*entry)["tier"]), tier);
+        ordered_json p = ordered_json::object();
+        p["achievement_id"] = id;
+        p["progress"] = (*entry)["progress"];
+        p["collect"] = (*entry)["collect"];
+        p["tier"] = (*entry)["tier"];
+        return Signed(std::move(p), {"achievement_id", "progress", "collect", "tier"});
+    });
 }
 
 }  // namespace pimo::test

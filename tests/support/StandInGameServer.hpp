@@ -16,6 +16,11 @@
 // "inventory/trade", "powerup/save") change the sending guest's figures and
 // refuse (code -1, nothing changed) what the guest cannot pay.
 //
+// Its boards ("score/get2", "score/get_group2": plain GETs) rank every guest of
+// the store with a score together with a few other players it always holds
+// (BoardPlayers). The store also answers "score/set2", "powerup/set" and
+// "achievement/set" on the sending guest's account.
+//
 // It also keeps an account store: guests by id with everything the server
 // holds of them (see StandInAccount), and answers the account paths on it
 // ("guest/log_in", "user/load", "profile/set", "group/set", the games-service
@@ -183,6 +188,12 @@ public:
     std::vector<StandInRecord> Records() const;
     std::vector<StandInRecord> Records(std::string_view path) const;
     std::size_t Count(std::string_view path) const;
+    // The other players on the boards besides the store's guests: rows of
+    // "guest_id", "game_id", "nickname", "country", "group_name", "score".
+    static std::vector<StandInAccount> BoardPlayers();
+    // The current score period ("period" of "score/set2" replies); "1" unless set.
+    void SetScorePeriod(std::string period);
+
     // Sessions handed out; only the newest one per device is still valid.
     int ExchangeCount() const;
     std::string LatestSessionId() const;
@@ -202,6 +213,9 @@ private:
     bool OpenDataFolder();
     void RegisterAccountPaths();
     void RegisterEconomyPaths();
+    void RegisterSocialPaths();
+    // A board reply: every player of `group` (all when empty), best first.
+    LoopbackResponse Board(const LoopbackRequest& request, const std::string& path, const std::string& group);
     LoopbackResponse HandleExchange(const LoopbackRequest& request);
     LoopbackResponse HandleSecured(const std::string& path, const LoopbackRequest& request);
     LoopbackResponse HandleServerTime(const LoopbackRequest& request);
@@ -233,6 +247,7 @@ private:
     int m_exchanges = 0;
     std::string m_humantime = "2021-01-01 00:00:05";
     std::string m_newestVersion = kDefaultNewestVersion;
+    std::string m_scorePeriod = "1";
     std::map<int, StandInAccount> m_accounts;  // by guest id
     int m_nextGuestId = 1001;
     std::vector<StandInRecord> m_records;
