@@ -339,6 +339,7 @@ public:
     static constexpr std::string_view LABEL_GACHAPOOL_TAP_ANYWHERE = "LABEL_GACHAPOOL_TAP_ANYWHERE";
     static constexpr std::string_view LABEL_GACHAPOOL_SPIN = "LABEL_GACHAPOOL_SPIN";
     static constexpr std::string_view LABEL_GACHAPOOL_HOLD = "LABEL_GACHAPOOL_HOLD";
+    static constexpr std::string_view LABEL_GACHAPOOL_REFILL_TIMER = "LABEL_GACHAPOOL_REFILL_TIMER";
     static constexpr std::string_view LABEL_RESULTS = "LABEL_RESULTS";
     static constexpr std::string_view LABEL_GENERAL_WATCH_VIDEO = "LABEL_GENERAL_WATCH_VIDEO";
     static constexpr std::string_view LABEL_GENERAL_MESSAGE_GET_TOKEN = "LABEL_GENERAL_MESSAGE_GET_TOKEN";
@@ -798,6 +799,7 @@ public:
             LABEL_GACHAPOOL_TAP_ANYWHERE,
             LABEL_GACHAPOOL_SPIN,
             LABEL_GACHAPOOL_HOLD,
+            LABEL_GACHAPOOL_REFILL_TIMER,
             LABEL_RESULTS,
             LABEL_GENERAL_WATCH_VIDEO,
             LABEL_GENERAL_MESSAGE_GET_TOKEN,

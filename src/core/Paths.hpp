@@ -100,6 +100,7 @@ public:
     static constexpr std::string_view UI_POPUP_REDEEM = "PopUp/PopupRedeem";
     static constexpr std::string_view UI_POPUP_SIGN_IN_LOAD_DATA = "Popup/PopupSignInLoadData";
     static constexpr std::string_view UI_POPUP_SIGN_IN_CONFIRMATION = "PopUp/PopupSignInConfirmation";
+    static constexpr std::string_view UI_POPUP_DEVICE_NOT_SUPPORTED = "Popup/PopupDeviceNotSupported";
     static constexpr std::string_view UI_POPUP_VERSION_UPDATE = "PopUp/PopUpVersionUpdate";
     static constexpr std::string_view UI_POPUP_VERSION_UPDATE_SECOND = "PopUp/PopUpVersionUpdate2";
     static constexpr std::string_view UI_POPUP_DEVICE_FORCE_LOGOUT = "Popup/PopupDeviceForceLogout";

@@ -101,16 +101,16 @@ public:
     void IncreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
                          bool runInBackground, ServerAction onFailed = {});
     void DecreaseDiamond(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                         bool runInBackground) {
-        IncreaseDiamond(-value, category, reference, std::move(onSuccess), runInBackground);
+                         bool runInBackground, ServerAction onFailed = {}) {
+        IncreaseDiamond(-value, category, reference, std::move(onSuccess), runInBackground, std::move(onFailed));
     }
     // "premium/add" / "premium/dec" with currency 2; on success the reply's "premium2"
-    // becomes the confirmed gacha coins, then `onSuccess` runs.
+    // becomes the confirmed gacha coins, then `onSuccess` runs. A failure runs `onFailed` when given.
     void IncreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
                            bool runInBackground, ServerAction onFailed = {});
     void DecreaseGachaCoin(int value, std::string_view category, std::string_view reference, ServerAction onSuccess,
-                           bool runInBackground) {
-        IncreaseGachaCoin(-value, category, reference, std::move(onSuccess), runInBackground);
+                           bool runInBackground, ServerAction onFailed = {}) {
+        IncreaseGachaCoin(-value, category, reference, std::move(onSuccess), runInBackground, std::move(onFailed));
     }
 
     // Uploads the unsynced coin delta, then the gacha coin delta (two requests).

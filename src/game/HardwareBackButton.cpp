@@ -5,6 +5,7 @@
 
 #include "account/PopupSignInLoadData.hpp"
 #include "core/Paths.hpp"
+#include "gacha/GachaponUI.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "shell/Tutorial.hpp"
@@ -15,7 +16,6 @@
 #include "economy/CharacterSelectUI.hpp"
 #include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
-#include "shell/minimal/GachaponUI.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"
 
@@ -135,7 +135,7 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
     }
     auto* gacha = dynamic_cast<GachaponUI*>(ui.FindUI(Paths::UI_GACHAPON));
     const bool gachaActive = Active(ui, Paths::UI_GACHAPON);
-    if (gacha && gachaActive && Active(gacha->BackButtonZoom)) return gacha->BackButtonZoomFunction();
+    if (gacha && gachaActive && gacha->BackButtonZoomShown()) return gacha->BackButtonZoomFunction();
     if (Active(ui, Paths::UI_SUPER_CAR)) {
         if (auto* car = dynamic_cast<SelectCarUI*>(ui.FindUI(Paths::UI_SUPER_CAR)))
             car->OnBackButtonPress();
@@ -177,7 +177,7 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
             ui.HideUI(Paths::UI_COINCOLLECTOR);
         return;
     }
-    if (gacha && gacha->disableGachaUI) return;
+    if (gacha && gacha->disableGachaUI()) return;
     ui.HideUI(Paths::UI_GACHAPON);
     ui.ShowUI(Paths::UI_MAIN_MENU);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/AccountScreens.hpp"
+#include "account/PrePlatformLoginWaitScreen.hpp"
 #include "account/SecuredAccountManager.hpp"
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
@@ -15,6 +16,7 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "economy/EconomyScreens.hpp"
 #include "economy/ShopScreens.hpp"
+#include "gacha/GachaScreens.hpp"
 #include "game/DebugUI.hpp"
 #include "game/HomeSceneBuilder.hpp"
 #include "game/MainGameManager.hpp"
@@ -130,6 +132,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();
     ShopScreens::RegisterTemplates();
+    GachaScreens::RegisterTemplates();
     InboxScreens::RegisterTemplates();
 #if PIMO_DEV_BUILD
     // Development builds only: the overlay and its cheats are not even compiled into the player's game.
@@ -164,6 +167,7 @@ void MainSceneBuilder::Build(Scene& scene) {
     GameObject& waitScreen = Overlay(scene, "WaitScreen", 110, Theme::kInk);
     waitScreen.transform().Find("Picture")->gameObject().GetComponent<platform::Image>()->SetGradientBottom(
         platform::Color::FromBytes(48, 104, 180));
+    PrePlatformLoginWaitScreen::Build(waitScreen);
 
     // The main object: its services first, so that the game manager finds them when it is added.
     GameObject& main = scene.CreateObject("MainGameManager");

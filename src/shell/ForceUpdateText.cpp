@@ -4,7 +4,6 @@
 
 #include "platform/scene/CloneMap.hpp"
 #include "platform/ui/Text.hpp"
-#include "shell/minimal/GachaponUI.hpp"
 
 namespace pimo {
 

@@ -13,8 +13,6 @@ namespace platform {
 class Text;
 }
 
-class GachaponUI;
-
 class ForceUpdateText final : public platform::Component {
 public:
     PIMO_COMPONENT(ForceUpdateText)
@@ -28,8 +26,8 @@ public:
 
     // --- template data ---
     std::vector<platform::Text*>& tx() { return m_tx; }
-    void SetGachaponUI(GachaponUI* screen) { m_gachaponUI = screen; }
-    GachaponUI* gachaponUI() const { return m_gachaponUI; }
+    void SetGachaponUI(platform::Component* screen) { m_gachaponUI = screen; }
+    platform::Component* gachaponUI() const { return m_gachaponUI; }
     std::vector<int>& rewardValueList() { return m_rewardValueList; }
 
     void Awake() override;
@@ -37,7 +35,7 @@ public:
 
 private:
     std::vector<platform::Text*> m_tx;   // labels in the template
-    GachaponUI* m_gachaponUI = nullptr;  // not read by code
+    platform::Component* m_gachaponUI = nullptr;  // the gacha screen; not read by code
     std::vector<int> m_rewardValueList;  // not used
 };
 

@@ -24,15 +24,12 @@
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
-#include "shell/minimal/GachaponUI.hpp"
-#include "shell/minimal/GachaponUI3D.hpp"
 #include "shell/minimal/LeaderboardRewardUI.hpp"
 #include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/minimal/MissionsUI.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
-#include "shell/minimal/PopUpNeedMoreGachaCoin.hpp"
 #include "shell/PopUpShop.hpp"
 #include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/SettingsUI.hpp"
@@ -75,17 +72,6 @@ void Placeholder(std::string_view path, std::string_view titleKey) {
 template <class P>
 void PopupScreen(std::string_view path, bool collectAll = false) {
     Prefabs::Register(UIPath(path), [collectAll](GameObject& root) { ScreenTemplates::BuildPopup<P>(root, collectAll); });
-}
-
-// A 3D preview: the screen with a camera that draws into a picture of `size` pixels.
-template <class Screen>
-void Screen3D(std::string_view path, int width, int height, int depth) {
-    Prefabs::Register(UIPath(path), [width, height, depth](GameObject& root) {
-        root.AddComponent<Screen>();
-        GameObject& view = root.AddChild("Camera");
-        view.AddComponent<platform::Camera>().SetTargetTexture(
-            platform::RenderTexture::Create(width, height, depth, platform::RenderTextureFormat::ARGB32));
-    });
 }
 
 void RegisterRoots() {
@@ -174,7 +160,6 @@ void RegisterStartUpScreens() {
 
 void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
-    Placeholder<GachaponUI>(Paths::UI_GACHAPON, LangID::LABEL_GACHAPOOL);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
@@ -208,19 +193,12 @@ void RegisterPopups() {
         popup.SetLayout(layout);
     });
     PopupScreen<PopUpShop>(Paths::UI_POPUP_SHOP);
-    PopupScreen<PopUpNeedMoreGachaCoin>(Paths::UI_POPUP_GACHACOIN_INSUFFICIENT);
     PopupScreen<Popup>(Paths::UI_POPUP_ADS_NOT_AVAILABLE);
     PopupScreen<Popup>(Paths::UI_POPUP_GENERIC_SECOND);
     // A plain popup until the account registers its choice popup over it.
     PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_LOAD_DATA);
     PopupScreen<Popup>(Paths::UI_POPUP_SIGN_IN_CONFIRMATION);
     PopupScreen<Popup>(Paths::UI_POPUP_DEVICE_FORCE_LOGOUT);
-}
-
-void Register3DScreens() {
-    const int width = platform::Screen::width();
-    const int height = platform::Screen::height();
-    Screen3D<GachaponUI3D>(Paths::UI_GACHAPON_3D, width, height, 16);
 }
 
 }  // namespace
@@ -231,7 +209,6 @@ void RegisterScreenPrefabs() {
     RegisterStartUpScreens();
     RegisterMenuScreens();
     RegisterPopups();
-    Register3DScreens();
 }
 
 }  // namespace pimo

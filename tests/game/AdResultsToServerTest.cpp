@@ -57,6 +57,8 @@ TEST_F(AccountTest, AWatchedVideoReportsItsLoadAndItsRewardToTheServer) {
     EXPECT_EQ(rewards, 1);
     std::vector<std::string> messages;
     for (const StandInRecord& record : server.Records("ads/log")) messages.push_back(record.claims["message"]);
+    // Both reports go out in the background side by side, so the server may take them in either order.
+    std::sort(messages.begin(), messages.end());
     EXPECT_EQ(messages, (std::vector<std::string>{"LoadSuccess", "ShowSuccess"}));
 }
 

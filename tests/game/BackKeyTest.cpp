@@ -7,6 +7,7 @@
 #include "core/ICharacterControl.hpp"
 #include "core/Paths.hpp"
 #include "core/PlayerSessionStorage.hpp"
+#include "gacha/GachaponUI.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/InputInjector.hpp"
 #include "platform/time/Clocks.hpp"
@@ -15,7 +16,6 @@
 #include "shell/Tutorial.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "economy/CharacterSelectUI.hpp"
-#include "shell/minimal/GachaponUI.hpp"
 #include "StartupWorld.hpp"
 
 namespace pimo::test {
@@ -93,7 +93,7 @@ const MenuExit kMenuExits[] = {
     {"SettingsButton", Paths::UI_SETTINGS, kPop, "Hide"},        {"NewsButton", Paths::UI_MAILBOX, kPop, "CloseButton"},
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop},    {"MissionsButton", Paths::UI_MISSIONS, kPop},
     {"SuperCarButton", Paths::UI_SUPER_CAR, kPopMenu, "Panel/backButton"},         {"ShopButton", Paths::UI_SHOP, kPopMenu, "BackButton"},
-    {"GachaButton", Paths::UI_GACHAPON, kPopMenu},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
+    {"GachaButton", Paths::UI_GACHAPON, kPopMenu, "backButton"},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop},
     {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop, "Panel/_backButton"},   {"InventoryButton", Paths::UI_INVENTORY, kPop, "Panel/backButton"},
 };
 
@@ -203,20 +203,21 @@ TEST_F(BackKeyTest, ScreensOverTheGachaScreenCloseWithItOrAlone) {
     EXPECT_TRUE(game.Shown(Paths::UI_CHARACTER_SELECT));
     game.ui().HideUI(Paths::UI_CHARACTER_SELECT);
 
-    // A machine close-up: the zoom back button leaves it; hidden controls hold the key.
+    // A machine close-up: the zoom back button leaves it; once the knob is
+    // swiped (zoom back hidden) the key does nothing.
     menu().Hide();
     game.ui().ShowUI(Paths::UI_GACHAPON);
-    GameObject& zoomBack = Screen(Paths::UI_GACHAPON).AddChild("BackButtonZoom");
-    gacha.BackButtonZoom = &zoomBack;
-    gacha.disableGachaUI = true;
+    gacha.DisableGachaUI();
+    ASSERT_TRUE(gacha.BackButtonZoomShown());
     PressBack();
-    EXPECT_FALSE(zoomBack.activeSelf());
-    EXPECT_FALSE(gacha.disableGachaUI);
+    EXPECT_FALSE(gacha.BackButtonZoomShown());
+    EXPECT_FALSE(gacha.disableGachaUI());
     EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON));
-    gacha.disableGachaUI = true;
+    gacha.DisableGachaUI();
+    gacha.BackButtonZoom()->gameObject().SetActive(false);
     PressBack();
-    EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON)) << "controls hidden: nothing happens";
-    gacha.disableGachaUI = false;
+    EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON)) << "spinning: nothing happens";
+    gacha.EnableGachaUI();
     PressBack();
     EXPECT_FALSE(game.Shown(Paths::UI_GACHAPON));
     EXPECT_TRUE(MenuUsable());

@@ -10,7 +10,8 @@
 #include "platform/storage/TempFolder.hpp"
 #include "shell/DeepLinkManager.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/GachaponUI.hpp"
+#include "gacha/GachaponUI.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "inbox/MailboxUI.hpp"
 
 namespace pimo::test {
@@ -37,6 +38,12 @@ protected:
         return messages && messages->activeSelf() ? 1 : 0;
     }
     GachaponUI& gacha() { return *game.ui().GetUI<GachaponUI>(Paths::UI_GACHAPON); }
+    // The machine in front once the scroll has settled: 0 the coin machine, 1 the premium one.
+    int machine() {
+        game.world.Step(60);
+        const float position = gacha().refs().gachaBoxScrollRect->horizontalNormalizedPosition();
+        return position < 0.5f ? 0 : 1;
+    }
     void BackToMenu() {
         game.ui().HideUI(Paths::UI_MAILBOX);
         game.ui().HideUI(Paths::UI_GACHAPON);
@@ -67,12 +74,11 @@ TEST_F(DeepLinkTest, EachValueOpensItsScreenAndOthersNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.uri);
-        gacha().currentMachine = 1 - (c.machine < 0 ? 0 : c.machine);
         Link(c.uri);
         EXPECT_EQ(game.Shown(Paths::UI_MAILBOX), c.mailbox);
         EXPECT_EQ(game.Shown(Paths::UI_GACHAPON), c.gacha);
         if (c.tab >= 0) EXPECT_EQ(tab(), c.tab);
-        if (c.machine >= 0) EXPECT_EQ(gacha().currentMachine, c.machine);
+        if (c.machine >= 0) EXPECT_EQ(machine(), c.machine);
         BackToMenu();
     }
 }
@@ -88,7 +94,7 @@ TEST_F(DeepLinkTest, ALinkDuringStartUpWaitsForTheMenuAndAGachaLinkClosesTheInbo
     // Both applied, in order, the first frame the menu was on screen.
     EXPECT_FALSE(game.Shown(Paths::UI_MAILBOX)) << "the gacha link closed the inbox";
     EXPECT_TRUE(game.Shown(Paths::UI_GACHAPON));
-    EXPECT_EQ(gacha().currentMachine, 1);
+    EXPECT_EQ(machine(), 1);
 }
 
 TEST(DeepLinkCommandLine, TheLinkOptionOpensItsScreenAndABadValueIsLogged) {

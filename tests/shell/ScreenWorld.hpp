@@ -9,6 +9,7 @@
 #include "account/AccountScreens.hpp"
 #include "economy/EconomyScreens.hpp"
 #include "economy/ShopScreens.hpp"
+#include "gacha/GachaScreens.hpp"
 #include "game/DebugUI.hpp"
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
@@ -79,6 +80,7 @@ public:
         AccountScreens::RegisterTemplates();
         EconomyScreens::RegisterTemplates();
         ShopScreens::RegisterTemplates();
+        GachaScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
 #if PIMO_DEV_BUILD

@@ -226,6 +226,7 @@ StandInAccount StandInGameServer::NewAccount(int guestId, std::string uid, std::
     account["google"] = "";
     account["email"] = "";
     account["orvel_id"] = "";
+    account["gacha"] = ordered_json::object();
     return account;
 }
 
@@ -510,6 +511,76 @@ void StandInGameServer::RegisterAccountPaths() {
             a["uid"] = "";
         }
         return Signed({{"email", Claim(request, "email")}, {"google", google}}, {"email", "google"});
+    });
+
+    // A spin: the draw follows the machine and the ball's colour, the cost is
+    // taken in the currency sent (refused when the guest cannot pay), and the
+    // spin is kept so that "gacha/x2" can double it once.
+    AnswerForAccount("gacha/get", [](StandInAccount& a, const StandInRecord& request) {
+        const int machine = IntOf(request.claims.value("gacha_type", ordered_json()));
+        const int color = IntOf(request.claims.value("gacha_color", ordered_json()));
+        const std::string currency = Claim(request, "currency_type");
+        const int cost = IntOf(request.claims.value("currency_value", ordered_json()));
+        const char* balance = currency == "coin" ? "coin" : currency == "premium" ? "diamond" : "gachacoin";
+        if (cost < 0 || (currency != "coin" && currency != "premium" && currency != "premium2") ||
+            IntOf(a[balance]) < cost) {
+            StandInReply refused;
+            refused.code = -1;
+            refused.message = "Not enough currency";
+            return refused;
+        }
+        a[balance] = IntOf(a[balance]) - cost;
+        ordered_json p = ordered_json::object();
+        p["gacha_type"] = machine;
+        p["gacha_color"] = color;
+        p["coin"] = machine == 0 ? 100 * (color + 1) : 0;
+        p["premium"] = machine == 1 && color == 4 ? 5 : 0;
+        p["premium2"] = machine == 1 ? color + 1 : 0;
+        const char* items[6] = {"primary", "secondary", "third", "fourth", "fifth", "sixth"};
+        for (int i = 0; i < 6; ++i) {
+            p[std::string(items[i]) + "_item"] = i == 0 ? (machine == 0 ? 3001 + color : 3008 + color) : 0;
+            p[std::string(items[i]) + "_value"] = i == 0 ? color + 1 : 0;
+        }
+        a["coin"] = IntOf(a["coin"]) + p["coin"].get<int>();
+        a["diamond"] = IntOf(a["diamond"]) + p["premium"].get<int>();
+        a["gachacoin"] = IntOf(a["gachacoin"]) + p["premium2"].get<int>();
+        a["gacha"] = p;
+        a["gacha"]["doubled"] = false;
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : p.items()) keys.push_back(key);
+        return Signed(std::move(p), std::move(keys));
+    });
+
+    // Doubles the guest's last spin once, when the request names its figures.
+    // Its "reference" travels outside the signature.
+    SetRequestSignature("gacha/x2", {"request_id", "gacha_type", "coin", "premium", "premium2", "primary_item",
+                                     "primary_value", "secondary_item", "secondary_value", "third_item", "third_value",
+                                     "fourth_item", "fourth_value", "fifth_item", "fifth_value", "sixth_item",
+                                     "sixth_value"});
+    AnswerForAccount("gacha/x2", [](StandInAccount& a, const StandInRecord& request) {
+        const ordered_json& last = a["gacha"];
+        const char* figures[] = {"gacha_type", "coin", "premium", "premium2", "primary_item", "primary_value",
+                                 "secondary_item", "secondary_value", "third_item", "third_value", "fourth_item",
+                                 "fourth_value", "fifth_item", "fifth_value", "sixth_item", "sixth_value"};
+        bool matches = last.contains("coin") && !last.value("doubled", true);
+        for (const char* key : figures)
+            matches = matches && IntOf(request.claims.value(key, ordered_json())) == IntOf(last.value(key, ordered_json()));
+        if (!matches) {
+            StandInReply refused;
+            refused.code = -1;
+            refused.message = "Nothing to double";
+            return refused;
+        }
+        a["coin"] = IntOf(a["coin"]) + IntOf(last["coin"]);
+        a["diamond"] = IntOf(a["diamond"]) + IntOf(last["premium"]);
+        a["gachacoin"] = IntOf(a["gachacoin"]) + IntOf(last["premium2"]);
+        a["gacha"]["doubled"] = true;
+        ordered_json p = ordered_json::object();
+        p["request_id"] = IntOf(request.claims.value("request_id", ordered_json()));
+        for (const char* key : figures) p[key] = IntOf(last[key]);
+        std::vector<std::string> keys = {"request_id"};
+        for (const char* key : figures) keys.push_back(key);
+        return Signed(std::move(p), std::move(keys));
     });
 
     AnswerForAccount("guest/googleplay_logout", [](StandInAccount& a, const StandInRecord& request) {

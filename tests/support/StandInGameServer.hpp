@@ -118,7 +118,8 @@ struct StandInRecord {
 // "birthyear", "group_name", "group_no", "block", "coin", "diamond", "gachacoin",
 // "period", "highscore", "part", "powerups", "achievement" (arrays of the sync
 // records), "news" (array of news items), "new_messages", "google", "email"
-// (the bound games-service account; empty when none), "orvel_id".
+// (the bound games-service account; empty when none), "orvel_id", "gacha" (the
+// last spin drawn, with "doubled"; "gacha/x2" doubles it once).
 using StandInAccount = nlohmann::ordered_json;
 
 struct StandInOptions {
