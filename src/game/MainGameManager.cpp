@@ -56,7 +56,8 @@
 #include "shell/Popup.hpp"
 #include "shell/PopUpUpdateAssetBundle.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
-#include "shell/minimal/QueuedNotificationsUI.hpp"
+#include "social/BubbleNotificationUI.hpp"
+#include "social/QueuedNotificationsUI.hpp"
 #include "social/AchievementsManager.hpp"
 #include "social/DailyTasksManager.hpp"
 #include "social/FriendshipManager.hpp"
@@ -801,6 +802,7 @@ void MainGameManager::RestartGame(float highScore) {
     if (m_gameplayManager) m_gameplayManager->ResetEventHandler();
     if (m_dailyTaskManager) m_dailyTaskManager->ResetEventHandler();
     if (m_achievementManager) m_achievementManager->ResetEventHandler();
+    BubbleNotificationUI::ResetInstance();
     if (m_uiManager) {
         if (auto* gacha = dynamic_cast<GachaponUI*>(m_uiManager->FindUI(Paths::UI_GACHAPON))) gacha->ResetEventHandler();
     }

@@ -1,4 +1,5 @@
 #include "game/MainSceneBuilder.hpp"
+#include "social/SocialScreens.hpp"
 
 #include <memory>
 
@@ -134,6 +135,7 @@ void MainSceneBuilder::RegisterPrefabs() {
     ShopScreens::RegisterTemplates();
     GachaScreens::RegisterTemplates();
     InboxScreens::RegisterTemplates();
+    SocialScreens::RegisterTemplates();
 #if PIMO_DEV_BUILD
     // Development builds only: the overlay and its cheats are not even compiled into the player's game.
     DebugUI::RegisterTemplate();

@@ -41,8 +41,7 @@
 #include "shell/IMainMenuServer.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/LangText.hpp"
-#include "shell/minimal/LeaderboardUI.hpp"
-#include "shell/minimal/MissionsUI.hpp"
+#include "shell/ScreenClosedEvents.hpp"
 #include "shell/MailboxEvents.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/ScreenTemplates.hpp"
@@ -203,7 +202,7 @@ void MainMenuUI::Awake() {
     if (m_layout.startButton) WireButtons();
     // The screens that open over the menu give its buttons back when they close.
     for (platform::Event<>* closed : {&SettingsUI::backButtonPressed, &MailboxEvents::backButtonPressed,
-                                      &LeaderboardUI::backButtonPressed, &MissionsUI::backButtonPressed})
+                                      &ScreenClosedEvents::leaderboard, &ScreenClosedEvents::missions})
         m_backButtonListeners.push_back(closed->Subscribe([this] { EnableButton(); }));
     // The album screen is never created: its button would leave the player on an
     // empty layer with no way back, so it is not offered.

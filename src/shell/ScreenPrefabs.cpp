@@ -24,19 +24,16 @@
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
-#include "shell/minimal/LeaderboardRewardUI.hpp"
-#include "shell/minimal/LeaderboardUI.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
-#include "shell/minimal/MissionsUI.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
 #include "shell/PopUpShop.hpp"
-#include "shell/minimal/QueuedNotificationsUI.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/PopUpUpdateAssetBundle.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupQuit.hpp"
+#include "shell/minimal/ScreenStandIn.hpp"
 #include "shell/PopupSuccess.hpp"
 #include "shell/PrologueAnimation.hpp"
 #include "shell/ScreenTemplates.hpp"
@@ -166,12 +163,12 @@ void RegisterMenuScreens() {
     Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     // "SuperCarUI" and "SuperCarUI3D" are the economy's (EconomyScreens).
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
-    Placeholder<LeaderboardUI>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
-    Placeholder<LeaderboardRewardUI>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
-    Placeholder<MissionsUI>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
+    Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
+    Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
+    Placeholder<ScreenStandIn>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
     Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
-    Screen2D<QueuedNotificationsUI>(Paths::UI_QUEUED_NOTIFICATIONS);
+    Screen2D<ScreenStandIn>(Paths::UI_QUEUED_NOTIFICATIONS);
 }
 
 void RegisterPopups() {

@@ -80,6 +80,7 @@ protected:
         ASSERT_NE(screen, nullptr);
         w.world.Step(2);
         ASSERT_TRUE(screen->setUpDone());
+        startupTimeChecks = server.Count("servertime");  // the daily tasks' day check at start-up
     }
 
     int OwnedQty(int id) {
@@ -101,6 +102,7 @@ protected:
     bool Shown(const platform::Button* b) const { return b && b->gameObject().activeInHierarchy(); }
 
     CharacterSelectUI* screen = nullptr;
+    std::size_t startupTimeChecks = 0;
 };
 
 TEST_F(CostumeScreenTest, BuyingACostumePaysOnBothSidesThenWearsItInTheNextRunAndAfterARestart) {
@@ -117,7 +119,7 @@ TEST_F(CostumeScreenTest, BuyingACostumePaysOnBothSidesThenWearsItInTheNextRunAn
     screen->widgets().buynowButton->onClick().Invoke();
     Confirm();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(server.Count("servertime"), 1u) << "reachability first";
+    EXPECT_EQ(server.Count("servertime"), startupTimeChecks + 1) << "reachability first";
     ASSERT_EQ(server.Count("premium/dec"), 1u);
     const StandInRecord paid = server.Records("premium/dec").back();
     EXPECT_EQ(paid.claims["category"], "costume");
@@ -161,7 +163,7 @@ TEST_F(CostumeScreenTest, AFailedPaymentGrantsNothingAndATooSmallBalanceOpensThe
     View(5004);
     screen->BuyNowCostume();
     EXPECT_TRUE(w.Shown(Paths::UI_POPUP_NEED_MORE_DIAMOND));
-    EXPECT_EQ(server.Count("servertime"), 1u);
+    EXPECT_EQ(server.Count("servertime"), startupTimeChecks + 1);
 }
 
 }  // namespace

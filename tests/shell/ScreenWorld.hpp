@@ -23,6 +23,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "run/RunScreenPrefabs.hpp"
 #include "run/TutorialPrefabs.hpp"
+#include "social/SocialScreens.hpp"
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/UI3DManager.hpp"
 #include "shell/UIManager.hpp"
@@ -82,6 +83,7 @@ public:
         ShopScreens::RegisterTemplates();
         GachaScreens::RegisterTemplates();
         InboxScreens::RegisterTemplates();
+        SocialScreens::RegisterTemplates();
         PopupCheckConnection::RegisterTemplate();
 #if PIMO_DEV_BUILD
         DebugUI::RegisterTemplate();
