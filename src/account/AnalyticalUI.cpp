@@ -145,7 +145,8 @@ void AnalyticalUI::SetUIManager(IUIManager* uiManager) {
 }
 
 void AnalyticalUI::OnEnable() {
-    if (!m_setUp) SetUp();
+    // Not while the screen manager creates it: the language table is read only later.
+    if (!m_setUp && m_uiManager) SetUp();
 }
 
 void AnalyticalUI::SetUp() {

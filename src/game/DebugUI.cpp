@@ -238,6 +238,7 @@ void DebugUI::BuildTemplate(GameObject& root) {
     l.cheatValueInput->SetTextComponent(&typed);
     Small(*l.cheatPanel, "GetCheatItem", Vector2(280.0f, -200.0f), "Grant");
     Small(*l.cheatPanel, "ShowPrivacyReader", Vector2(300.0f, 0.0f), "Privacy");
+    Small(*l.cheatPanel, "ShowProfileForm", Vector2(300.0f, -100.0f), "Profile");
 
     l.debugTextParent = &root.AddChild("debugTextParent");
     ScreenTemplates::Place(*l.debugTextParent, Vector2(0.0f, -860.0f), Vector2(1000.0f, 120.0f));
@@ -294,6 +295,7 @@ void DebugUI::Awake() {
     click("debugPanel/cheatPanel/SkipDay", &DebugUI::SkipDay);
     click("debugPanel/cheatPanel/GetCheatItem", &DebugUI::GetCheatItem);
     click("debugPanel/cheatPanel/ShowPrivacyReader", &DebugUI::ShowPrivacyReader);
+    click("debugPanel/cheatPanel/ShowProfileForm", &DebugUI::ShowProfileForm);
     for (const char* area : {"ambrel", "brackel", "sewer", "boss"})
         if (platform::Transform* t = transform().Find(std::string("debugPanel/cheatPanel/ChangeArea_") + area))
             if (Button* button = t->gameObject().GetComponent<Button>())
@@ -503,6 +505,17 @@ void DebugUI::ShowPrivacyReader() {
     // Nothing in the game opens the in-game privacy reader; testers read it from here.
     if (!m_uiManager->CheckUI<IChangeUI>(Paths::UI_EULA)) m_uiManager->InitiateUI<IChangeUI>(Paths::UI_EULA);
     m_uiManager->ShowUI(Paths::UI_EULA);
+    ToggleDebugPanel();
+}
+
+void DebugUI::ShowProfileForm() {
+    if (!m_uiManager) return;
+    // The start-up never shows the profile form; testers fill it from here.
+    if (!m_uiManager->CheckUI<IChangeUI>(Paths::UI_ANALYTICAL)) m_uiManager->InitiateUI<IChangeUI>(Paths::UI_ANALYTICAL);
+    // Made before the menu, it would be drawn under it.
+    if (GameObject* form = IChangeUI::ObjectOf(m_uiManager->FindUI(Paths::UI_ANALYTICAL)))
+        form->transform().SetAsLastSibling();
+    m_uiManager->ShowUI(Paths::UI_ANALYTICAL);
     ToggleDebugPanel();
 }
 

@@ -114,6 +114,8 @@ public:
     void SkipDay();
     // Opens the in-game privacy-policy reader.
     void ShowPrivacyReader();
+    // The first-start profile form, which the start-up no longer shows.
+    void ShowProfileForm();
     void AddFriendshipLevel();
     void DecreaseFriendshipLevel();
     int friendshipLevelForce() const { return m_friendshipLevelForce; }

@@ -71,6 +71,8 @@ TEST_F(ScreensTest, TheProfileFormListsYearsFromFourToAHundredYearsBackAndStores
     EXPECT_EQ(years.value(), 6) << "a new account preselects ten years back";
     const int indonesia = form.layout().countryDropdown->value();
     EXPECT_EQ(form.countries()[static_cast<std::size_t>(indonesia)].CountryName(), "Indonesia");
+    EXPECT_EQ(form.layout().countryDropdown->options()[static_cast<std::size_t>(indonesia)].text, "Indonesia")
+        << "the list shows the names in the language table, loaded after the form was created";
 
     struct Case {
         int yearIndex;
