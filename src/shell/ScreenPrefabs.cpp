@@ -20,7 +20,6 @@
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
 #include "shell/minimal/FriendshipUI.hpp"
 #include "shell/minimal/FriendshipUI3D.hpp"
@@ -166,7 +165,6 @@ void RegisterMenuScreens() {
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<ScreenStandIn>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
-    Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<ScreenStandIn>(Paths::UI_QUEUED_NOTIFICATIONS);
 }
