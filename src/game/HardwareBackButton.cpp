@@ -15,7 +15,7 @@
 #include "economy/SelectCarUI.hpp"
 #include "economy/CharacterSelectUI.hpp"
 #include "economy/CoinCollectorUpgradeUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
+#include "social/FriendshipUI.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"
 

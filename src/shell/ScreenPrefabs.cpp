@@ -21,8 +21,6 @@
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
-#include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
@@ -158,8 +156,8 @@ void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
-    Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
-    Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
+    Screen2D<ScreenStandIn>(Paths::UI_FRIENDSHIP_3D);
+    Placeholder<ScreenStandIn>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     // "SuperCarUI" and "SuperCarUI3D" are the economy's (EconomyScreens).
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
