@@ -21,15 +21,11 @@
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
-#include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
 #include "shell/PopUpShop.hpp"
-#include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
-#include "shell/minimal/SuperCarUI3D.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/PopUpUpdateAssetBundle.hpp"
 #include "shell/Popup.hpp"
@@ -70,17 +66,6 @@ void Placeholder(std::string_view path, std::string_view titleKey) {
 template <class P>
 void PopupScreen(std::string_view path, bool collectAll = false) {
     Prefabs::Register(UIPath(path), [collectAll](GameObject& root) { ScreenTemplates::BuildPopup<P>(root, collectAll); });
-}
-
-// A 3D preview: the screen with a camera that draws into a picture of `size` pixels.
-template <class Screen>
-void Screen3D(std::string_view path, int width, int height, int depth) {
-    Prefabs::Register(UIPath(path), [width, height, depth](GameObject& root) {
-        root.AddComponent<Screen>();
-        GameObject& view = root.AddChild("Camera");
-        view.AddComponent<platform::Camera>().SetTargetTexture(
-            platform::RenderTexture::Create(width, height, depth, platform::RenderTextureFormat::ARGB32));
-    });
 }
 
 void RegisterRoots() {
@@ -171,9 +156,9 @@ void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
-    Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
-    Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
-    Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
+    Screen2D<ScreenStandIn>(Paths::UI_FRIENDSHIP_3D);
+    Placeholder<ScreenStandIn>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
+    // "SuperCarUI" and "SuperCarUI3D" are the economy's (EconomyScreens).
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
@@ -209,10 +194,6 @@ void RegisterPopups() {
     PopupScreen<Popup>(Paths::UI_POPUP_DEVICE_FORCE_LOGOUT);
 }
 
-void Register3DScreens() {
-    Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
-}
-
 }  // namespace
 
 void RegisterScreenPrefabs() {
@@ -221,7 +202,6 @@ void RegisterScreenPrefabs() {
     RegisterStartUpScreens();
     RegisterMenuScreens();
     RegisterPopups();
-    Register3DScreens();
 }
 
 }  // namespace pimo
