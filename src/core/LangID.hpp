@@ -469,7 +469,7 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 456> All() {
+    static constexpr std::array<std::string_view, 457> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
