@@ -54,8 +54,8 @@ struct GachaPriceRow {
 struct GachaCoinJar {
     int level = 0;
     float time_needed = 0.0f;  // seconds to fill at this level
-    int upgrade_coin = 0;      // price of the next level
-    int upgrade_part = 0;
+    int upgrade_coin = 0;      // coins for the step into this level (level 1: none)
+    int upgrade_part = 0;      // coin-jar parts for that step
 
     PIMO_JSON_FIELDS(GachaCoinJar, level, time_needed, upgrade_coin, upgrade_part)
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The economy's screen templates, registered over the shell's under their
-// screen paths: the currency bar, the costume screen and its preview, the inventory.
+// screen paths: the currency bar, the costume screen and its preview, the inventory,
+// the coin jar upgrade.
 namespace pimo {
 
 class EconomyScreens {

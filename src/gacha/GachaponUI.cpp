@@ -48,7 +48,7 @@
 #include "shell/UIParticleSystem.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
-#include "shell/minimal/CoinCollectorUpgradeUI.hpp"
+#include "economy/CoinCollectorUpgradeUI.hpp"
 
 namespace pimo {
 

@@ -17,6 +17,7 @@
 #include "platform/engine/Routine.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/MathTypes.hpp"
+#include "economy/ICoinJarScreen.hpp"
 #include "shell/BasicScreenUI.hpp"
 #include "shell/IDeepLinkScreens.hpp"
 
@@ -38,7 +39,7 @@ class ILootBoxManager;
 class IMainGameManager;
 class PlayerSession;
 
-class GachaponUI final : public BasicScreenUI, public IGachaMachines {
+class GachaponUI final : public BasicScreenUI, public IGachaMachines, public ICoinJarScreen {
 public:
     PIMO_COMPONENT(GachaponUI)
 
@@ -188,7 +189,8 @@ public:
     void SetCoinCollectorUI();
     void GachaCoinCollectButton();
     void GachaCoinCollectorUpgradeButton();
-    void UpdateCoinCollectorAfterUpgrade();
+    // ICoinJarScreen: a burst at the jar, its fill started again, the new level shown.
+    void UpdateCoinCollectorAfterUpgrade() override;
     // "HH:MM:SS" of whole seconds: hours modulo 24.
     static std::string FormatClock(double seconds);
     // "MM:SS" of whole seconds: minutes modulo 60.

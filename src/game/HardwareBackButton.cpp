@@ -13,8 +13,8 @@
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "economy/CharacterSelectUI.hpp"
-#include "shell/minimal/CoinCollectorUpgradeUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
+#include "economy/CoinCollectorUpgradeUI.hpp"
+#include "social/FriendshipUI.hpp"
 #include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"
@@ -171,7 +171,7 @@ void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
     if (!Active(ui, Paths::UI_GACHAPON)) return;
     if (Active(ui, Paths::UI_COINCOLLECTOR)) {
         auto* upgrade = dynamic_cast<CoinCollectorUpgradeUI*>(ui.FindUI(Paths::UI_COINCOLLECTOR));
-        if (upgrade && Active(upgrade->PopUpNotEnoughParts))
+        if (upgrade && upgrade->needMorePartsShown())
             upgrade->ClosePopupNeedMoreParts();
         else
             ui.HideUI(Paths::UI_COINCOLLECTOR);

@@ -20,10 +20,7 @@
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
-#include "shell/minimal/CoinCollectorUpgradeUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
-#include "shell/minimal/FriendshipUI3D.hpp"
 #include "shell/minimal/LoadingScreen.hpp"
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
@@ -172,14 +169,13 @@ void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MainMenuUI::BuildTemplate);
     // "TutorialUI" is the run's (TutorialPrefabs).
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
-    Screen2D<FriendshipUI3D>(Paths::UI_FRIENDSHIP_3D);
-    Placeholder<FriendshipUI>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
+    Screen2D<ScreenStandIn>(Paths::UI_FRIENDSHIP_3D);
+    Placeholder<ScreenStandIn>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
     Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<ScreenStandIn>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
-    Placeholder<CoinCollectorUpgradeUI>(Paths::UI_COINCOLLECTOR, LangID::LABEL_COIN_COLLECTOR_UPGRADE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<ScreenStandIn>(Paths::UI_QUEUED_NOTIFICATIONS);
 }
@@ -212,8 +208,6 @@ void RegisterPopups() {
 }
 
 void Register3DScreens() {
-    const int width = platform::Screen::width();
-    const int height = platform::Screen::height();
     Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
 }
 

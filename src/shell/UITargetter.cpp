@@ -9,7 +9,6 @@
 #include "platform/ui/Button.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/ITargettableUI.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
 
 namespace pimo {
 
@@ -28,8 +27,7 @@ void UITargetter::Awake() {
 
 void UITargetter::ShowTarget() {
     if (!_uiManager) return;
-    FriendshipUI* screen = _uiManager->GetUI<FriendshipUI>(_uiPath);
-    platform::GameObject* object = IChangeUI::ObjectOf(screen);
+    platform::GameObject* object = IChangeUI::ObjectOf(_uiManager->FindUI(_uiPath));
     if (auto* target = object ? object->GetComponent<ITargettableUI>() : nullptr) target->Show(_indexInPage);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/scene/GameObject.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "social/BubbleNotificationUI.hpp"
+#include "social/FriendshipUI.hpp"
+#include "social/FriendshipUI3D.hpp"
 #include "social/LeaderboardRewardUI.hpp"
 #include "social/LeaderboardUI.hpp"
 #include "social/MissionsUI.hpp"
@@ -44,6 +46,8 @@ void SocialScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_LEADERBOARD), LeaderboardUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_LEADERBOARD_REWARD), LeaderboardRewardUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_MISSIONS), MissionsUI::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_FRIENDSHIP), FriendshipUI::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_FRIENDSHIP_3D), FriendshipUI3D::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_QUEUED_NOTIFICATIONS), QueuedNotificationsUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_MAIN_MENU), MenuWithBadges);
 }

@@ -96,11 +96,17 @@ TEST_F(TutorialScreens, TheCostumeGachaAndShopTutorialsRunOnceEndingOnATapOnThei
         << "the tap sends the costume row to its end";
 }
 
-TEST_F(TutorialScreens, TheFriendshipScreenWithoutItsWidgetsGetsNoTutorialThatCouldNeverEnd) {
+TEST_F(TutorialScreens, TheFriendshipScreenGetsItsTutorialOnItsOwnWidgets) {
+    platform::GameObject* screen = IChangeUI::ObjectOf(game.ui().FindUI(Paths::UI_FRIENDSHIP));
+    ASSERT_NE(screen, nullptr);
+    auto* tutorial = screen->GetComponent<FriendshipTutorial>();
+    ASSERT_NE(tutorial, nullptr) << "the screen has the list, Lulo's entry, the level-up and its confirmation";
+    EXPECT_EQ(tutorial->friendshipLuloButton->gameObject().name(), "friendshipLuloButton");
+    EXPECT_EQ(tutorial->friendshipCraftButton->gameObject().name(), "friendshipCraftButton");
+    EXPECT_EQ(tutorial->friendshipConfirmCraftButton->gameObject().name(), "friendshipConfirmCraftButton");
     game.ui().ShowUI(Paths::UI_FRIENDSHIP);
     game.world.Step(2);
-    EXPECT_FALSE(OverlayShown());
-    EXPECT_FALSE(Tutorial::IsPerformingTutorial);
+    EXPECT_TRUE(OverlayShown()) << "a new player is walked through the first level-up";
 }
 
 namespace {

@@ -77,8 +77,12 @@ TEST_F(DeepLinkTest, EachValueOpensItsScreenAndOthersNothing) {
         Link(c.uri);
         EXPECT_EQ(game.Shown(Paths::UI_MAILBOX), c.mailbox);
         EXPECT_EQ(game.Shown(Paths::UI_GACHAPON), c.gacha);
-        if (c.tab >= 0) EXPECT_EQ(tab(), c.tab);
-        if (c.machine >= 0) EXPECT_EQ(machine(), c.machine);
+        if (c.tab >= 0) {
+            EXPECT_EQ(tab(), c.tab);
+        }
+        if (c.machine >= 0) {
+            EXPECT_EQ(machine(), c.machine);
+        }
         BackToMenu();
     }
 }

@@ -17,7 +17,7 @@
 #include "platform/ui/UiEvents.hpp"
 #include "ScreenWorld.hpp"
 #include "shell/ForceUpdateText.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
+#include "social/FriendshipUI.hpp"
 #include "shell/Popup.hpp"
 #include "shell/ScreenSizeFitter.hpp"
 #include "shell/UIParticleCamera.hpp"
@@ -200,6 +200,7 @@ private:
 
 TEST(Overlays, ATargetterButtonOpensTheFriendshipScreenOnItsEntry) {
     ScreenWorld s;
+    s.gm.session.FriendshipLevelList() = {{.index = 0, .powerup_id = 3, .name = "Pimo", .level = 2}};  // past the first level-up
     s.CreateAll();
     platform::GameObject& main = s.world.Create("Main");
     main.SetTag("MainGameManager");
@@ -222,7 +223,7 @@ TEST(Overlays, ATargetterButtonOpensTheFriendshipScreenOnItsEntry) {
     EXPECT_TRUE(UiEvents::Instance().Click(toFriend));
     auto* friendship = s.ui->GetUI<FriendshipUI>("Friendship/FriendshipUI");
     EXPECT_TRUE(friendship->gameObject().activeSelf());
-    EXPECT_EQ(friendship->index(), 2);
+    EXPECT_EQ(friendship->currentCharacterIndex(), 2);
 
     friendship->Hide();
     platform::Button& toShop = build("Shop/ShopUI", 1);

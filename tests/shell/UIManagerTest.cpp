@@ -16,7 +16,7 @@
 #include "shell/BasicScreenUI3D.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/Popup.hpp"
-#include "shell/minimal/FriendshipUI.hpp"
+#include "social/FriendshipUI.hpp"
 #include "economy/ShopUI.hpp"
 #include "shell/TutorialUITitle.hpp"
 
@@ -211,11 +211,12 @@ TEST(UIManager, ShowHideGetAndDestroyWorkByPath) {
 
 TEST(UIManager, ShowUIWithAnEntryOpensOnlyATargettableScreen) {
     ScreenWorld s;
+    s.gm.session.FriendshipLevelList() = {{.index = 0, .powerup_id = 3, .name = "Pimo", .level = 2}};  // past the first level-up
     s.CreateAll();
     s.ui->ShowUI<FriendshipUI>("Friendship/FriendshipUI", 3);
     auto* friendship = s.ui->GetUI<FriendshipUI>("Friendship/FriendshipUI");
     EXPECT_TRUE(friendship->gameObject().activeSelf());
-    EXPECT_EQ(friendship->index(), 3);
+    EXPECT_EQ(friendship->currentCharacterIndex(), 3);
 
     SilentLog log;
     s.ui->ShowUI<ShopUI>("Shop/ShopUI", 1);
