@@ -19,6 +19,8 @@ class IGameplayUI;
 class IMainGameManager;
 class IMainMenuScene;
 class ITreadmillManager;
+struct SuperCarData;
+struct SuperCarVehicle;
 
 class IGameplayManager {
 public:
@@ -41,6 +43,9 @@ public:
     virtual platform::Routine PrepareGameAssets();
     // Starts a run from the home state; `stage` is not read.
     virtual void StartGame(std::string_view /*stage*/) {}
+    // Starts a run with a super car ride into the area `data` names; the ride
+    // is `vehicle`'s. Both are copied.
+    virtual void StartGameWCar(const SuperCarData& /*data*/, const SuperCarVehicle& /*vehicle*/) {}
     virtual IMainGameManager* mainGameManager() const { return nullptr; }
     virtual void SetMainGameManager(IMainGameManager* /*mgm*/) {}
     virtual void SetGameSetting(const GameplaySetting& /*setting*/) {}

@@ -39,6 +39,7 @@ public:
     static constexpr std::string_view LABEL_UPDATE_SKIP_TEXT = "LABEL_UPDATE_SKIP_TEXT";
     static constexpr std::string_view LABEL_GENERAL_LEVEL = "LABEL_GENERAL_LEVEL";
     static constexpr std::string_view LABEL_GENERAL_MAX_LEVEL = "LABEL_GENERAL_MAX_LEVEL";
+    static constexpr std::string_view MAX_LEVEL = "MAX_LEVEL";  // the older upgrade rows' key
     static constexpr std::string_view LABEL_GENERAL_DOWNLOADING = "LABEL_GENERAL_DOWNLOADING";
     static constexpr std::string_view LABEL_GENERAL_CHECK_UPDATE = "LABEL_GENERAL_CHECK_UPDATE";
     static constexpr std::string_view LABEL_GENERAL_INFO = "LABEL_GENERAL_INFO";
@@ -467,7 +468,7 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 455> All() {
+    static constexpr std::array<std::string_view, 456> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -500,6 +501,7 @@ public:
             LABEL_UPDATE_SKIP_TEXT,
             LABEL_GENERAL_LEVEL,
             LABEL_GENERAL_MAX_LEVEL,
+            MAX_LEVEL,
             LABEL_GENERAL_DOWNLOADING,
             LABEL_GENERAL_CHECK_UPDATE,
             LABEL_GENERAL_INFO,

@@ -12,10 +12,10 @@
 #include "run/ReviveUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/MainMenuUI.hpp"
+#include "economy/SelectCarUI.hpp"
 #include "economy/CharacterSelectUI.hpp"
 #include "economy/CoinCollectorUpgradeUI.hpp"
 #include "social/FriendshipUI.hpp"
-#include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
 #include "shell/Popup.hpp"
 

@@ -16,6 +16,8 @@
 #include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
 #include "economy/CurrencyServerManager.hpp"
+#include "economy/SuperCarAnimation.hpp"
+#include "economy/SuperCarPath.hpp"
 #include "core/IInventoryItemManager.hpp"
 #include "core/PartsType.hpp"
 #include "core/PowerUpData.hpp"
@@ -291,10 +293,7 @@ Routine GameplayManager::PerformRestartGame() {
     ResetPOW();
     ShowBuyPowerUpMenu();
     PlayGameplaySound("running", false);
-    if (m_mainGameManager)
-        m_mainGameManager->PlayBGM(m_mainGameManager->xmas_bgm() ? "Sound/BGM/stage_ambrel_christmas"
-                                                                 : "Sound/BGM/stage_ambrel",
-                                   true, 1.0f);
+    PlayStageMusic();
     if (isBossSpawned()) EndBossFight();
     if (m_gameplayUI) m_gameplayUI->SetPowBtn();
     if (!fromMainMenu && m_treadmillManager) StartRoutine(m_treadmillManager->RestartGame());
@@ -311,6 +310,60 @@ Routine GameplayManager::PerformRestartGame() {
     if (pimoHouse) pimoHouse->SetActive(false);
     if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr)
         body->SetIsHome(false);
+}
+
+void GameplayManager::PlayStageMusic() {
+    if (m_mainGameManager)
+        m_mainGameManager->PlayBGM(m_mainGameManager->xmas_bgm() ? "Sound/BGM/stage_ambrel_christmas"
+                                                                 : "Sound/BGM/stage_ambrel",
+                                   true, 1.0f);
+}
+
+void GameplayManager::StartGameWCar(const SuperCarData& data, const SuperCarVehicle& vehicle) {
+    ++m_runsStarted;
+    m_lastStage = data.area_id;
+    if (AdsManager* ads = AdsManager::instance()) ads->RequestInterstitial();
+    StartRoutine(PerformStartGameWCar(data, vehicle));
+}
+
+Routine GameplayManager::PerformStartGameWCar(SuperCarData data, SuperCarVehicle vehicle) {
+    PlayStageMusic();
+    const std::string ridePath = std::string(Paths::SUPER_CAR_PATH) + vehicle.animationName;
+    platform::GameObject* pathObject = platform::Prefabs::Has(ridePath + "Path") ? platform::Prefabs::Instantiate(ridePath + "Path") : nullptr;
+    platform::GameObject* rideObject = platform::Prefabs::Has(ridePath) ? platform::Prefabs::Instantiate(ridePath) : nullptr;
+    SuperCarPath* path = pathObject ? pathObject->GetComponent<SuperCarPath>() : nullptr;
+    SuperCarAnimation* ride = rideObject ? rideObject->GetComponent<SuperCarAnimation>() : nullptr;
+    // Without its ride the start would wait for an end that never comes: the run starts at once.
+    if (!ride) platform::Log::Warning("Super car: no ride \"" + ridePath + "\"; the run starts without it");
+    if (ride && ride->engineSound)
+        if (IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr)
+            sound->PlayGameplaySoundSingle(ride->engineSound, false);
+    if (FadeScreenUI* fade = FadeScreenUI::Instance()) fade->Fade(1.0f);
+    if (pimoHouse) pimoHouse->SetActive(path == nullptr);
+    if (isBossSpawned()) EndBossFight();
+    const Vector3 finish = path ? path->GetFinishPosition() : Vector3(0.0f);
+    if (m_treadmillManager) co_await m_treadmillManager->RestartOnCar(data.area_id, finish);
+    ResetPOW();
+    ResetVariables();
+    score = static_cast<float>(Multiplier() * 1600);
+    if (m_gameplayUI) m_gameplayUI->UpdateScore(static_cast<int>(score));
+    if (m_characterControl) m_characterControl->ResetPosition(1000.0f);
+    // The ride films itself; the run camera waits behind the hero, out of the way.
+    if (ride) SetRunCameraActive(false);
+    while (ride && !ride->IsFinished()) co_await platform::WaitForEndOfFrame();
+    if (m_treadmillManager) m_treadmillManager->ChangeFogToAreaFog();
+    if (platform::Scene* scene = gameObject().scene()) {
+        if (rideObject) scene->Destroy(*rideObject);
+        if (pathObject) scene->Destroy(*pathObject, 0.5f);
+    }
+    if (ride) SetRunCameraActive(true);
+    if (m_characterControl) m_characterControl->RestartGame(finish);
+    if (m_gameplayUI) m_gameplayUI->SetPowBtn();
+    ShowScreen(Paths::UI_GAMEPLAY);
+    if (GameplayUI* hud = this->hud(); hud && hud->gameObject().activeInHierarchy())
+        hud->StartRoutine(hud->PerformFadeIn(1.0f, true));
+    SetGameStarted();
+    if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->SetIsHome(false);
 }
 
 GameplayUI* GameplayManager::hud() const { return dynamic_cast<GameplayUI*>(m_gameplayUI); }

@@ -16,6 +16,7 @@
 #include "core/IBossSystem.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/IHelmPowerUp.hpp"
+#include "core/SuperCarData.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/RoutineHandle.hpp"
 #include "platform/events/Event.hpp"
@@ -99,6 +100,8 @@ public:
     // --- runs ---
     // Starts a run from the home state; the stage is not read.
     void StartGame(std::string_view stage) override;
+    // Starts a run with the super car ride into `data.area_id`.
+    void StartGameWCar(const SuperCarData& data, const SuperCarVehicle& vehicle) override;
     // A new run from the result screen.
     void RestartGame() override;
     // From the result screen to the home state.
@@ -223,6 +226,8 @@ private:
     void InitializePlayerCharacter();
     void PrepareMainMenuIdle();
     platform::Routine PerformRestartGame();
+    platform::Routine PerformStartGameWCar(SuperCarData data, SuperCarVehicle vehicle);
+    void PlayStageMusic();
     // On a session whose first-run tutorial is not finished: its triggers and controller.
     void StartFirstRunTutorial();
     void ResetVariables();

@@ -25,9 +25,7 @@
 #include "shell/PopupNeedMoreCoin.hpp"
 #include "shell/PopupNeedMoreDiamond.hpp"
 #include "shell/PopUpShop.hpp"
-#include "shell/minimal/SelectCarUI.hpp"
 #include "shell/SettingsUI.hpp"
-#include "shell/minimal/SuperCarUI3D.hpp"
 #include "shell/PlaceholderScreen.hpp"
 #include "shell/PopUpUpdateAssetBundle.hpp"
 #include "shell/Popup.hpp"
@@ -68,17 +66,6 @@ void Placeholder(std::string_view path, std::string_view titleKey) {
 template <class P>
 void PopupScreen(std::string_view path, bool collectAll = false) {
     Prefabs::Register(UIPath(path), [collectAll](GameObject& root) { ScreenTemplates::BuildPopup<P>(root, collectAll); });
-}
-
-// A 3D preview: the screen with a camera that draws into a picture of `size` pixels.
-template <class Screen>
-void Screen3D(std::string_view path, int width, int height, int depth) {
-    Prefabs::Register(UIPath(path), [width, height, depth](GameObject& root) {
-        root.AddComponent<Screen>();
-        GameObject& view = root.AddChild("Camera");
-        view.AddComponent<platform::Camera>().SetTargetTexture(
-            platform::RenderTexture::Create(width, height, depth, platform::RenderTextureFormat::ARGB32));
-    });
 }
 
 void RegisterRoots() {
@@ -171,7 +158,7 @@ void RegisterMenuScreens() {
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_TITLE), TutorialUITitle::BuildTemplate);
     Screen2D<ScreenStandIn>(Paths::UI_FRIENDSHIP_3D);
     Placeholder<ScreenStandIn>(Paths::UI_FRIENDSHIP, LangID::LABEL_FRIENDSHIP);
-    Placeholder<SelectCarUI>(Paths::UI_SUPER_CAR, LangID::LABEL_SUPERCAR_TITLE);
+    // "SuperCarUI" and "SuperCarUI3D" are the economy's (EconomyScreens).
     Prefabs::Register(UIPath(Paths::UI_SETTINGS), SettingsUI::BuildTemplate);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
@@ -207,10 +194,6 @@ void RegisterPopups() {
     PopupScreen<Popup>(Paths::UI_POPUP_DEVICE_FORCE_LOGOUT);
 }
 
-void Register3DScreens() {
-    Screen3D<SuperCarUI3D>(Paths::UI_SUPER_CAR_3D, 1024, 1024, 16);
-}
-
 }  // namespace
 
 void RegisterScreenPrefabs() {
@@ -219,7 +202,6 @@ void RegisterScreenPrefabs() {
     RegisterStartUpScreens();
     RegisterMenuScreens();
     RegisterPopups();
-    Register3DScreens();
 }
 
 }  // namespace pimo

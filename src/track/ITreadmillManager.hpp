@@ -20,6 +20,11 @@ public:
     virtual ~ITreadmillManager() = default;
     // Restarts the track on "AmbrelTown": first chunks laid, counters zeroed.
     virtual platform::Routine RestartGame() = 0;
+    // Restarts the track in the world `stage` for a super car start: the first
+    // chunk lies at `carFinishPoint`; the area's fog waits for ChangeFogToAreaFog.
+    virtual platform::Routine RestartOnCar(std::string stage, platform::Vector3 carFinishPoint) = 0;
+    // Fades fog and bending to the current area and switches to its music.
+    virtual void ChangeFogToAreaFog() = 0;
     // Set-up: loads the area, counts and fills every pool; lays nothing.
     virtual platform::Routine InitGame(std::string stage) = 0;
     // Adds the frame time to the mode timers; `distance` is not read.

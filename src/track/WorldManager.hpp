@@ -82,10 +82,8 @@ public:
     void ForceBoss() override;
     void SpawnPowerup(std::string_view pu) override;
 
-    // Restart on the super car's area, the first chunk at the path's finish point.
-    platform::Routine RestartOnCar(std::string stage, platform::Vector3 carFinishPoint);
-    // Fades fog and bending to the current area and switches its music.
-    void ChangeFogToAreaFog();
+    platform::Routine RestartOnCar(std::string stage, platform::Vector3 carFinishPoint) override;
+    void ChangeFogToAreaFog() override;
 
     // --- next-chunk rules ---
     // The definition to lay after `gridCourse` in `aData`.

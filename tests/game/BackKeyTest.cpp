@@ -92,7 +92,7 @@ constexpr const char* kPopMenu = "general_pop_menu_button";
 const MenuExit kMenuExits[] = {
     {"SettingsButton", Paths::UI_SETTINGS, kPop, "Hide"},        {"NewsButton", Paths::UI_MAILBOX, kPop, "CloseButton"},
     {"LeaderboardButton", Paths::UI_LEADERBOARD, kPop, "closeButton"},    {"MissionsButton", Paths::UI_MISSIONS, kPop, "closeButton"},
-    {"SuperCarButton", Paths::UI_SUPER_CAR, kPop},         {"ShopButton", Paths::UI_SHOP, kPopMenu, "BackButton"},
+    {"SuperCarButton", Paths::UI_SUPER_CAR, kPopMenu, "Panel/backButton"},         {"ShopButton", Paths::UI_SHOP, kPopMenu, "BackButton"},
     {"GachaButton", Paths::UI_GACHAPON, kPopMenu, "backButton"},         {"FriendsButton", Paths::UI_FRIENDSHIP, kPop, "backButton"},
     {"CostumeButton", Paths::UI_CHARACTER_SELECT, kPop, "Panel/_backButton"},   {"InventoryButton", Paths::UI_INVENTORY, kPop, "Panel/backButton"},
 };
