@@ -129,6 +129,7 @@ MainSceneBuilder::Options& MainSceneBuilder::options() {
 }
 
 void MainSceneBuilder::RegisterPrefabs() {
+    Theme::RegisterInlineSprites();
     RegisterScreenPrefabs();
     AccountScreens::RegisterTemplates();
     EconomyScreens::RegisterTemplates();

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -124,6 +125,20 @@ Theme::Color Theme::IconColor(ImageShape shape) {
         case ImageShape::Ellipse: break;
     }
     return kInk;
+}
+
+void Theme::RegisterInlineSprites() {
+    using platform::InlineSprites;
+    const auto picture = [](ImageShape shape) { return InlineSprites::Picture{shape, IconColor(shape)}; };
+    InlineSprites::Set(0, picture(ImageShape::Diamond));
+    InlineSprites::Set(1, picture(ImageShape::Coin));
+    InlineSprites::Set(2, picture(ImageShape::GachaCoin));
+    InlineSprites::Set(52, picture(ImageShape::Shirt));
+    InlineSprites::Set(66, picture(ImageShape::GachaCoin));
+    for (std::string_view name : {"coin", "ui_icon_coin"}) InlineSprites::Set(name, picture(ImageShape::Coin));
+    for (std::string_view name : {"diamond", "ui_icon_diamond"}) InlineSprites::Set(name, picture(ImageShape::Diamond));
+    for (std::string_view name : {"gacha_coin", "ui_icon_coin_gacha"})
+        InlineSprites::Set(name, picture(ImageShape::GachaCoin));
 }
 
 Image& Theme::AddIcon(GameObject& parent, std::string name, ImageShape shape, const Vector2& position, float size) {

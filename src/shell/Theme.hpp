@@ -97,6 +97,10 @@ public:
     static void StyleDimmer(platform::Image& image);
     // The colour an icon is drawn in.
     static Color IconColor(platform::ImageShape shape);
+    // Fills the rich texts' inline sprite sheet: the currency icons behind "<sprite=0>" (diamond),
+    // "<sprite=1>" (coin), "<sprite=2>" and "<sprite=66>" (gacha coin), "<sprite=52>" (costume)
+    // and the same by name ("coin", "diamond", "gacha_coin" and the icon sheet's names).
+    static void RegisterInlineSprites();
     // Makes `label` keep `padding` from every edge of its parent's rect.
     static void Pad(platform::Text& label, float padding = kPadding);
 

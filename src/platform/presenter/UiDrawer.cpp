@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Selectable.hpp"
@@ -379,9 +380,19 @@ void UiDrawer::DrawText(const Text& text, const Affine& world, const UiRect& loc
         shade.color = text.shadowColor();
         const PixelRect moved{box.x + text.shadowOffset().x * scale, box.y - text.shadowOffset().y * scale, box.w,
                               box.h};
-        m_text.Draw(text.text(), moved, shade, alpha);
+        // Inline icons cast no shadow of their own.
+        m_text.Draw(text.text(), moved, shade, alpha, [](const RichSpan&, const PixelRect&, float) {});
     }
     m_text.Draw(text.text(), box, style, alpha, [this](const RichSpan& sprite, const PixelRect& r, float a) {
+        const InlineSprites::Picture* picture =
+            sprite.spriteName.empty() ? InlineSprites::Find(sprite.spriteIndex) : InlineSprites::Find(sprite.spriteName);
+        if (picture) {
+            // The icon in the text's own pixels: y runs up from the target's bottom edge.
+            m_shapes.Begin(ShapePainter::Frame{.height = m_height}, a);
+            m_shapes.Icon(picture->shape, UiRect{r.x, m_height - r.y - r.h, r.w, r.h}, picture->color);
+            m_shapes.Flush();
+            return;
+        }
         const Color c = SpriteArt::StandIn(sprite.spriteName.empty() ? std::to_string(sprite.spriteIndex)
                                                                      : sprite.spriteName);
         const SDL_Color bytes = ToBytes(c, a);

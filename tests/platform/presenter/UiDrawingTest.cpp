@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -207,3 +209,40 @@ TEST_F(UiDrawingTest, SpritesShowTheirPictureFileOrAStandInColour) {
 }
 
 }  // namespace
+
+TEST_F(UiDrawingTest, InlineSpriteTagsDrawTheirTablesIconAndAPlainSquareWithoutAnEntry) {
+    InlineSprites::Set(7, {ImageShape::Ellipse, Color::Red});
+    InlineSprites::Set("Ruby", {ImageShape::Ellipse, Color::Red});
+    struct Case {
+        const char* text;
+        bool round;
+    };
+    const Case cases[] = {{"<sprite=7>", true}, {"<sprite name=\"ruby\">", true}, {"<sprite=8>", false}};
+    GameObject& canvas = MakeCanvas();
+    Text& text = MakeRect(canvas, {0, 0}, {600, 400}).AddComponent<Text>();
+    text.SetFontSize(200);
+    text.SetRichText(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text.SetText(c.text);
+        const PixelImage image = Frame();
+        // The bounds of what was drawn.
+        int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgba8 p = image.At(x, y);
+                if (p.r + p.g + p.b < 60) continue;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        ASSERT_GT(x1 - x0, 20) << "something is drawn";
+        if (c.round) {
+            EXPECT_TRUE(IsRed(image.At((x0 + x1) / 2, (y0 + y1) / 2))) << "the icon in its colour";
+            const Rgba8 corner = image.At(x0 + 2, y0 + 2);
+            EXPECT_LT(corner.r + corner.g + corner.b, 60) << "a disc leaves its square's corners empty";
+        } else {
+            const Rgba8 corner = image.At(x0 + 2, y0 + 2);
+            EXPECT_GT(corner.r + corner.g + corner.b, 60) << "the stand-in fills its square";
+        }
+    }
+    InlineSprites::Clear();
+}
