@@ -22,6 +22,8 @@
 #include "platform/log/Log.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/render/RenderTexture.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -222,13 +224,19 @@ void SelectCarUI::BuildLayout() {
     lockIcon->SetGradientBottom(Theme::kPrimaryBottom);
     lockIcon->SetCornerRadius(Theme::kSmallCorner);
     lockIcon->SetOutline(Theme::kOutline, Theme::kPrimaryEdge);
+    // The shackle: two posts and a bar above the body.
     GameObject& shackle = lock.AddChild("Shackle");
-    ScreenTemplates::Place(shackle, Vector2(0.0f, 80.0f), Vector2(110.0f, 120.0f));
-    platform::Image& ring = shackle.AddComponent<platform::Image>();
-    ring.SetShape(platform::ImageShape::Ellipse);
-    ring.SetColor(platform::Color::Clear);
-    ring.SetOutline(18.0f, Theme::kPrimaryEdge);
-    shackle.transform().SetSiblingIndex(0);
+    ScreenTemplates::Place(shackle, Vector2(0.0f, 75.0f), Vector2(110.0f, 110.0f));
+    const std::pair<Vector2, Vector2> bars[] = {{Vector2(-43.0f, 5.0f), Vector2(24.0f, 60.0f)},
+                                                {Vector2(43.0f, 5.0f), Vector2(24.0f, 60.0f)},
+                                                {Vector2(0.0f, 43.0f), Vector2(110.0f, 24.0f)}};
+    for (const auto& [at, size] : bars) {
+        GameObject& bar = shackle.AddChild("Bar");
+        ScreenTemplates::Place(bar, at, size);
+        platform::Image& piece = bar.AddComponent<platform::Image>();
+        piece.SetColor(Theme::kPrimaryEdge);
+        piece.SetCornerRadius(10.0f);
+    }
     GameObject& keyhole = lock.AddChild("Keyhole");
     ScreenTemplates::Place(keyhole, Vector2(0.0f, 0.0f), Vector2(34.0f, 34.0f));
     platform::Image& hole = keyhole.AddComponent<platform::Image>();
@@ -252,10 +260,10 @@ void SelectCarUI::BuildLayout() {
     arrow->SetText(">");
 
     // One dot per possible area; the first count-of-areas show.
-    bulletOn = std::make_shared<platform::Sprite>(platform::Sprite{"bullet_on", "ui_super_car", {}, Vector2(0.5f), {}});
-    bulletOff = std::make_shared<platform::Sprite>(platform::Sprite{"bullet_off", "ui_super_car", {}, Vector2(0.5f), {}});
-    buttonYellow = std::make_shared<platform::Sprite>(platform::Sprite{"button_yellow", "ui_super_car", {}, Vector2(0.5f), {}});
-    buttonBlue = std::make_shared<platform::Sprite>(platform::Sprite{"button_blue", "ui_super_car", {}, Vector2(0.5f), {}});
+    bulletOn = std::make_shared<platform::Sprite>(platform::Sprite{"bullet_on", "ui_super_car_buttons", {}, Vector2(0.5f), {}});
+    bulletOff = std::make_shared<platform::Sprite>(platform::Sprite{"bullet_off", "ui_super_car_buttons", {}, Vector2(0.5f), {}});
+    buttonYellow = std::make_shared<platform::Sprite>(platform::Sprite{"button_yellow", "ui_super_car_buttons", {}, Vector2(0.5f), {}});
+    buttonBlue = std::make_shared<platform::Sprite>(platform::Sprite{"button_blue", "ui_super_car_buttons", {}, Vector2(0.5f), {}});
     GameObject& dots = panel.AddChild("bullets");
     ScreenTemplates::Place(dots, Vector2(0.0f, -20.0f), Vector2(60.0f * kMaxAreas, 40.0f));
     bullets.clear();
@@ -466,6 +474,7 @@ void SelectCarUI::SetIsButtonClickable() {
 
 void SelectCarUI::SetSelectedAreaImage() {
     const SuperCarData* row = GetSelectedStage();
+    ShowVehicleOf(row);
     const std::shared_ptr<const platform::Sprite> icon = row ? IconOf(*row) : nullptr;
     if (stageIconLeft) stageIconLeft->SetSprite(icon);
     if (stageIconRight) stageIconRight->SetSprite(icon);
@@ -524,6 +533,7 @@ void SelectCarUI::ShowSelectedStage(bool goLeft) {
         }
     }
     SetLabels();
+    ShowVehicleOf(row);
     m_slide = 0.0f;
     m_slideLeft = goLeft;
 }
@@ -556,15 +566,25 @@ void SelectCarUI::Update() {
         }
     }
     // The vehicle turns with the preview's model: drawn flat, it narrows and flips as it turns.
-    if (vehicleFigure && m_superCarUI3D && !m_superCarUI3D->vehicleList.empty()) {
-        const platform::GameObject* model = m_superCarUI3D->vehicleList.begin()->second;
-        if (model) {
-            const float yaw = model->transform().localEulerAngles().y;
-            const float width = std::cos(yaw * 3.14159265f / 180.0f);
-            const float shown = std::copysign(std::max(0.3f, std::abs(width)), width);
-            vehicleFigure->transform().SetLocalScale(platform::Vector3(shown, 1.0f, 1.0f));
-        }
+    if (const platform::GameObject* model = m_shownModel.get(); vehicleFigure && model) {
+        const float yaw = model->transform().localEulerAngles().y;
+        const float width = std::cos(yaw * 3.14159265f / 180.0f);
+        const float shown = std::copysign(std::max(0.3f, std::abs(width)), width);
+        vehicleFigure->transform().SetLocalScale(platform::Vector3(shown, 1.0f, 1.0f));
     }
+}
+
+void SelectCarUI::ShowVehicleOf(const SuperCarData* row) {
+    m_shownModel.Reset();
+    if (!row || !m_superCarUI3D) return;
+    const auto it = m_superCarUI3D->vehicleList.find(row->vehicle);
+    if (it == m_superCarUI3D->vehicleList.end() || !it->second) return;
+    m_shownModel = it->second;
+    // The flat vehicle takes the model's paint.
+    if (platform::Transform* body = it->second->transform().Find("Body"))
+        if (auto* renderer = body->gameObject().GetComponent<platform::Renderer>())
+            if (platform::MaterialPtr material = renderer->sharedMaterial(); material && vehicleFigure)
+                vehicleFigure->SetColor(material->color());
 }
 
 void SelectCarUI::SetAllButton(bool interactable) {

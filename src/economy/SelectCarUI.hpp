@@ -13,6 +13,7 @@
 #include "core/SuperCarData.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/RoutineHandle.hpp"
+#include "platform/scene/Weak.hpp"
 #include "shell/BasicScreenUI.hpp"
 
 namespace pimo {
@@ -130,6 +131,8 @@ private:
     void PlayUISound(std::string_view name) const;
     std::shared_ptr<const platform::Sprite> IconOf(const SuperCarData& row) const;
     void ComputeLockStates();
+    // The preview model of the row's vehicle kind drives the flat vehicle.
+    void ShowVehicleOf(const SuperCarData* row);
 
     GameplaySetting* m_gameplaySetting = nullptr;  // kept, not read
     IGameplayManager* m_gameplayManager = nullptr;
@@ -141,6 +144,7 @@ private:
     platform::Animator* m_animator = nullptr;
     std::shared_ptr<platform::RenderTexture> m_tmpRT;
     platform::RoutineHandle m_pause;
+    platform::Weak<platform::GameObject> m_shownModel;  // a child of the preview
     platform::Transform* m_iconWindow = nullptr;  // the masked window the icons slide in
     float m_slide = 1.0f;                         // 0..1 through the paging slide
     bool m_slideLeft = false;

@@ -60,9 +60,12 @@ platform::Renderer& Paint(GameObject& parent, std::string name, PrimitiveShape s
 void BuildVehicle(GameObject& root, const VehicleStyle& style) {
     const float l = style.length;
     Paint(root, "Body", PrimitiveShape::Box, Vector3(0.0f, 0.7f, 0.0f), Vector3(2.0f, 0.7f, l), style.body);
-    Paint(root, "Cabin", PrimitiveShape::Box, Vector3(0.0f, 1.25f, -0.15f * l), Vector3(1.6f, 0.5f, 0.45f * l),
+    // An open top: the windscreen before the driver's seat.
+    Paint(root, "Windscreen", PrimitiveShape::Box, Vector3(0.0f, 1.3f, 0.22f * l), Vector3(1.7f, 0.55f, 0.08f),
           Color::FromBytes(170, 220, 255));
-    Paint(root, "Stripe", PrimitiveShape::Box, Vector3(0.0f, 1.06f, 0.3f * l), Vector3(0.4f, 0.02f, 0.35f * l),
+    Paint(root, "Seat", PrimitiveShape::Box, Vector3(0.0f, 1.15f, -0.2f * l), Vector3(1.2f, 0.5f, 0.3f),
+          Color::FromBytes(60, 56, 72));
+    Paint(root, "Stripe", PrimitiveShape::Box, Vector3(0.0f, 1.06f, 0.38f * l), Vector3(0.4f, 0.02f, 0.2f * l),
           style.trim);
     const float x = 1.05f;
     const float z = 0.34f * l;
@@ -97,7 +100,7 @@ void BuildRide(GameObject& root, const VehicleStyle& style) {
     BuildVehicle(car, style);
     // The hero at the wheel.
     GameObject& rider = car.AddChild("Rider");
-    rider.transform().SetLocalPosition(Vector3(0.0f, 1.2f, 0.1f * style.length));
+    rider.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -0.05f * style.length));
     ride.pimoBody = &Paint(rider, "pimoBody", PrimitiveShape::Capsule, Vector3(0.0f, 0.3f, 0.0f), Vector3(0.8f, 0.9f, 0.8f),
                            WorldPalette::kHeroBody);
     ride.pimoHead = &Paint(rider, "pimoHead", PrimitiveShape::Sphere, Vector3(0.0f, 1.05f, 0.0f), Vector3(0.9f),
@@ -113,7 +116,7 @@ void BuildRide(GameObject& root, const VehicleStyle& style) {
     // Its own camera follows the car; the run camera is off while the ride plays.
     GameObject& lens = car.AddChild("RideCamera");
     lens.SetTag(platform::Camera::kMainCameraTag);
-    lens.transform().SetLocalPosition(Vector3(0.0f, 4.0f, -9.0f));
+    lens.transform().SetLocalPosition(Vector3(0.0f, 4.5f, -11.0f));
     lens.transform().SetLocalRotation(platform::Euler(14.0f, 0.0f, 0.0f));
     lens.AddComponent<platform::Camera>().SetFieldOfView(60.0f);
 }
