@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/GameLanguage.hpp"
 #include "core/IMainGameManager.hpp"
@@ -35,22 +36,34 @@ constexpr float kFontSize = 34.0f;
 constexpr float kLineHeight = kFontSize * 1.3f;
 constexpr float kCharsPerLine = 48.0f;  // at this width and size, of plain Latin text
 
-// A rough height for a block: its lines, each line's length wrapped at the width.
+// The share of the width the last "<indent=N%>" of a line takes; 0 without one.
+float IndentShare(std::string_view line) {
+    constexpr std::string_view tag = "<indent=";
+    const std::size_t at = line.rfind(tag);
+    if (at == std::string_view::npos) return 0.0f;
+    float percent = 0.0f;
+    for (std::size_t i = at + tag.size(); i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+        percent = percent * 10.0f + static_cast<float>(line[i] - '0');
+    return std::clamp(percent, 0.0f, 90.0f) / 100.0f;
+}
+
+// A rough height for a block: its lines, each line's length wrapped at the width its indent leaves.
 float BlockHeight(const std::string& rich) {
-    const std::string plain = platform::Text::StripTags(rich);
     float lines = 0.0f;
     std::size_t start = 0;
-    while (start <= plain.size()) {
-        const std::size_t end = std::min(plain.find('\n', start), plain.size());
+    while (start <= rich.size()) {
+        const std::size_t end = std::min(rich.find('\n', start), rich.size());
+        const std::string_view line = std::string_view(rich).substr(start, end - start);
+        const std::string plain = platform::Text::StripTags(line);
         // UTF-8: count characters, not bytes; a Hangul syllable is about two Latin letters wide.
         float width = 0.0f;
-        for (std::size_t i = start; i < end; ++i) {
-            const unsigned char c = static_cast<unsigned char>(plain[i]);
+        for (const char ch : plain) {
+            const unsigned char c = static_cast<unsigned char>(ch);
             if ((c & 0xC0) == 0x80) continue;
             width += c >= 0xE0 ? 1.8f : 1.0f;
         }
-        lines += std::max(1.0f, std::ceil(width / kCharsPerLine));
-        if (end == plain.size()) break;
+        lines += std::max(1.0f, std::ceil(width / (kCharsPerLine * (1.0f - IndentShare(line)))));
+        if (end == rich.size()) break;
         start = end + 1;
     }
     return lines * kLineHeight + 24.0f;

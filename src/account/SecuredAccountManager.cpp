@@ -421,13 +421,21 @@ void SecuredAccountManager::SendProfileDataToServer() {
     PlayerSession* s = session();
     if (!s) return;
     auto request = ProfileRequest(*s);
-    request->SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+    const PlayerAccount& account = s->PlayerAccount();
+    request->SetConnectionSuccessHandler([self = WeakOf(this), nickname = account.nickname, country = account.country,
+                                          birthyear = account.birthyear](const JsonValue& reply) {
         PlayerSession* s = self ? self->session() : nullptr;
         if (!s) return;
-        s->PlayerAccount().nickname = Extensions::GetString(reply, "nickname");
-        s->PlayerAccount().country = Extensions::GetString(reply, "country");
-        s->PlayerAccount().birthyear = Extensions::GetInt(reply, "birthyear");
-        s->SetProfileSent(true);
+        // A field changed while the upload was under way keeps its newer value and stays unsent.
+        PlayerAccount& now = s->PlayerAccount();
+        bool current = true;
+        if (now.nickname == nickname) now.nickname = Extensions::GetString(reply, "nickname");
+        else current = false;
+        if (now.country == country) now.country = Extensions::GetString(reply, "country");
+        else current = false;
+        if (now.birthyear == birthyear) now.birthyear = Extensions::GetInt(reply, "birthyear");
+        else current = false;
+        if (current) s->SetProfileSent(true);
         self->Save();
     });
     request->Build();
@@ -438,9 +446,9 @@ void SecuredAccountManager::SendNicknameToServer() {
     PlayerSession* s = session();
     if (!s) return;
     auto request = ProfileRequest(*s);
-    request->SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
+    request->SetConnectionSuccessHandler([self = WeakOf(this), sent = s->PlayerAccount().nickname](const JsonValue& reply) {
         PlayerSession* s = self ? self->session() : nullptr;
-        if (!s) return;
+        if (!s || s->PlayerAccount().nickname != sent) return;  // renamed meanwhile: that name is still to send
         s->PlayerAccount().nickname = Extensions::GetString(reply, "nickname");
         s->SetNicknameSent(true);
         self->Save();
@@ -455,8 +463,10 @@ void SecuredAccountManager::SendCountryToServer() {
     EnsureGroup(*s);
     auto request = ProfileRequest(*s);
     request
-        ->SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
-            if (PlayerSession* s = self ? self->session() : nullptr) {
+        ->SetConnectionSuccessHandler([self = WeakOf(this), sent = s->PlayerAccount().country](const JsonValue& reply) {
+            PlayerSession* s = self ? self->session() : nullptr;
+            // A country chosen meanwhile is still to send.
+            if (s && s->PlayerAccount().country == sent) {
                 s->PlayerAccount().country = Extensions::GetString(reply, "country");
                 s->SetCountrySent(true);
                 self->Save();
@@ -474,11 +484,14 @@ void SecuredAccountManager::SendGroupToServer() {
     if (!s) return;
     EnsureGroup(*s);
     auto request = SecuredConnectionRequest::Create(kGroupPath);
+    const std::string group = platform::InvariantText::ToUpper(s->PlayerAccount().group_name);
     request->SetConnectionTimeOut(_connectionTimeout)
-        .AddSignedPayload("group_name", platform::InvariantText::ToUpper(s->PlayerAccount().group_name))
+        .AddSignedPayload("group_name", group)
         .SetResponsePayloadKeysToVerify({"group_no", "group_name"})
-        .SetConnectionSuccessHandler([self = WeakOf(this)](const JsonValue& reply) {
-            if (PlayerSession* s = self ? self->session() : nullptr) {
+        .SetConnectionSuccessHandler([self = WeakOf(this), group](const JsonValue& reply) {
+            PlayerSession* s = self ? self->session() : nullptr;
+            // A group chosen meanwhile is still to send.
+            if (s && platform::InvariantText::ToUpper(s->PlayerAccount().group_name) == group) {
                 s->PlayerAccount().group_name = Extensions::GetString(reply, "group_name");
                 s->PlayerAccount().group_no = Extensions::GetString(reply, "group_no");
                 s->SetGroupSent(true);

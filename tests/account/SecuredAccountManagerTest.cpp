@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,48 @@ TEST_F(AccountUploadTest, EachMarkerIsSetOnlyAfterASuccessReply) {
     SecuredAccountManager::SetSyncStatus(AccountSyncStatus::NotSynced);
     ASSERT_TRUE(Sync(false));
     EXPECT_EQ(Account().nickname, "Newname");
+}
+
+// The player changes the field again while its upload is on its way: the newer value stays and is still to send.
+TEST_F(AccountUploadTest, AChangeMadeWhileItsUploadIsUnderWayStaysUnsent) {
+    struct Case {
+        const char* why;
+        std::function<void(const char*)> change;
+        std::function<void()> send;
+        std::function<bool()> sent;
+        std::function<std::string()> value;
+        const char* serverKey;
+    };
+    PlayerAccount& a = Account();
+    PlayerSession& s = game.session;
+    const Case cases[] = {
+        {"nickname", [&](const char* v) { a.nickname = v, s.SetNicknameSent(false); },
+         [&] { account->SendNicknameToServer(); }, [&] { return s.NicknameSent(); }, [&] { return a.nickname; },
+         "nickname"},
+        {"profile", [&](const char* v) { a.country = v, s.SetProfileSent(false); },
+         [&] { account->SendProfileDataToServer(); }, [&] { return s.ProfileSent(); }, [&] { return a.country; },
+         "country"},
+        {"country", [&](const char* v) { a.country = v, s.SetCountrySent(false); },
+         [&] { account->SendCountryToServer(); }, [&] { return s.CountrySent(); }, [&] { return a.country; },
+         "country"},
+        {"group", [&](const char* v) { a.group_name = v, s.SetGroupSent(false); },
+         [&] { account->SendGroupToServer(); }, [&] { return s.GroupSent(); }, [&] { return a.group_name; },
+         "group_name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.change("FIRSTVALUE");
+        c.send();
+        c.change("SECONDVALUE");
+        ASSERT_TRUE(Idle());
+        EXPECT_EQ(server.Account(77)->value(c.serverKey, ""), "FIRSTVALUE");
+        EXPECT_EQ(c.value(), "SECONDVALUE") << "the reply to the first does not undo the second";
+        EXPECT_FALSE(c.sent());
+        c.send();
+        ASSERT_TRUE(Idle());
+        EXPECT_TRUE(c.sent());
+        EXPECT_EQ(server.Account(77)->value(c.serverKey, ""), "SECONDVALUE");
+    }
 }
 
 TEST_F(AccountUploadTest, CountryAndGroupUploads) {

@@ -36,6 +36,7 @@ struct TextPainter::Piece {
     bool glued = false;  // no line break before it
     const RichSpan* span = nullptr;  // its colour, unless the span has none, is the style's
     float width = 0.0f;
+    float lead = 0.0f;  // room before it: an indent set mid-line moves the pen on to it
     float ascent = 0.0f;
     float lineSkip = 0.0f;
     Entry* entry = nullptr;
@@ -265,13 +266,18 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
     std::size_t nextBreak = 0;
     bool wrapped = false;  // the current line began by wrapping
     float x = 0.0f;
+    const auto indentOf = [&](const RichSpan& span) {
+        return span.indentShare * (std::isfinite(avail) ? avail : width) + span.indentPixels * style.scale;
+    };
+    float penIndent = 0.0f;  // the indent in force on the current line
     const auto startLine = [&](Line& line, const Piece& first) {
         if (line.started) return;
         line.started = true;
         const RichSpan& span = *first.span;
         line.align = span.align;
-        line.indent = span.indentShare * (std::isfinite(avail) ? avail : width) + span.indentPixels * style.scale;
+        line.indent = indentOf(span);
         line.lineHeightShare = span.lineHeightShare.value_or(1.0f);
+        penIndent = line.indent;
     };
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         while (nextBreak < breaks.size() && breaks[nextBreak] == k) {
@@ -282,21 +288,26 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
         }
         Piece& p = pieces[k];
         Line* line = &lines.back();
+        // A new indent within a line moves the pen on to it (never back over what is written).
+        const float indent = indentOf(*p.span);
+        p.lead = line->started && indent != penIndent ? std::max(0.0f, indent - line->indent - x) : 0.0f;
         if (p.kind != Piece::Kind::Space && !p.glued && !line->pieces.empty()) {
             float group = p.width;
             for (std::size_t g = k + 1; g < pieces.size() && pieces[g].glued && pieces[g].kind != Piece::Kind::Space;
                  ++g)
                 group += pieces[g].width;
-            if (x + group > avail - line->indent) {
+            if (x + p.lead + group > avail - line->indent) {
                 lines.emplace_back();
                 line = &lines.back();
                 x = 0.0f;
+                p.lead = 0.0f;
                 wrapped = true;
             }
         }
         if (p.kind == Piece::Kind::Space && wrapped && line->pieces.empty()) continue;
         startLine(*line, p);
-        x += p.width;
+        penIndent = indent;
+        x += p.lead + p.width;
         if (p.kind != Piece::Kind::Space) line->width = x;
         line->ascent = std::max(line->ascent, p.ascent);
         line->height = std::max(line->height, p.lineSkip);
@@ -345,6 +356,7 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
         if (align == TextAlignment::Right) x += room;
         const float baseline = y + line.ascent;
         for (const Piece& p : line.pieces) {
+            x += p.lead;
             const SDL_Color c = Bytes(p.span->color.value_or(style.color), alpha);
             if (p.kind == Piece::Kind::Sprite) {
                 const PixelRect spriteBox{x, baseline - p.ascent, p.width, p.width};

@@ -100,6 +100,21 @@ TEST_F(TextDrawingTest, AGapWidensTheLine) {
     EXPECT_GT(plain, painter->Measure("ab", 500, style).first);
 }
 
+TEST_F(TextDrawingTest, AnIndentSetWithinALineMovesThePenOnToItButNeverBack) {
+    TextStyle style;
+    style.pixelSize = 20;
+    const float b = painter->Measure("B", 200, style).first;
+    // A numbered item: the number at 10 %, its text at 30 % of the 200 pixel box.
+    EXPECT_NEAR(painter->Measure("<indent=10%>A.<indent=30%>B", 200, style).first, 60.0f + b, 1.0f);
+    // Lines it wraps onto start at the new indent too.
+    const auto [w, h] = painter->Measure("<indent=10%>A.<indent=30%>B B B B B B B B B B B B", 200, style);
+    EXPECT_LE(w, 200.0f);
+    EXPECT_GT(h, 1.5f * painter->Measure("B", 200, style).second);
+    // Past the indent already: the text goes on where it is.
+    const float written = painter->Measure("Many words", 200, style).first;
+    EXPECT_NEAR(painter->Measure("Many words<indent=5%>B", 200, style).first, written + b, 1.0f);
+}
+
 TEST_F(TextDrawingTest, LongTextWrapsInsideTheBoxWidth) {
     TextStyle style;
     style.pixelSize = 16;
