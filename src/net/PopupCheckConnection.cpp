@@ -85,9 +85,13 @@ void PopupCheckConnection::RemoveConnectingText(int index) {
 void PopupCheckConnection::AddPopup() { ++_count; }
 
 void PopupCheckConnection::RemovePopup(bool showNoConnectionPopup) {
+    // A failure that asks for the window keeps asking while other requests still hold the popup.
+    _noConnectionAsked = _noConnectionAsked || showNoConnectionPopup;
     --_count;
     if (_count > 0) return;
-    if (showNoConnectionPopup)
+    const bool window = _noConnectionAsked;
+    _noConnectionAsked = false;
+    if (window)
         ShowNoConnectionPopup();
     else
         Hide();
@@ -132,6 +136,7 @@ platform::Routine PopupCheckConnection::DelayRoutine() {
 }
 
 void PopupCheckConnection::Hide() {
+    _noConnectionAsked = false;  // a hide (the device log-out's too) drops a window still waiting
     if (!gameObject().activeInHierarchy()) {
         BaseHide();
         return;

@@ -94,6 +94,7 @@ private:
     std::map<int, std::string> _connectingMessages;
     int _index = 0;  // next ticket; only grows
     int _count = 0;  // holds
+    bool _noConnectionAsked = false;  // a released hold asked for the no-connection window
     bool _isActive = false;
     bool _noConnectionPanelShown = false;
     bool _connectingPanelShown = false;

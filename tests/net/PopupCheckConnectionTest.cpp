@@ -122,6 +122,21 @@ TEST_F(ConnectingPopupTest, TheLastHoldDecidesBetweenTheWindowAndTheHide) {
     EXPECT_FALSE(shown());
 }
 
+TEST_F(ConnectingPopupTest, AFailureThatAskedForTheWindowShowsItWhenAStillRunningRequestSucceedsLast) {
+    const int background = Begin("Background", /*background=*/true);
+    const int spin = Begin("Spin");
+    End(spin, /*noConnectionWindow=*/true);
+    EXPECT_FALSE(view.window) << "the background request still holds the popup";
+    End(background);
+    EXPECT_TRUE(view.window) << "the failed spin is not hidden by the background success";
+    popup->ClickBtnPositive();
+    EXPECT_FALSE(shown());
+
+    const int next = Begin("Next");
+    End(next);
+    EXPECT_FALSE(view.window) << "the window was the earlier failure's only";
+}
+
 TEST_F(ConnectingPopupTest, ABackgroundRequestAloneNeverShowsThePopup) {
     const int ticket = Begin("Background", /*background=*/true);
     world.Step(20);
