@@ -634,8 +634,9 @@ void SelectCarUI::OnBuyButtonClick() {
         if (m_uiManager) {
             platform::Weak<SelectCarUI> self(this);
             if (Popup* popup = m_uiManager->GetUI<Popup>(Paths::UI_POPUP_NEED_MORE_COIN))
+                // The popup keeps its action for later askers: it closes this screen only while it shows.
                 popup->SetPositiveButtonAction([self] {
-                    if (SelectCarUI* screen = self.get()) screen->Hide();
+                    if (SelectCarUI* screen = self.get(); screen && screen->gameObject().activeSelf()) screen->Hide();
                 });
             m_uiManager->ShowPopUpNeedMoreCoin();
         }

@@ -234,6 +234,12 @@ TEST_F(SuperCarTest, ARefusedPaymentChangesNothingAndTooFewCoinsOpenThePopup) {
     w.world.Step();
     EXPECT_FALSE(w.Shown(Paths::UI_SUPER_CAR)) << "its yes closes the screen";
     EXPECT_TRUE(w.Shown(Paths::UI_MAIN_MENU));
+    // Asked again by another screen, the popup's yes leaves the closed super car screen's bar alone.
+    w.ui().ShowUI(Paths::UI_CURRENCY);
+    w.ui().ShowPopUpNeedMoreCoin();
+    w.ui().GetUI<Popup>(Paths::UI_POPUP_NEED_MORE_COIN)->ClickBtnPositive();
+    w.world.Step();
+    EXPECT_TRUE(w.Shown(Paths::UI_CURRENCY));
 }
 
 TEST_F(SuperCarTest, ThePreviewTurnsItsModelsWhileShownAndTheRideWearsTheStoredCostume) {
