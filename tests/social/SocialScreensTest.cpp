@@ -10,6 +10,7 @@
 #include "core/Paths.hpp"
 #include "shell/IChangeUI.hpp"
 #include "shell/MailboxEvents.hpp"
+#include "shell/UIManager.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "game/MainGameManager.hpp"
@@ -46,6 +47,8 @@ protected:
         ASSERT_TRUE(Pump([this] { return game.HasStep("initialized"); }));
         ASSERT_TRUE(Pump([] { return SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced; }));
         ASSERT_TRUE(Pump([this] { return game.Shown(Paths::UI_MAIN_MENU); }));
+        // The screens take touches once the menu has faded in.
+        ASSERT_TRUE(Pump([] { return UIManager::UIAlpha >= 1.0f; }));
     }
     bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
         const auto until = std::chrono::steady_clock::now() + limit;
