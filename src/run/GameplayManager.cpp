@@ -352,9 +352,10 @@ Routine GameplayManager::PerformStartGameWCar(SuperCarData data, SuperCarVehicle
     if (ride) SetRunCameraActive(false);
     while (ride && !ride->IsFinished()) co_await platform::WaitForEndOfFrame();
     if (m_treadmillManager) m_treadmillManager->ChangeFogToAreaFog();
+    // Both go before the run starts: nothing is destroyed during a run.
     if (platform::Scene* scene = gameObject().scene()) {
         if (rideObject) scene->Destroy(*rideObject);
-        if (pathObject) scene->Destroy(*pathObject, 0.5f);
+        if (pathObject) scene->Destroy(*pathObject);
     }
     if (ride) SetRunCameraActive(true);
     if (m_characterControl) m_characterControl->RestartGame(finish);
