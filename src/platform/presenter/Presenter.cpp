@@ -48,7 +48,9 @@ Presenter::Presenter(std::unique_ptr<DrawTarget> target)
       m_fonts(std::make_unique<FontLibrary>()),
       m_text(std::make_unique<TextPainter>(m_target->renderer(), *m_fonts)),
       m_art(std::make_unique<SpriteArt>(m_target->renderer())),
-      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art)) {
+      m_renderTextures(std::make_unique<RenderTextureCache>(m_target->renderer())),
+      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art, *m_renderTextures)) {
+    m_textureCameras.reserve(8);
     ApplyScreenSize();
 }
 
@@ -56,6 +58,7 @@ Presenter::~Presenter() {
     Detach();
     // Textures go before the renderer they belong to.
     m_ui.reset();
+    m_renderTextures.reset();
     m_art.reset();
     m_text.reset();
     m_sound.reset();
@@ -91,8 +94,60 @@ void Presenter::OnRender() {
     if (m_drawing && m_engine) DrawFrame(m_engine->scene());
 }
 
+void Presenter::DrawTextureCameras(Scene& scene) {
+    m_renderTextures->Prune();
+    m_textureCameras.clear();
+    for (const Camera* camera : Camera::allCameras())
+        if (camera->targetTexture() && camera->targetTexture()->IsCreated()) m_textureCameras.push_back(camera);
+    if (m_textureCameras.empty()) return;
+    // Lowest depth first; equal depths keep enabling order.
+    for (std::size_t i = 1; i < m_textureCameras.size(); ++i) {
+        const Camera* camera = m_textureCameras[i];
+        std::size_t j = i;
+        for (; j > 0 && camera->depth() < m_textureCameras[j - 1]->depth(); --j)
+            m_textureCameras[j] = m_textureCameras[j - 1];
+        m_textureCameras[j] = camera;
+    }
+    SDL_Renderer* renderer = m_target->renderer();
+    for (const Camera* camera : m_textureCameras) {
+        const RenderTexturePtr& texture = camera->targetTexture();
+        SDL_Texture* target = m_renderTextures->Target(texture);
+        if (!target || SDL_SetRenderTarget(renderer, target) != 0) continue;
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        switch (camera->clearFlags()) {
+            case CameraClearFlags::Skybox:
+                WorldDrawer::DrawSky(renderer, w, h);
+                break;
+            case CameraClearFlags::SolidColor:
+            {
+                const Color& c = camera->backgroundColor();
+                const auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+                SDL_SetRenderDrawColor(renderer, b(c.r), b(c.g), b(c.b), b(c.a));
+                SDL_RenderClear(renderer);
+                break;
+            }
+            default:
+                // A fresh texture starts see-through; later frames keep what was drawn.
+                if (!m_renderTextures->Drawn(*texture)) {
+                    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                    SDL_RenderClear(renderer);
+                }
+                break;
+        }
+        m_world.Draw(renderer, scene, *camera, w, h);
+        m_renderTextures->MarkDrawn(*texture);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
 void Presenter::DrawFrame(Scene& scene) {
     SDL_Renderer* renderer = m_target->renderer();
+    DrawTextureCameras(scene);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderSetViewport(renderer, nullptr);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include "platform/presenter/FontLibrary.hpp"
 #include "platform/presenter/InputFeeder.hpp"
 #include "platform/presenter/PixelImage.hpp"
+#include "platform/presenter/RenderTextureCache.hpp"
 #include "platform/presenter/SpriteArt.hpp"
 #include "platform/presenter/TextPainter.hpp"
 #include "platform/presenter/UiDrawer.hpp"
@@ -23,6 +25,7 @@
 
 namespace pimo::platform {
 
+class Camera;
 class Engine;
 class Scene;
 class SoundOutput;
@@ -77,6 +80,8 @@ public:
     const UiDrawer& ui() const { return *m_ui; }
     FontLibrary& fonts() { return *m_fonts; }
     int framesDrawn() const { return m_framesDrawn; }
+    // The SDL textures kept for render textures.
+    const RenderTextureCache& renderTextures() const { return *m_renderTextures; }
 
     void OnRender() override;
     void OnEngineShutdown() override;
@@ -84,15 +89,19 @@ public:
 private:
     explicit Presenter(std::unique_ptr<DrawTarget> target);
     void ApplyScreenSize();
+    // Draws every camera that renders into a created texture, lowest depth first.
+    void DrawTextureCameras(Scene& scene);
 
     std::unique_ptr<DrawTarget> m_target;
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<TextPainter> m_text;
     std::unique_ptr<SpriteArt> m_art;
+    std::unique_ptr<RenderTextureCache> m_renderTextures;
     std::unique_ptr<UiDrawer> m_ui;
     InputFeeder m_input;
     std::unique_ptr<SoundOutput> m_sound;  // windows only
     WorldDrawer m_world;
+    std::vector<const Camera*> m_textureCameras;  // scratch, kept to spare the heap
     Engine* m_engine = nullptr;  // borrowed while attached
     SDL_Rect m_view{0, 0, 0, 0};
     bool m_drawing = true;

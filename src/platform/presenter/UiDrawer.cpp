@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/presenter/RenderTextureCache.hpp"
 #include "platform/presenter/SpriteArt.hpp"
 #include "platform/presenter/TextPainter.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -13,6 +14,7 @@
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InlineSprites.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Selectable.hpp"
@@ -62,8 +64,8 @@ UiDrawer::Affine UiDrawer::Affine::operator*(const Affine& o) const {
             b * o.tx + d * o.ty + ty};
 }
 
-UiDrawer::UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art)
-    : m_renderer(renderer), m_text(text), m_art(art), m_shapes(renderer) {}
+UiDrawer::UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures)
+    : m_renderer(renderer), m_text(text), m_art(art), m_renderTextures(renderTextures), m_shapes(renderer) {}
 
 namespace {
 ShapePainter::Frame FrameOf(const UiDrawer::Affine& w, float height) {
@@ -179,6 +181,8 @@ void UiDrawer::Visit(GameObject& object, const Affine& parentWorld, const Vector
                 DrawImage(*image, world, local, alpha);
             else if (const auto* text = dynamic_cast<const Text*>(c))
                 DrawText(*text, world, local, alpha);
+            else if (const auto* raw = dynamic_cast<const RawImage*>(c))
+                DrawRawImage(*raw, world, local, alpha);
         }
     }
 
@@ -270,6 +274,23 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, m_height - corners[i].y}, color, uv[i]};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, picture->texture, v, 4, indices, 6);
+}
+
+void UiDrawer::DrawRawImage(const RawImage& image, const Affine& world, const UiRect& local, float alpha) {
+    const Color tinted = Tinted(image);
+    if (!image.texture() || tinted.a * alpha <= 0.0f || local.width <= 0.0f || local.height <= 0.0f) return;
+    SDL_Texture* picture = m_renderTextures.Drawn(*image.texture());
+    if (!picture) return;
+    ++m_stats.rawImages;
+    const SDL_Color color = ToBytes(tinted, alpha);
+    // The picture's top row is the camera's top.
+    const Vector2 corners[4] = {world.Apply(local.min()), world.Apply({local.xMax(), local.yMin()}),
+                                world.Apply(local.max()), world.Apply({local.xMin(), local.yMax()})};
+    const SDL_FPoint uv[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, m_height - corners[i].y}, color, uv[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, picture, v, 4, indices, 6);
 }
 
 void UiDrawer::DrawShadow(const Image& image, const Affine& world, const UiRect& local, float opaque, float alpha) {

@@ -3,7 +3,8 @@
 // (sorting order, then enabling order; inside a canvas, tree order): images
 // as their sprite's picture or a coloured rectangle (rounded, outlined,
 // with a gradient, or an icon shape, through the shape painter), soft
-// shadows beneath, texts through the text painter (best fit, shadows),
+// shadows beneath, raw images as the picture a camera drew into their
+// render texture, texts through the text painter (best fit, shadows),
 // with canvas-group alpha, rectangle masks, fill amounts, z rotation, and
 // the press and disabled tints of controls.
 #include <cstdint>
@@ -24,6 +25,8 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Image;
+class RawImage;
+class RenderTextureCache;
 class Scene;
 class SpriteArt;
 class Text;
@@ -38,10 +41,11 @@ public:
     struct Stats {
         int canvases = 0;
         int images = 0;
+        int rawImages = 0;  // drawn with a picture
         int texts = 0;
     };
 
-    UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art);
+    UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures);
 
     // Draws every enabled canvas onto a target `height` pixels high.
     void Draw(const Scene& scene, int height);
@@ -65,6 +69,7 @@ private:
     void Visit(GameObject& object, const Affine& parentWorld, const Vector2& parentSize, const UiRect* clip,
                float alpha, bool isRoot);
     void DrawImage(const Image& image, const Affine& world, const UiRect& local, float alpha);
+    void DrawRawImage(const RawImage& image, const Affine& world, const UiRect& local, float alpha);
     void DrawText(const Text& text, const Affine& world, const UiRect& local, float alpha);
     void FillQuad(const Affine& world, const UiRect& local, SDL_Color color);
     // `opaque` (1 or 0): the image itself will cover the middle of its shadow.
@@ -80,6 +85,7 @@ private:
     SDL_Renderer* m_renderer;
     TextPainter& m_text;
     SpriteArt& m_art;
+    const RenderTextureCache& m_renderTextures;
     float m_height = 0.0f;  // target pixels, to turn y up into y down
     struct Tint {
         const Graphic* graphic;

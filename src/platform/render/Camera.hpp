@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
 #include "platform/math/Ray.hpp"
 #include "platform/render/RenderTexture.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace pimo::platform {
+
+// What a camera fills its picture with before drawing: the sky, a solid
+// colour (its alpha kept, so a texture can stay see-through), or nothing
+// (Depth and Nothing keep what was there).
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera final : public Component {
 public:
@@ -40,6 +46,12 @@ public:
     // Layers drawn, one bit per layer.
     std::uint32_t cullingMask() const { return m_cullingMask; }
     void SetCullingMask(std::uint32_t mask) { m_cullingMask = mask; }
+
+    CameraClearFlags clearFlags() const { return m_clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
+    // The solid clear colour.
+    const Color& backgroundColor() const { return m_background; }
+    void SetBackgroundColor(const Color& color) { m_background = color; }
 
     // nullptr renders to the screen.
     const RenderTexturePtr& targetTexture() const { return m_target; }
@@ -78,6 +90,8 @@ private:
     float m_orthographicSize = 5.0f;
     float m_depth = 0.0f;
     std::uint32_t m_cullingMask = 0xFFFFFFFFu;
+    CameraClearFlags m_clearFlags = CameraClearFlags::Skybox;
+    Color m_background{0.19f, 0.30f, 0.47f, 0.0f};
     RenderTexturePtr m_target;
 };
 

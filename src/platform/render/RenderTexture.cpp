@@ -17,6 +17,16 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
 
 RenderTexture::~RenderTexture() { Release(); }
 
+bool RenderTexture::SetSize(int width, int height) {
+    if (m_created) {
+        Log::Warning("RenderTexture: cannot resize a created texture; release it first");
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
 bool RenderTexture::Create() {
     if (m_created) return true;
     if (m_width < 1 || m_height < 1) {

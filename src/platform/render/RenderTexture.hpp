@@ -26,6 +26,10 @@ public:
     int depth() const { return m_depth; }
     RenderTextureFormat format() const { return m_format; }
 
+    // Changes the size of a texture not created on the device; false (and a
+    // warning) while it is created: release it first.
+    bool SetSize(int width, int height);
+
     // Makes it on the device; false (and a warning) for a size below 1 pixel
     // or a depth other than 0, 16, 24 or 32. Creating twice is harmless.
     bool Create();
