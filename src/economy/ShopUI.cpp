@@ -152,12 +152,12 @@ void ShopUI::BuildTemplate(GameObject& root) {
                                               platform::ImageShape::Shirt));
 
     // The free rewards and the banner.
-    l.AdsCoinButton = &ScreenTemplates::AddIconButton(root, "AdsCoinButton", Vector2(-250.0f, -735.0f),
-                                                      Vector2(440.0f, 150.0f), platform::ImageShape::PlayTriangle, label,
+    l.AdsCoinButton = &ScreenTemplates::AddIconButton(root, "AdsCoinButton", Vector2(-250.0f, -752.0f),
+                                                      Vector2(440.0f, 140.0f), platform::ImageShape::PlayTriangle, label,
                                                       Theme::ButtonKind::Primary);
     label->SetText("+1000");
-    l.AdsTokenButton = &ScreenTemplates::AddIconButton(root, "AdsTokenButton", Vector2(250.0f, -735.0f),
-                                                       Vector2(440.0f, 150.0f), platform::ImageShape::PlayTriangle,
+    l.AdsTokenButton = &ScreenTemplates::AddIconButton(root, "AdsTokenButton", Vector2(250.0f, -752.0f),
+                                                       Vector2(440.0f, 140.0f), platform::ImageShape::PlayTriangle,
                                                        label, Theme::ButtonKind::Primary);
     label->SetText("+1");
     Theme::AddIcon(l.AdsCoinButton->gameObject(), "Coin", platform::ImageShape::Coin, Vector2(150.0f, 0.0f), 70.0f);
