@@ -19,7 +19,7 @@ enum class AchievementActionType : int {
     FriendshipPowerUsed = 10,
     PortalUsedInOneRun = 11,
     BossDefeated = 12,
-    EventMissionFinished = 13,  // no longer reported
+    EventMissionFinished = 13,  // an event mission done (the event-mission screen)
     DailyTaskFinished = 14,
     AchievementsFinished = 15,
     OrvelPlatformConnected = 16,  // no longer reported

@@ -43,6 +43,7 @@ IShopManager* IMainGameManager::shopManager() { return nullptr; }
 ILootBoxManager* IMainGameManager::lootBoxManager() { return nullptr; }
 INewsManager* IMainGameManager::newsManager() { return nullptr; }
 IMessagesManager* IMainGameManager::messagesManager() { return nullptr; }
+IEventMissionManager* IMainGameManager::eventMissionManager() { return nullptr; }
 PowerUpData* IMainGameManager::powerUpData() { return nullptr; }
 PowerUpScriptable& IMainGameManager::powerUpSetting() { return Shared().powerUp; }
 IAssetManager* IMainGameManager::assetManager() { return nullptr; }

@@ -24,6 +24,7 @@ class IDailyTasksManager;
 class IFriendshipManager;
 class IInventoryItemManager;
 class ILeaderboardManager;
+class IEventMissionManager;
 class ILootBoxManager;
 class IMessagesManager;
 class INewsManager;
@@ -64,6 +65,7 @@ public:
     virtual ILootBoxManager* lootBoxManager();
     virtual INewsManager* newsManager();
     virtual IMessagesManager* messagesManager();
+    virtual IEventMissionManager* eventMissionManager();
     virtual PowerUpData* powerUpData();
     virtual PowerUpScriptable& powerUpSetting();
     virtual IAssetManager* assetManager();

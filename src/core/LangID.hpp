@@ -246,6 +246,7 @@ public:
     static constexpr std::string_view LABEL_MISSIONS_ACHIEVEMENT = "LABEL_MISSIONS_ACHIEVEMENT";
     static constexpr std::string_view LABEL_MISSIONS_DAY = "LABEL_MISSIONS_DAY";
     static constexpr std::string_view LABEL_MISSIONS_REWARD = "LABEL_MISSIONS_REWARD";
+    static constexpr std::string_view LABEL_EVENT_MISSION_TITLE = "LABEL_EVENT_MISSION_TITLE";
     static constexpr std::string_view LABEL_MISSIONS_COMPLETED = "LABEL_MISSIONS_COMPLETED";
     static constexpr std::string_view LABEL_POWERUP_NAME_PIMO = "LABEL_POWERUP_NAME_PIMO";
     static constexpr std::string_view LABEL_POWERUP_NAME_NESSA = "LABEL_POWERUP_NAME_NESSA";
@@ -468,7 +469,7 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 456> All() {
+    static constexpr std::array<std::string_view, 457> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -707,6 +708,7 @@ public:
             LABEL_MISSIONS_ACHIEVEMENT,
             LABEL_MISSIONS_DAY,
             LABEL_MISSIONS_REWARD,
+            LABEL_EVENT_MISSION_TITLE,
             LABEL_MISSIONS_COMPLETED,
             LABEL_POWERUP_NAME_PIMO,
             LABEL_POWERUP_NAME_NESSA,

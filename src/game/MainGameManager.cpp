@@ -61,6 +61,7 @@
 #include "social/AchievementsManager.hpp"
 #include "social/DailyTasksManager.hpp"
 #include "social/FriendshipManager.hpp"
+#include "social/EventMissionManager.hpp"
 #include "social/LeaderboardManager.hpp"
 #include "track/PimoShader.hpp"
 
@@ -235,6 +236,7 @@ Routine MainGameManager::InitializeLanguage() {
 
 IInventoryItemManager* MainGameManager::inventoryItemManager() { return m_inventoryItemManager.get(); }
 ILeaderboardManager* MainGameManager::leaderboardManager() { return m_leaderboardManager.get(); }
+IEventMissionManager* MainGameManager::eventMissionManager() { return m_eventMissionManager.get(); }
 IAchievementsManager* MainGameManager::achievementManager() { return m_achievementManager.get(); }
 IDailyTasksManager* MainGameManager::dailyTaskManager() { return m_dailyTaskManager.get(); }
 IFriendshipManager* MainGameManager::friendshipManager() { return m_friendshipManager.get(); }
@@ -419,6 +421,7 @@ Routine MainGameManager::InitializeManagers() {
     co_await InitializeLootBoxManager();
     co_await InitializeNewsManager();
     co_await InitializeMessagesManager();
+    co_await InitializeEventMissionManager();
     m_isInitializingManagers = false;
 }
 
@@ -427,6 +430,12 @@ Routine MainGameManager::InitializeLeaderboardManager() {
     m_leaderboardManager = std::make_unique<LeaderboardManager>();
     m_leaderboardManager->SetMainGameManager(*this);
     co_return;
+}
+
+Routine MainGameManager::InitializeEventMissionManager() {
+    m_eventMissionManager = std::make_unique<EventMissionManager>();
+    m_eventMissionManager->SetMainGameManager(*this);
+    co_await m_eventMissionManager->LoadEventMissionData();
 }
 
 Routine MainGameManager::InitializeDailyTaskManager() {

@@ -42,6 +42,7 @@ class DailyTasksManager;
 class FriendshipManager;
 class InventoryItemManager;
 class LeaderboardManager;
+class EventMissionManager;
 class LootBoxManager;
 class MessagesManager;
 class PopUpUpdateAssetBundle;
@@ -106,6 +107,7 @@ public:
     void SetLanguage(std::string_view id, std::string_view path) override;
     IInventoryItemManager* inventoryItemManager() override;
     ILeaderboardManager* leaderboardManager() override;
+    IEventMissionManager* eventMissionManager() override;
     IAchievementsManager* achievementManager() override;
     IDailyTasksManager* dailyTaskManager() override;
     IFriendshipManager* friendshipManager() override;
@@ -179,6 +181,7 @@ private:
     platform::Routine InitializePowerUpData();
     platform::Routine InitializeManagers();
     platform::Routine InitializeLeaderboardManager();
+    platform::Routine InitializeEventMissionManager();
     platform::Routine InitializeDailyTaskManager();
     platform::Routine InitializeShopManager();
     platform::Routine InitializeLootBoxManager();
@@ -233,6 +236,7 @@ private:
     std::unique_ptr<NewsManager> m_newsManager;
     std::unique_ptr<MessagesManager> m_messagesManager;
     std::unique_ptr<LeaderboardManager> m_leaderboardManager;
+    std::unique_ptr<EventMissionManager> m_eventMissionManager;
     std::unique_ptr<FriendshipManager> m_friendshipManager;
     std::unique_ptr<AchievementsManager> m_achievementManager;
     std::unique_ptr<DailyTasksManager> m_dailyTaskManager;

@@ -163,6 +163,7 @@ void RegisterMenuScreens() {
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD, LangID::LABEL_LEADERBOARD);
     Placeholder<ScreenStandIn>(Paths::UI_LEADERBOARD_REWARD, LangID::LABEL_LEADERBOARD_REWARD_TITLE);
     Placeholder<ScreenStandIn>(Paths::UI_MISSIONS, LangID::LABEL_MISSIONS);
+    Placeholder<ScreenStandIn>(Paths::UI_EVENT_MISSION, LangID::LABEL_EVENT_MISSION_TITLE);
     Prefabs::Register(UIPath(Paths::UI_TUTORIAL_DIALOGUE_SCREEN), TutorialDialogueScreen::BuildTemplate);
     Screen2D<ScreenStandIn>(Paths::UI_QUEUED_NOTIFICATIONS);
 }

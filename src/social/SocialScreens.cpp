@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "social/BubbleNotificationUI.hpp"
+#include "social/EventMissionUI.hpp"
 #include "social/FriendshipUI.hpp"
 #include "social/FriendshipUI3D.hpp"
 #include "social/LeaderboardRewardUI.hpp"
@@ -46,6 +47,7 @@ void SocialScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_LEADERBOARD), LeaderboardUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_LEADERBOARD_REWARD), LeaderboardRewardUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_MISSIONS), MissionsUI::BuildTemplate);
+    platform::Prefabs::Register(UIPath(Paths::UI_EVENT_MISSION), EventMissionUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_FRIENDSHIP), FriendshipUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_FRIENDSHIP_3D), FriendshipUI3D::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_QUEUED_NOTIFICATIONS), QueuedNotificationsUI::BuildTemplate);
