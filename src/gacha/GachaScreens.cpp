@@ -257,18 +257,8 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
                                              Vector2(170.0f, 50.0f), Theme::TextRole::Label);
     GameObject& sliderObject = jarObject.AddChild("gachaCoinCollectorTimerSlider");
     ScreenTemplates::Place(sliderObject, Vector2(-90.0f, -50.0f), Vector2(420.0f, 30.0f));
-    Image& track = sliderObject.AddComponent<Image>();
-    track.SetColor(Theme::kCardEdge);
-    track.SetCornerRadius(15.0f);
-    GameObject& fill = sliderObject.AddChild("Fill");
-    RectTransform& fillRect = ScreenTemplates::Stretch(fill);
-    Image& fillImage = fill.AddComponent<Image>();
-    fillImage.SetColor(Theme::kGachaCoin);
-    fillImage.SetCornerRadius(15.0f);
-    auto& slider = sliderObject.AddComponent<platform::Slider>();
-    slider.SetFillRect(&fillRect);
-    slider.SetInteractable(false);
-    r.gachaCoinCollectorTimerSlider = &slider;
+    r.gachaCoinCollectorTimerSlider =
+        &ScreenTemplates::MakeProgressBar(sliderObject, {Theme::kCardEdge, Theme::kGachaCoin, std::nullopt, 15.0f});
     r.gachaCoinCollectButton = &AddButton(jarObject, "gachaCoinCollectButton", Vector2(270.0f, 0.0f),
                                           Vector2(220.0f, 120.0f), r.collectText, Theme::ButtonKind::Accent);
     r.gachaCoinCollectButton->SetInteractable(false);

@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -26,6 +27,26 @@ RectTransform& ScreenTemplates::Stretch(GameObject& object) {
     rect.SetSizeDelta(Vector2(0.0f));
     rect.SetAnchoredPosition(Vector2(0.0f));
     return rect;
+}
+
+platform::Slider& ScreenTemplates::MakeProgressBar(GameObject& object, const BarLook& look) {
+    auto& track = object.AddComponent<platform::Image>();
+    track.SetColor(look.track);
+    track.SetCornerRadius(look.corner);
+    track.SetRaycastTarget(false);
+    if (look.outlined) track.SetOutline(Theme::kOutline, Theme::kCardEdge);
+    auto& slider = object.AddComponent<platform::Slider>();
+    slider.SetInteractable(false);
+    GameObject& fill = object.AddChild("Fill");
+    RectTransform& fillRect = Stretch(fill);
+    auto& fillImage = fill.AddComponent<platform::Image>();
+    fillImage.SetColor(look.fill);
+    if (look.fillBottom) fillImage.SetGradientBottom(*look.fillBottom);
+    fillImage.SetCornerRadius(look.corner);
+    fillImage.SetRaycastTarget(false);
+    slider.SetFillRect(&fillRect);
+    slider.SetValueWithoutNotify(0.0f);
+    return slider;
 }
 
 RectTransform& ScreenTemplates::Place(GameObject& object, const Vector2& position, const Vector2& size) {

@@ -2,6 +2,7 @@
 // Building blocks of the screen templates: full-screen rectangles, labels,
 // buttons, cards and the popup window that every popup template shares, all
 // in the look of the Theme.
+#include <optional>
 #include <string>
 
 #include "platform/math/MathTypes.hpp"
@@ -15,6 +16,7 @@ namespace pimo {
 namespace platform {
 class Button;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace platform
 
@@ -39,6 +41,16 @@ public:
                                            const platform::Vector2& position, const platform::Vector2& size,
                                            platform::ImageShape icon, platform::Text*& label,
                                            Theme::ButtonKind kind = Theme::ButtonKind::Secondary);
+    // How a progress bar looks: its track, its fill (a gradient down to `fillBottom` when given) and corners.
+    struct BarLook {
+        Theme::Color track;
+        Theme::Color fill;
+        std::optional<Theme::Color> fillBottom;
+        float corner = 0.0f;
+        bool outlined = false;  // the card's edge round the track
+    };
+    // Makes `object` a progress bar the player cannot drag: a track and a fill from the left.
+    static platform::Slider& MakeProgressBar(platform::GameObject& object, const BarLook& look);
     // A light card with a soft shadow.
     static platform::Image& AddPanel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
                                      const platform::Vector2& size);
