@@ -99,8 +99,7 @@ GameObject& BuildTile(GameObject& parent, std::string name, const Vector2& posit
 
 platform::Text& Caption(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
                         Theme::TextRole role, std::string_view key = {}) {
-    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
-    Theme::StyleText(text, role);
+    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, role);
     if (!key.empty()) text.gameObject().AddComponent<LangText>(key);
     return text;
 }

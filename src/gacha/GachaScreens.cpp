@@ -76,9 +76,7 @@ Image& AddImage(GameObject& parent, std::string name, const Vector2& position, c
 
 Text& AddText(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
               Theme::TextRole role, const Color& color = Theme::kInk) {
-    Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
-    Theme::StyleText(text, role, color);
-    return text;
+    return ScreenTemplates::AddLabel(parent, std::move(name), position, size, role, color);
 }
 
 Button& AddButton(GameObject& parent, std::string name, const Vector2& position, const Vector2& size, Text*& label,

@@ -69,6 +69,13 @@ Text& ScreenTemplates::AddLabel(GameObject& parent, std::string name, const Vect
     return text;
 }
 
+Text& ScreenTemplates::AddLabel(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
+                                Theme::TextRole role, const Theme::Color& color) {
+    Text& text = AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
+    Theme::StyleText(text, role, color);
+    return text;
+}
+
 Button& ScreenTemplates::AddButton(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
                                    Text*& label, Theme::ButtonKind kind) {
     GameObject& object = parent.AddChild(std::move(name));

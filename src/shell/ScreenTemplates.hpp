@@ -30,6 +30,10 @@ public:
     // A child label in the theme's ink; it shrinks to fit its rect.
     static platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
                                     const platform::Vector2& size, float fontSize);
+    // A child label sized, weighted and coloured for `role`.
+    static platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
+                                    const platform::Vector2& size, Theme::TextRole role,
+                                    const Theme::Color& color = Theme::kInk);
     // A child button with a picture and a label (returned through `label`),
     // styled as `kind`; the label keeps the theme's padding from the edges.
     static platform::Button& AddButton(platform::GameObject& parent, std::string name,
