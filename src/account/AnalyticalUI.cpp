@@ -40,9 +40,7 @@ constexpr const char* kFlagPack = "Images/Packed/ui_analytical+leaderboard";
 
 platform::Text& Label(GameObject& parent, std::string name, const Vector2& at, const Vector2& size, Theme::TextRole role,
                       const platform::Color& colour = Theme::kInk) {
-    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), at, size, Theme::FontSize(role));
-    Theme::StyleText(text, role, colour);
-    return text;
+    return ScreenTemplates::AddLabel(parent, std::move(name), at, size, role, colour);
 }
 
 platform::Dropdown& List(GameObject& parent, std::string name, const Vector2& at) {

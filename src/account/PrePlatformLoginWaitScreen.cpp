@@ -76,24 +76,8 @@ PrePlatformLoginWaitScreen& PrePlatformLoginWaitScreen::Build(platform::GameObje
     ScreenTemplates::Place(bar, Vector2(0.0f, -40.0f), Vector2(800.0f, 150.0f));
     platform::GameObject& trackObject = bar.AddChild("Track");
     ScreenTemplates::Place(trackObject, Vector2(0.0f, 35.0f), Vector2(800.0f, 56.0f));
-    auto& track = trackObject.AddComponent<platform::Image>();
-    track.SetColor(Theme::kCardBottom);
-    track.SetCornerRadius(28.0f);
-    track.SetOutline(Theme::kOutline, Theme::kCardEdge);
-    auto& slider = trackObject.AddComponent<platform::Slider>();
-    slider.SetInteractable(false);
-    platform::GameObject& fill = trackObject.AddChild("Fill");
-    auto& fillRect = platform::RectTransform::Ensure(fill);
-    fillRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    fillRect.SetSizeDelta(Vector2(0.0f));
-    auto& fillImage = fill.AddComponent<platform::Image>();
-    fillImage.SetColor(Theme::kPrimaryTop);
-    fillImage.SetGradientBottom(Theme::kPrimaryBottom);
-    fillImage.SetCornerRadius(28.0f);
-    fillImage.SetRaycastTarget(false);
-    slider.SetFillRect(&fillRect);
-    slider.SetValueWithoutNotify(0.0f);
-    screen.progressSlider = &slider;
+    screen.progressSlider = &ScreenTemplates::MakeProgressBar(
+        trackObject, {Theme::kCardBottom, Theme::kPrimaryTop, Theme::kPrimaryBottom, 28.0f, true});
     screen.progressPercentageText =
         &ScreenTemplates::AddLabel(bar, "progressPercentageText", Vector2(0.0f, -40.0f), Vector2(820.0f, 70.0f),
                                    Theme::FontSize(Theme::TextRole::Number));

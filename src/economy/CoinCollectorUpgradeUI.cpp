@@ -56,17 +56,14 @@ void SetText(platform::Text* text, std::string value) {
 
 platform::Text* Label(GameObject& parent, const char* name, Vector2 at, Vector2 size, Theme::TextRole role,
                       platform::Color colour = Theme::kInk) {
-    platform::Text& text = ScreenTemplates::AddLabel(parent, name, at, size, Theme::FontSize(role));
-    Theme::StyleText(text, role, colour);
+    platform::Text& text = ScreenTemplates::AddLabel(parent, name, at, size, role, colour);
     text.SetRichText(true);
     return &text;
 }
 
 platform::Button* AddButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, Theme::ButtonKind kind,
                             platform::Text*& text) {
-    platform::Button& button = ScreenTemplates::AddButton(parent, name, at, size, text, kind);
-    Theme::StyleButton(button, kind);
-    return &button;
+    return &ScreenTemplates::AddButton(parent, name, at, size, text, kind);
 }
 
 }  // namespace

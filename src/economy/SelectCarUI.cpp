@@ -178,15 +178,11 @@ void SelectCarUI::BuildLayout() {
 
     auto label = [](GameObject& parent, const char* name, Vector2 at, Vector2 size, Theme::TextRole role,
                     platform::Color colour = Theme::kInk) {
-        platform::Text& text = ScreenTemplates::AddLabel(parent, name, at, size, Theme::FontSize(role));
-        Theme::StyleText(text, role, colour);
-        return &text;
+        return &ScreenTemplates::AddLabel(parent, name, at, size, role, colour);
     };
     auto button = [](GameObject& parent, const char* name, Vector2 at, Vector2 size, Theme::ButtonKind kind,
                      platform::Text*& text) {
-        platform::Button& b = ScreenTemplates::AddButton(parent, name, at, size, text, kind);
-        Theme::StyleButton(b, kind);
-        return &b;
+        return &ScreenTemplates::AddButton(parent, name, at, size, text, kind);
     };
 
     platform::Text* caption = nullptr;

@@ -99,8 +99,7 @@ GameObject& BuildTile(GameObject& parent, std::string name, const Vector2& posit
 
 platform::Text& Caption(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
                         Theme::TextRole role, std::string_view key = {}) {
-    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
-    Theme::StyleText(text, role);
+    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, role);
     if (!key.empty()) text.gameObject().AddComponent<LangText>(key);
     return text;
 }
@@ -152,12 +151,12 @@ void ShopUI::BuildTemplate(GameObject& root) {
                                               platform::ImageShape::Shirt));
 
     // The free rewards and the banner.
-    l.AdsCoinButton = &ScreenTemplates::AddIconButton(root, "AdsCoinButton", Vector2(-250.0f, -735.0f),
-                                                      Vector2(440.0f, 150.0f), platform::ImageShape::PlayTriangle, label,
+    l.AdsCoinButton = &ScreenTemplates::AddIconButton(root, "AdsCoinButton", Vector2(-250.0f, -752.0f),
+                                                      Vector2(440.0f, 140.0f), platform::ImageShape::PlayTriangle, label,
                                                       Theme::ButtonKind::Primary);
     label->SetText("+1000");
-    l.AdsTokenButton = &ScreenTemplates::AddIconButton(root, "AdsTokenButton", Vector2(250.0f, -735.0f),
-                                                       Vector2(440.0f, 150.0f), platform::ImageShape::PlayTriangle,
+    l.AdsTokenButton = &ScreenTemplates::AddIconButton(root, "AdsTokenButton", Vector2(250.0f, -752.0f),
+                                                       Vector2(440.0f, 140.0f), platform::ImageShape::PlayTriangle,
                                                        label, Theme::ButtonKind::Primary);
     label->SetText("+1");
     Theme::AddIcon(l.AdsCoinButton->gameObject(), "Coin", platform::ImageShape::Coin, Vector2(150.0f, 0.0f), 70.0f);

@@ -28,9 +28,7 @@ void UpgradeItemUI::BuildTemplate(platform::GameObject& root) {
     card.SetCornerRadius(Theme::kCorner);
     UpgradeItemUI& row = root.AddComponent<UpgradeItemUI>();
     auto label = [&root](const char* name, Vector2 at, Vector2 size, Theme::TextRole role) {
-        platform::Text& text = ScreenTemplates::AddLabel(root, name, at, size, Theme::FontSize(role));
-        Theme::StyleText(text, role);
-        return &text;
+        return &ScreenTemplates::AddLabel(root, name, at, size, role);
     };
     row.powerUpName = label("powerUpName", Vector2(-150.0f, 60.0f), Vector2(560.0f, 70.0f), Theme::TextRole::Heading);
     row.powerUpDesc = label("powerUpDesc", Vector2(-150.0f, -30.0f), Vector2(560.0f, 90.0f), Theme::TextRole::Caption);

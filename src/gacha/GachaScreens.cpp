@@ -76,9 +76,7 @@ Image& AddImage(GameObject& parent, std::string name, const Vector2& position, c
 
 Text& AddText(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
               Theme::TextRole role, const Color& color = Theme::kInk) {
-    Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
-    Theme::StyleText(text, role, color);
-    return text;
+    return ScreenTemplates::AddLabel(parent, std::move(name), position, size, role, color);
 }
 
 Button& AddButton(GameObject& parent, std::string name, const Vector2& position, const Vector2& size, Text*& label,
@@ -257,18 +255,8 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
                                              Vector2(170.0f, 50.0f), Theme::TextRole::Label);
     GameObject& sliderObject = jarObject.AddChild("gachaCoinCollectorTimerSlider");
     ScreenTemplates::Place(sliderObject, Vector2(-90.0f, -50.0f), Vector2(420.0f, 30.0f));
-    Image& track = sliderObject.AddComponent<Image>();
-    track.SetColor(Theme::kCardEdge);
-    track.SetCornerRadius(15.0f);
-    GameObject& fill = sliderObject.AddChild("Fill");
-    RectTransform& fillRect = ScreenTemplates::Stretch(fill);
-    Image& fillImage = fill.AddComponent<Image>();
-    fillImage.SetColor(Theme::kGachaCoin);
-    fillImage.SetCornerRadius(15.0f);
-    auto& slider = sliderObject.AddComponent<platform::Slider>();
-    slider.SetFillRect(&fillRect);
-    slider.SetInteractable(false);
-    r.gachaCoinCollectorTimerSlider = &slider;
+    r.gachaCoinCollectorTimerSlider =
+        &ScreenTemplates::MakeProgressBar(sliderObject, {Theme::kCardEdge, Theme::kGachaCoin, std::nullopt, 15.0f});
     r.gachaCoinCollectButton = &AddButton(jarObject, "gachaCoinCollectButton", Vector2(270.0f, 0.0f),
                                           Vector2(220.0f, 120.0f), r.collectText, Theme::ButtonKind::Accent);
     r.gachaCoinCollectButton->SetInteractable(false);

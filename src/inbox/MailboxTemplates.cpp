@@ -23,9 +23,7 @@ namespace {
 
 platform::Text& Label(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
                       Theme::TextRole role, const Color& color = Theme::kInk) {
-    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
-    Theme::StyleText(text, role, color);
-    return text;
+    return ScreenTemplates::AddLabel(parent, std::move(name), position, size, role, color);
 }
 
 // A card the row's header is drawn on; a tap on it opens or closes the row.

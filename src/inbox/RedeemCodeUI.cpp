@@ -52,9 +52,7 @@ RedeemCodeUI& RedeemCodeUI::AttachTo(GameObject& settingsRoot) {
     ScreenTemplates::Place(window, Vector2(0.0f, 80.0f), Vector2(920.0f, 900.0f));
     Theme::StylePanel(window.AddComponent<platform::Image>());
     auto label = [&](std::string name, Vector2 position, Vector2 size, Theme::TextRole role, Color color = Theme::kInk) {
-        platform::Text& text = ScreenTemplates::AddLabel(window, std::move(name), position, size, Theme::FontSize(role));
-        Theme::StyleText(text, role, color);
-        return &text;
+        return &ScreenTemplates::AddLabel(window, std::move(name), position, size, role, color);
     };
     RedeemCodeUI& dialog = root.AddComponent<RedeemCodeUI>();
     dialog.titleText = label("titleText", Vector2(0.0f, 360.0f), Vector2(820.0f, 100.0f), Theme::TextRole::Title);

@@ -47,19 +47,8 @@ platform::RuntimeAnimatorControllerPtr PanelAnimations() {
 platform::Slider& Bar(GameObject& parent, const char* name, Vector2 position, Vector2 size, platform::Color fill) {
     GameObject& object = parent.AddChild(name);
     ScreenTemplates::Place(object, position, size);
-    Image& track = object.AddComponent<Image>();
-    track.SetColor(Theme::kBadge);
-    track.SetCornerRadius(Theme::kSmallCorner);
-    track.SetRaycastTarget(false);
-    auto& slider = object.AddComponent<platform::Slider>();
-    slider.SetInteractable(false);
-    GameObject& fillObject = object.AddChild("Fill");
-    platform::RectTransform& fillRect = ScreenTemplates::Stretch(fillObject);
-    Image& fillImage = fillObject.AddComponent<Image>();
-    fillImage.SetColor(fill);
-    fillImage.SetCornerRadius(Theme::kSmallCorner);
-    fillImage.SetRaycastTarget(false);
-    slider.SetFillRect(&fillRect);
+    platform::Slider& slider =
+        ScreenTemplates::MakeProgressBar(object, {Theme::kBadge, fill, std::nullopt, Theme::kSmallCorner});
     slider.SetValueWithoutNotify(1.0f);
     return slider;
 }

@@ -87,16 +87,12 @@ void Caption(Text* label, std::string_view key) {
 
 Text& Label(GameObject& parent, const char* name, Vector2 position, Vector2 size, Role role,
             Color color = Theme::kInk) {
-    Text& text = ScreenTemplates::AddLabel(parent, name, position, size, Theme::FontSize(role));
-    Theme::StyleText(text, role, color);
-    return text;
+    return ScreenTemplates::AddLabel(parent, name, position, size, role, color);
 }
 
 Button& StyledButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, Text*& label,
                      Kind kind = Kind::Secondary) {
-    Button& button = ScreenTemplates::AddButton(parent, name, position, size, label);
-    Theme::StyleButton(button, kind);
-    return button;
+    return ScreenTemplates::AddButton(parent, name, position, size, label, kind);
 }
 
 platform::Slider& VolumeSlider(GameObject& parent, const char* name, Vector2 position) {

@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -28,6 +29,26 @@ RectTransform& ScreenTemplates::Stretch(GameObject& object) {
     return rect;
 }
 
+platform::Slider& ScreenTemplates::MakeProgressBar(GameObject& object, const BarLook& look) {
+    auto& track = object.AddComponent<platform::Image>();
+    track.SetColor(look.track);
+    track.SetCornerRadius(look.corner);
+    track.SetRaycastTarget(false);
+    if (look.outlined) track.SetOutline(Theme::kOutline, Theme::kCardEdge);
+    auto& slider = object.AddComponent<platform::Slider>();
+    slider.SetInteractable(false);
+    GameObject& fill = object.AddChild("Fill");
+    RectTransform& fillRect = Stretch(fill);
+    auto& fillImage = fill.AddComponent<platform::Image>();
+    fillImage.SetColor(look.fill);
+    if (look.fillBottom) fillImage.SetGradientBottom(*look.fillBottom);
+    fillImage.SetCornerRadius(look.corner);
+    fillImage.SetRaycastTarget(false);
+    slider.SetFillRect(&fillRect);
+    slider.SetValueWithoutNotify(0.0f);
+    return slider;
+}
+
 RectTransform& ScreenTemplates::Place(GameObject& object, const Vector2& position, const Vector2& size) {
     RectTransform& rect = RectTransform::Ensure(object);
     rect.SetAnchors(Vector2(0.5f), Vector2(0.5f));
@@ -45,6 +66,13 @@ Text& ScreenTemplates::AddLabel(GameObject& parent, std::string name, const Vect
     Theme::StyleText(text, Theme::TextRole::Label, Theme::kInk);
     text.SetFontSize(fontSize);
     text.SetBestFit(fontSize * Theme::kSmallestShare);
+    return text;
+}
+
+Text& ScreenTemplates::AddLabel(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
+                                Theme::TextRole role, const Theme::Color& color) {
+    Text& text = AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
+    Theme::StyleText(text, role, color);
     return text;
 }
 

@@ -2,6 +2,7 @@
 // Building blocks of the screen templates: full-screen rectangles, labels,
 // buttons, cards and the popup window that every popup template shares, all
 // in the look of the Theme.
+#include <optional>
 #include <string>
 
 #include "platform/math/MathTypes.hpp"
@@ -15,6 +16,7 @@ namespace pimo {
 namespace platform {
 class Button;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace platform
 
@@ -28,6 +30,10 @@ public:
     // A child label in the theme's ink; it shrinks to fit its rect.
     static platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
                                     const platform::Vector2& size, float fontSize);
+    // A child label sized, weighted and coloured for `role`.
+    static platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
+                                    const platform::Vector2& size, Theme::TextRole role,
+                                    const Theme::Color& color = Theme::kInk);
     // A child button with a picture and a label (returned through `label`),
     // styled as `kind`; the label keeps the theme's padding from the edges.
     static platform::Button& AddButton(platform::GameObject& parent, std::string name,
@@ -39,6 +45,16 @@ public:
                                            const platform::Vector2& position, const platform::Vector2& size,
                                            platform::ImageShape icon, platform::Text*& label,
                                            Theme::ButtonKind kind = Theme::ButtonKind::Secondary);
+    // How a progress bar looks: its track, its fill (a gradient down to `fillBottom` when given) and corners.
+    struct BarLook {
+        Theme::Color track;
+        Theme::Color fill;
+        std::optional<Theme::Color> fillBottom;
+        float corner = 0.0f;
+        bool outlined = false;  // the card's edge round the track
+    };
+    // Makes `object` a progress bar the player cannot drag: a track and a fill from the left.
+    static platform::Slider& MakeProgressBar(platform::GameObject& object, const BarLook& look);
     // A light card with a soft shadow.
     static platform::Image& AddPanel(platform::GameObject& parent, std::string name, const platform::Vector2& position,
                                      const platform::Vector2& size);

@@ -44,8 +44,7 @@ platform::Button& SocialTemplates::CloseButton(GameObject& root, std::string nam
 
 platform::Text& SocialTemplates::Label(GameObject& parent, std::string name, const Vector2& position, const Vector2& size,
                                        Theme::TextRole role, std::string_view key, const platform::Color& color) {
-    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, Theme::FontSize(role));
-    Theme::StyleText(text, role, color);
+    platform::Text& text = ScreenTemplates::AddLabel(parent, std::move(name), position, size, role, color);
     if (!key.empty()) text.gameObject().AddComponent<LangText>(key);
     return text;
 }

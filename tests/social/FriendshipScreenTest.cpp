@@ -146,6 +146,19 @@ TEST_F(FriendshipScreen, EscapeClosesThePopUpFirstThenTheScreen) {
     EXPECT_TRUE(game.Shown(Paths::UI_MAIN_MENU));
 }
 
+TEST_F(FriendshipScreen, LulosFirstLevelUpIsFreeAsTheTutorialPromises) {
+    Give(0, 0);
+    screen->ChangeCharacter(FriendshipUI::kLuloIndex);
+    screen->ShowCraftConfirmationPopUp();
+    EXPECT_EQ(screen->confirmText("coins"), "Free");
+    EXPECT_EQ(screen->confirmText("multiplierBefore"), "1");
+    EXPECT_EQ(screen->confirmText("multiplierAfter"), "2");
+    screen->ConfirmCraft();
+    ASSERT_TRUE(Pump([this] { return game.session().FriendshipLevelList()[FriendshipUI::kLuloIndex].level == 2; }));
+    EXPECT_EQ(CurrencyServerManager::TryInstance()->Coin(), 0);
+    EXPECT_EQ(RunMultiplier(), 2);
+}
+
 TEST(FriendshipView, TapStatesGrowWithTheLevelAndTheCraftedOnesFollowTheEntry) {
     EXPECT_EQ(FriendshipUI3D::TapState(0, 1, 3), "Friendship1d") << "the hero has a fourth first-level state";
     EXPECT_EQ(FriendshipUI3D::TapState(2, 1, 3), "Friendship1c") << "a friend has three";

@@ -69,24 +69,8 @@ void LoadingScreen::BuildTemplate(platform::GameObject& root) {
     // The bar: a dark track with a sunny fill from the left.
     platform::GameObject& bar = panel.AddChild("progressSlider");
     ScreenTemplates::Place(bar, Vector2(0.0f, -5.0f), Vector2(800.0f, 56.0f));
-    auto& track = bar.AddComponent<platform::Image>();
-    track.SetColor(Theme::kCardBottom);
-    track.SetCornerRadius(28.0f);
-    track.SetOutline(Theme::kOutline, Theme::kCardEdge);
-    auto& slider = bar.AddComponent<platform::Slider>();
-    slider.SetInteractable(false);
-    platform::GameObject& fill = bar.AddChild("Fill");
-    auto& fillRect = platform::RectTransform::Ensure(fill);
-    fillRect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    fillRect.SetSizeDelta(Vector2(0.0f));
-    auto& fillImage = fill.AddComponent<platform::Image>();
-    fillImage.SetColor(Theme::kPrimaryTop);
-    fillImage.SetGradientBottom(Theme::kPrimaryBottom);
-    fillImage.SetCornerRadius(28.0f);
-    fillImage.SetRaycastTarget(false);
-    slider.SetFillRect(&fillRect);
-    slider.SetValueWithoutNotify(0.0f);
-    screen.progressSlider = &slider;
+    screen.progressSlider = &ScreenTemplates::MakeProgressBar(
+        bar, {Theme::kCardBottom, Theme::kPrimaryTop, Theme::kPrimaryBottom, 28.0f, true});
 
     screen.progressPercentageText = &ScreenTemplates::AddLabel(panel, "progressPercentageText", Vector2(0.0f, -95.0f),
                                                                Vector2(820.0f, 70.0f),
