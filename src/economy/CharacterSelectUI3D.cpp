@@ -40,7 +40,10 @@ std::string_view CharacterSelectUI3D::playanimation(int idcostume) {
 void CharacterSelectUI3D::BuildTemplate(platform::GameObject& root) {
     root.AddComponent<CharacterSelectUI3D>();
     platform::GameObject& camera = root.AddChild("Camera");
-    camera.AddComponent<platform::Camera>();
+    auto& lens = camera.AddComponent<platform::Camera>();
+    // A clear background: the hero stands on the screen's own.
+    lens.SetClearFlags(platform::CameraClearFlags::SolidColor);
+    lens.SetBackgroundColor(platform::Color::Clear);
     root.AddChild("VfxCharacterSelect").SetActive(false);
 }
 

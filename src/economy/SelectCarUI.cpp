@@ -164,7 +164,6 @@ void SelectCarUI::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(redAlert);
     for (platform::Image*& dot : bullets) map.RemapInPlace(dot);
     map.RemapInPlace(vehicle3D);
-    map.RemapInPlace(vehicleFigure);
     map.RemapInPlace(uiParticleRawImage);
     map.RemapInPlace(uiParticleCamera);
     map.RemapInPlace(m_iconWindow);
@@ -270,16 +269,14 @@ void SelectCarUI::BuildLayout() {
         bullets.push_back(&dot);
     }
 
-    // The vehicles' stage: the preview's picture with the vehicle drawn flat over it.
+    // The vehicles' stage: the preview camera's square picture of the vehicle.
     platform::Image& stage = ScreenTemplates::AddPanel(panel, "VehicleStage", Vector2(0.0f, -300.0f), Vector2(760.0f, 440.0f));
     stage.SetColor(Theme::kCardTop);
     stage.SetGradientBottom(Theme::kCardBottom);
     GameObject& picture = stage.gameObject().AddChild("vehicle3D");
-    ScreenTemplates::Stretch(picture);
+    ScreenTemplates::Place(picture, Vector2(0.0f), Vector2(440.0f, 440.0f));
     vehicle3D = &picture.AddComponent<platform::RawImage>();
-    vehicle3D->SetColor(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
     vehicle3D->SetRaycastTarget(false);
-    vehicleFigure = &Theme::AddIcon(stage.gameObject(), "VehicleFigure", platform::ImageShape::Car, Vector2(0.0f, 10.0f), 380.0f);
 
     lblCost = label(panel, "lblCost", Vector2(0.0f, -590.0f), Vector2(860.0f, 80.0f), Theme::TextRole::Heading);
     lblCost->SetRichText(true);
@@ -561,13 +558,6 @@ void SelectCarUI::Update() {
             right.SetAnchoredPosition(Vector2(kIconWidth - offset, 0.0f));
         }
     }
-    // The vehicle turns with the preview's model: drawn flat, it narrows and flips as it turns.
-    if (const platform::GameObject* model = m_shownModel.get(); vehicleFigure && model) {
-        const float yaw = model->transform().localEulerAngles().y;
-        const float width = std::cos(yaw * 3.14159265f / 180.0f);
-        const float shown = std::copysign(std::max(0.3f, std::abs(width)), width);
-        vehicleFigure->transform().SetLocalScale(platform::Vector3(shown, 1.0f, 1.0f));
-    }
 }
 
 void SelectCarUI::ShowVehicleOf(const SuperCarData* row) {
@@ -576,11 +566,9 @@ void SelectCarUI::ShowVehicleOf(const SuperCarData* row) {
     const auto it = m_superCarUI3D->vehicleList.find(row->vehicle);
     if (it == m_superCarUI3D->vehicleList.end() || !it->second) return;
     m_shownModel = it->second;
-    // The flat vehicle takes the model's paint.
-    if (platform::Transform* body = it->second->transform().Find("Body"))
-        if (auto* renderer = body->gameObject().GetComponent<platform::Renderer>())
-            if (platform::MaterialPtr material = renderer->sharedMaterial(); material && vehicleFigure)
-                vehicleFigure->SetColor(material->color());
+    // The preview shows the row's vehicle alone.
+    for (auto& [kind, model] : m_superCarUI3D->vehicleList)
+        if (model) model->SetActive(model == it->second);
 }
 
 void SelectCarUI::SetAllButton(bool interactable) {

@@ -105,7 +105,6 @@ public:
     platform::Image* redAlert = nullptr;
     std::vector<platform::Image*> bullets;
     platform::RawImage* vehicle3D = nullptr;
-    platform::Image* vehicleFigure = nullptr;  // the vehicle drawn flat over the preview's picture
     platform::RawImage* uiParticleRawImage = nullptr;
     platform::Camera* uiParticleCamera = nullptr;
 
@@ -131,7 +130,7 @@ private:
     void PlayUISound(std::string_view name) const;
     std::shared_ptr<const platform::Sprite> IconOf(const SuperCarData& row) const;
     void ComputeLockStates();
-    // The preview model of the row's vehicle kind drives the flat vehicle.
+    // The preview model of the row's vehicle kind: the one the preview shows.
     void ShowVehicleOf(const SuperCarData* row);
 
     GameplaySetting* m_gameplaySetting = nullptr;  // kept, not read

@@ -20,9 +20,12 @@ void SuperCarUI3D::BuildTemplate(platform::GameObject& root) {
     // Far from the world, looking down a little at the models round the preview's origin.
     root.transform().SetLocalPosition(platform::Vector3(0.0f, -500.0f, 0.0f));
     platform::GameObject& view = root.AddChild("VehicleCamera");
-    view.transform().SetLocalPosition(platform::Vector3(0.0f, 3.0f, -8.0f));
+    view.transform().SetLocalPosition(platform::Vector3(0.0f, 2.2f, -5.5f));
     view.transform().SetLocalRotation(platform::Euler(18.0f, 0.0f, 0.0f));
     preview.vehicleCamera = &view.AddComponent<platform::Camera>();
+    // A clear background: the vehicle stands on the screen's own.
+    preview.vehicleCamera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    preview.vehicleCamera->SetBackgroundColor(platform::Color::Clear);
     root.SetActive(false);
 }
 
@@ -55,6 +58,7 @@ void SuperCarUI3D::BuildModels() {
 void SuperCarUI3D::Show() {
     gameObject().SetActive(true);
     rt = platform::RenderTexture::Create(512, 512, 16, platform::RenderTextureFormat::ARGB32);
+    rt->Create();
     if (vehicleCamera) vehicleCamera->SetTargetTexture(rt);
     StartRoutine(Spin());
 }

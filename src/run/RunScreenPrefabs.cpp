@@ -340,6 +340,9 @@ void BuildGameOver3D(GameObject& root) {
     camera.transform().SetLocalPosition(Vector3(0.0f, 1.2f, -4.0f));
     view.uiCamera = &camera.AddComponent<platform::Camera>();
     view.uiCamera->SetFieldOfView(40.0f);
+    // A clear background: the hero stands on the result screen's own.
+    view.uiCamera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    view.uiCamera->SetBackgroundColor(Color::Clear);
     GameObject& hero = root.AddChild("Pimo");
     view.pimoAnim = &hero.AddComponent<platform::Animator>();
     auto dress = [](GameObject& part, platform::PrimitiveShape shape, Vector3 size, Vector3 at, Color color) {
