@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Paths.hpp"
+#include "hero/HeroFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/math/AnimationCurve.hpp"
 #include "platform/math/Color.hpp"
@@ -357,6 +358,10 @@ void BuildGameOver3D(GameObject& root) {
                           Vector3(0.0f, 0.6f, 0.0f), Color::FromBytes(255, 140, 40));
     view.pimoHead = dress(hero.AddChild("pimoHead"), platform::PrimitiveShape::Sphere, Vector3(0.7f),
                           Vector3(0.0f, 1.5f, 0.0f), Color::FromBytes(255, 220, 180));
+    // The hero as the run shows him, turned to the camera, in place of the plain shapes.
+    view.pimoBody->SetEnabled(false);
+    view.pimoHead->SetEnabled(false);
+    HeroFigure::Build(hero).root->transform().SetLocalEulerAngles(Vector3(0.0f, 180.0f, 0.0f));
 }
 
 }  // namespace
