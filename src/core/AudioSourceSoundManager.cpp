@@ -211,7 +211,7 @@ void AudioSourceSoundManager::SetSfxVolume(float value) { WriteVolume(kSfxVolume
 // --- lookups ---
 
 AudioClipPtr AudioSourceSoundManager::Lookup(const ClipTable& table, std::string_view key, std::string_view tableName) {
-    if (auto it = table.find(std::string(key)); it != table.end()) return it->second;
+    if (auto it = table.find(key); it != table.end()) return it->second;
     platform::Log::Warning("Sound: \"" + std::string(key) + "\" is not a " + std::string(tableName) +
                            " key; nothing played");
     return nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -121,7 +122,8 @@ public:
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
-    using ClipTable = std::unordered_map<std::string, platform::AudioClipPtr>;
+    // Looked up by view: playing a sound during a run allocates nothing.
+    using ClipTable = std::map<std::string, platform::AudioClipPtr, std::less<>>;
 
     platform::Routine CreateAudioSources();
     platform::Routine PoolBGM();
