@@ -42,12 +42,8 @@ platform::Routine MailboxUI::NewsLoadRoutine() {
     else _newsLoadDataDone = true;
     co_await platform::WaitUntil([this] { return _newsLoadDataDone; });
 
-    const int maxNews = m_mainGameManager ? m_mainGameManager->featureSetting().maxNewsToDisplay : 10;
-    const int items = m_newsManager ? static_cast<int>(m_newsManager->GetNewsList().News.size()) : 0;
-    _loadedNewsCount = std::max(0, std::min(maxNews, items));
-    std::vector<std::string> urls;
-    for (int i = 0; i < _loadedNewsCount; ++i)
-        urls.push_back(m_newsManager->GetNewsList().News[static_cast<std::size_t>(i)].imageURL);
+    std::vector<std::string> urls = NewsRows::ShownPictureUrls(m_newsManager, m_mainGameManager);
+    _loadedNewsCount = static_cast<int>(urls.size());
     co_await NewsRows::FetchAll(std::move(urls), m_newsImageFromServer, generation, &m_newsGeneration);
     co_await platform::WaitUntil([this] { return static_cast<int>(m_newsImageFromServer.size()) >= _loadedNewsCount; });
 

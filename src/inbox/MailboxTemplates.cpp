@@ -1,5 +1,7 @@
 #include "inbox/MailboxTemplates.hpp"
 
+#include "core/LangID.hpp"
+#include "core/UISFXPlayer.hpp"
 #include "inbox/MailboxUI.hpp"
 #include "inbox/NewsUI.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -10,6 +12,7 @@
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VerticalLayoutGroup.hpp"
+#include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
 
@@ -54,6 +57,27 @@ platform::RectTransform& MailboxTemplates::TopBand(GameObject& object, float top
     rect.SetSizeDelta(Vector2(-2.0f * inset, height));
     rect.SetAnchoredPosition(Vector2(0.0f, -top));
     return rect;
+}
+
+MailboxTemplates::Frame MailboxTemplates::BuildFrame(GameObject& root) {
+    ScreenTemplates::Stretch(root);
+    Theme::StyleDimmer(root.AddComponent<platform::Image>());
+    Frame frame;
+    GameObject& window = root.AddChild("Window");
+    ScreenTemplates::Place(window, Vector2(0.0f, -30.0f), Vector2(1020.0f, 1760.0f));
+    Theme::StylePanel(window.AddComponent<platform::Image>());
+    frame.window = &window;
+
+    frame.title = &ScreenTemplates::AddLabel(window, "titleText", Vector2(-130.0f, 790.0f), Vector2(700.0f, 110.0f),
+                                             Theme::FontSize(Theme::TextRole::Title));
+    Theme::StyleText(*frame.title, Theme::TextRole::Title);
+    platform::Text* closeLabel = nullptr;
+    frame.close = &ScreenTemplates::AddButton(window, "CloseButton", Vector2(360.0f, 790.0f), Vector2(250.0f, 110.0f),
+                                              closeLabel);
+    Theme::StyleButton(*frame.close, Theme::ButtonKind::Danger);
+    closeLabel->gameObject().AddComponent<LangText>(LangID::LABEL_GENERAL_BACK);
+    frame.close->gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Close, true, false, false);
+    return frame;
 }
 
 MailboxTemplates::ScrollView MailboxTemplates::AddScrollView(GameObject& parent, std::string name,

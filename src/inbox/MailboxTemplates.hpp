@@ -12,6 +12,7 @@ namespace pimo {
 namespace platform {
 class GameObject;
 class RectTransform;
+class Button;
 class ScrollRect;
 class Text;
 }  // namespace platform
@@ -22,6 +23,14 @@ public:
         platform::ScrollRect* scroll = nullptr;
         platform::RectTransform* content = nullptr;  // anchored at the top; rows stack in it
     };
+    // The screen's dimmed backdrop and its window with the title and the back button.
+    struct Frame {
+        platform::GameObject* window = nullptr;
+        platform::Text* title = nullptr;
+        platform::Button* close = nullptr;
+    };
+    static Frame BuildFrame(platform::GameObject& root);
+
     static ScrollView AddScrollView(platform::GameObject& parent, std::string name, const platform::Vector2& position,
                                     const platform::Vector2& size);
 

@@ -82,22 +82,11 @@ platform::Routine MailboxUI::FetchPicture(std::string url, SpritePtr& into) {
 
 void MailboxUI::BuildTemplate(GameObject& root) {
     using T = MailboxTemplates;
-    ScreenTemplates::Stretch(root);
-    Theme::StyleDimmer(root.AddComponent<platform::Image>());
     Layout l;
-    GameObject& window = root.AddChild("Window");
-    ScreenTemplates::Place(window, Vector2(0.0f, -30.0f), Vector2(1020.0f, 1760.0f));
-    Theme::StylePanel(window.AddComponent<platform::Image>());
-
-    l.titleText = &ScreenTemplates::AddLabel(window, "titleText", Vector2(-130.0f, 790.0f), Vector2(700.0f, 110.0f),
-                                             Theme::FontSize(Theme::TextRole::Title));
-    Theme::StyleText(*l.titleText, Theme::TextRole::Title);
-    platform::Text* closeLabel = nullptr;
-    l.closeButton = &ScreenTemplates::AddButton(window, "CloseButton", Vector2(360.0f, 790.0f), Vector2(250.0f, 110.0f),
-                                                closeLabel);
-    Theme::StyleButton(*l.closeButton, Theme::ButtonKind::Danger);
-    closeLabel->gameObject().AddComponent<LangText>(LangID::LABEL_GENERAL_BACK);
-    l.closeButton->gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Close, true, false, false);
+    const MailboxTemplates::Frame frame = MailboxTemplates::BuildFrame(root);
+    GameObject& window = *frame.window;
+    l.titleText = frame.title;
+    l.closeButton = frame.close;
 
     l.newsTabButton = &ScreenTemplates::AddButton(window, "newsTabButton", Vector2(-240.0f, 650.0f),
                                                   Vector2(460.0f, 110.0f), l.newsTabText);

@@ -1,5 +1,9 @@
 #include "inbox/NewsRows.hpp"
 
+#include <algorithm>
+
+#include "core/IMainGameManager.hpp"
+#include "core/INewsManager.hpp"
 #include "core/News.hpp"
 #include "inbox/MailboxUI.hpp"
 #include "platform/app/Application.hpp"
@@ -80,6 +84,15 @@ void NewsRows::Destroy(platform::RectTransform* container) {
         container->SetSizeDelta(Vector2(0.0f, 0.0f));
     }
     m_rows.clear();
+}
+
+std::vector<std::string> NewsRows::ShownPictureUrls(INewsManager* news, IMainGameManager* game) {
+    const int maxNews = game ? game->featureSetting().maxNewsToDisplay : 10;
+    const int items = news ? static_cast<int>(news->GetNewsList().News.size()) : 0;
+    std::vector<std::string> urls;
+    for (int i = 0; i < std::max(0, std::min(maxNews, items)); ++i)
+        urls.push_back(news->GetNewsList().News[static_cast<std::size_t>(i)].imageURL);
+    return urls;
 }
 
 platform::Routine NewsRows::FetchAll(std::vector<std::string> urls, std::vector<SpritePtr>& into, int generation,

@@ -20,6 +20,8 @@ class Text;
 }  // namespace platform
 
 struct News;
+class IMainGameManager;
+class INewsManager;
 
 class NewsRows {
 public:
@@ -59,6 +61,9 @@ public:
     // that cannot be had is the mailbox's placeholder, so the list always fills
     // up. A load abandoned meanwhile (`*current` moved on from `generation`)
     // adds nothing more.
+    // The picture addresses of the loaded news that show, in order: at most the
+    // game's `maxNewsToDisplay` (10 without a game manager); none without news.
+    static std::vector<std::string> ShownPictureUrls(INewsManager* news, IMainGameManager* game);
     static platform::Routine FetchAll(std::vector<std::string> urls, std::vector<SpritePtr>& into, int generation,
                                       const int* current);
     // Opens a web page in the browser; any other address is logged and left alone.

@@ -53,22 +53,11 @@ void ReportScreen(std::string_view screen) {
 // --- template ----------------------------------------------------------------------------
 
 void NewsUI::BuildTemplate(GameObject& root) {
-    ScreenTemplates::Stretch(root);
-    Theme::StyleDimmer(root.AddComponent<platform::Image>());
     Layout l;
-    GameObject& window = root.AddChild("Window");
-    ScreenTemplates::Place(window, Vector2(0.0f, -30.0f), Vector2(1020.0f, 1760.0f));
-    Theme::StylePanel(window.AddComponent<platform::Image>());
-
-    l.titleText = &ScreenTemplates::AddLabel(window, "titleText", Vector2(-130.0f, 790.0f), Vector2(700.0f, 110.0f),
-                                             Theme::FontSize(Theme::TextRole::Title));
-    Theme::StyleText(*l.titleText, Theme::TextRole::Title);
-    platform::Text* closeLabel = nullptr;
-    l.closeButton = &ScreenTemplates::AddButton(window, "CloseButton", Vector2(360.0f, 790.0f), Vector2(250.0f, 110.0f),
-                                                closeLabel);
-    Theme::StyleButton(*l.closeButton, Theme::ButtonKind::Danger);
-    closeLabel->gameObject().AddComponent<LangText>(LangID::LABEL_GENERAL_BACK);
-    l.closeButton->gameObject().AddComponent<UISFXPlayer>(UISFXPlayer::AudioType::Close, true, false, false);
+    const MailboxTemplates::Frame frame = MailboxTemplates::BuildFrame(root);
+    GameObject& window = *frame.window;
+    l.titleText = frame.title;
+    l.closeButton = frame.close;
 
     GameObject& list = window.AddChild("newsPanelObject");
     ScreenTemplates::Place(list, Vector2(0.0f, -40.0f), Vector2(960.0f, 1560.0f));
@@ -169,12 +158,8 @@ platform::Routine NewsUI::LoadRoutine() {
     else m_connectionAttemptDone = true;
     co_await platform::WaitUntil([this] { return m_connectionAttemptDone; });
 
-    const int maxNews = m_mainGameManager ? m_mainGameManager->featureSetting().maxNewsToDisplay : 10;
-    const int items = m_newsManager ? static_cast<int>(m_newsManager->GetNewsList().News.size()) : 0;
-    m_loadedNewsCount = std::max(0, std::min(maxNews, items));
-    std::vector<std::string> urls;
-    for (int i = 0; i < m_loadedNewsCount; ++i)
-        urls.push_back(m_newsManager->GetNewsList().News[static_cast<std::size_t>(i)].imageURL);
+    std::vector<std::string> urls = NewsRows::ShownPictureUrls(m_newsManager, m_mainGameManager);
+    m_loadedNewsCount = static_cast<int>(urls.size());
     co_await NewsRows::FetchAll(std::move(urls), m_newsImageFromServer, generation, &m_generation);
     co_await platform::WaitUntil([this] { return static_cast<int>(m_newsImageFromServer.size()) >= m_loadedNewsCount; });
     co_await platform::WaitUntil(
