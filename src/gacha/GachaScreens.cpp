@@ -172,6 +172,8 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
         AddMachinePicture(picture, machine == 0 ? kCoinMachine : kPremiumMachine);
         auto& raw = picture.AddComponent<platform::RawImage>();
         raw.SetRaycastTarget(false);
+        // The drawn machine is what the player sees; its 3D view would show round it as a square of sky.
+        raw.SetColor(platform::Color::Clear);
         (machine == 0 ? r.gachaRawImage1 : r.gachaRawImage2) = &raw;
     }
 
