@@ -22,6 +22,7 @@
 #include "platform/presenter/PresenterLoop.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/services/ads/LocalAdNetworkClient.hpp"
+#include "platform/services/ads/LocalAdService.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/FolderLock.hpp"
@@ -116,9 +117,11 @@ int Run(const app::CommandLine& line) {
         platform::Random::Seed(*line.seed);
     else
         platform::Random::SeedFromEntropy();
-    // The stand-in ad network: a video ready a second after it is asked for, shown for five seconds.
+    // The stand-in ads: a video ready a second after it is asked for, shown for five seconds.
+    const platform::LocalAdBehaviour video{.loadSeconds = 1.0, .playSeconds = 5.0};
     if (auto* local = dynamic_cast<platform::LocalAdNetworkClient*>(&platform::Services::adNetwork()))
-        local->localRewardedVideo().SetBehaviour({.loadSeconds = 1.0, .playSeconds = 5.0});
+        local->localRewardedVideo().SetBehaviour(video);
+    if (auto* local = dynamic_cast<platform::LocalAdService*>(&platform::Services::ads())) local->SetBehaviour(video);
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
     if (inputPlayer) inputPlayer->Attach(engine);

@@ -1,10 +1,12 @@
 #pragma once
-// The rewarded video of the local stand-in ad network (offline and desktop
-// play), drawn while it plays as a full-screen card in the game's look: its
+// A video of the local stand-in ads (the ad network's rewarded video or the
+// engine's own ad service; offline and desktop play), drawn while it plays as
+// a full-screen card in the game's look: its
 // title, the count-down to the reward and a close button ("CloseButton";
 // closing before the end forgoes the reward, as skipping a video does). The
 // object stays active and shows its card only while a local video plays; the
 // back key closes it too.
+#include <optional>
 #include <string_view>
 
 #include "platform/scene/Component.hpp"
@@ -14,7 +16,6 @@ namespace pimo {
 namespace platform {
 class Button;
 class GameObject;
-class LocalRewardedVideo;
 class Text;
 }  // namespace platform
 
@@ -47,9 +48,10 @@ public:
     void Close();
     const Layout& layout() const { return m_layout; }
 
+    // Seconds left of the local video being shown; nullopt when none is.
+    static std::optional<double> PlayingSecondsLeft();
+
 private:
-    // The local network's video, or nullptr when another network is in use.
-    static platform::LocalRewardedVideo* Video();
     void ShowCountdown(int seconds);
 
     Layout m_layout;

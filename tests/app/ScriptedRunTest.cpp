@@ -68,13 +68,7 @@ RunRecord PlaySeeded(const test::TempFolder& folder, const std::string& name, in
 TEST(ScriptedRun, TheSameSeedAndScriptGiveTheSameRunAndAnotherSeedAnother) {
     test::TempFolder folder;
     const std::string script = (folder.Path() / "run.txt").string();
-    {
-        std::ofstream out(script);
-        out << "11 tap StartButton\n";
-        const char* swipes[] = {"left", "right", "up", "down"};
-        int i = 0;
-        for (double t = 12.0; t < 38.0; t += 0.5) out << t << " swipe " << swipes[i++ % 4] << "\n";
-    }
+    test::WriteSwipeScript(script, 38.0);
     const RunRecord first = PlaySeeded(folder, "a", 7, script);
     const RunRecord second = PlaySeeded(folder, "b", 7, script);
     const RunRecord other = PlaySeeded(folder, "c", 8, script);

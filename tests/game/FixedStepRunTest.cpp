@@ -15,7 +15,14 @@
 #include "platform/presenter/PresenterLoop.hpp"
 #include "platform/time/SteppedClocks.hpp"
 #include "platform/ui/InputScriptPlayer.hpp"
+#include "core/AdsManager.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/services/ads/LocalAdNetworkClient.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiEvents.hpp"
 #include "run/ReviveUI.hpp"
+#include "shell/LocalVideoCard.hpp"
 #include "support/LogCapture.hpp"
 #include "game/OnlineWorld.hpp"
 #include "run/RunWorld.hpp"
@@ -33,11 +40,28 @@ platform::InputScript Script(const std::string& text) {
     return script ? *script : platform::InputScript{};
 }
 
+// The app's stand-in video timings (ready a second after the request, five
+// seconds of play) for the life of the object; the shared network gets its own back.
+class AppVideoTimings {
+public:
+    AppVideoTimings()
+        : m_video(dynamic_cast<platform::LocalAdNetworkClient&>(platform::Services::adNetwork()).localRewardedVideo()),
+          m_before(m_video.behaviour()) {
+        m_video.SetBehaviour({.loadSeconds = 1.0, .playSeconds = 5.0});
+    }
+    ~AppVideoTimings() { m_video.SetBehaviour(m_before); }
+
+private:
+    platform::LocalRewardedVideo& m_video;
+    platform::LocalAdBehaviour m_before;
+};
+
 }  // namespace
 
 TEST(FixedStepRun, OneTapOnTheReviveVideoRevivesWithinTenSecondsOfGameTime) {
     test::RunWorld w;
     platform::SteppedClocksScope loopClock;  // over the world's fake clocks, from their readings
+    AppVideoTimings timings;
     w.StartRun();
     w.run().StopCharacter();
     w.run().ShowReviveDialog();
@@ -47,12 +71,46 @@ TEST(FixedStepRun, OneTapOnTheReviveVideoRevivesWithinTenSecondsOfGameTime) {
     const double tapAt = platform::Time::unscaledTime() + 0.5;
     platform::InputScriptPlayer player(Script(std::to_string(tapAt) + " tap adsReviveButton\n"));
     player.Attach(w.game.world.engine());
-    PresenterLoop::RunHeadless(w.game.world.engine(), 10.5);
+    PresenterLoop::RunHeadless(w.game.world.engine(), 10.5);  // ten seconds after the tap
     EXPECT_EQ(player.missed(), 0u);
     EXPECT_NE(w.LastEvent("revive_with_ads"), nullptr) << "revived by the video";
     EXPECT_FALSE(w.Shown(Paths::UI_REVIVE));
     EXPECT_TRUE(w.run().isRunning) << "the run goes on after its count-down";
     player.Detach();
+}
+
+TEST(FixedStepRun, TheLocalVideoPlaysAsACardThatCountsDownAndItsCloseButtonSkipsTheReward) {
+    test::RunWorld w;
+    platform::SteppedClocksScope loopClock;
+    AppVideoTimings timings;
+    auto* card = w.game.world.scene().FindObjectOfType<LocalVideoCard>(true);
+    ASSERT_NE(card, nullptr);
+    platform::Engine& engine = w.game.world.engine();
+
+    const struct {
+        bool close;
+        const char* why;
+    } cases[] = {{false, "watched to the end"}, {true, "closed early"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        int rewarded = 0;
+        int skipped = 0;
+        AdsManager* ads = AdsManager::instance();
+        ASSERT_NE(ads, nullptr);
+        ads->RequestRewardBasedVideo("unit", "unit", [&] { ++rewarded; }, [&] { ++skipped; }, AdReference::FreeCoin);
+        PresenterLoop::RunHeadless(engine, 1.0);
+        ASSERT_TRUE(AdsManager::hasLoadedAds()) << "ready a second after the request";
+        EXPECT_FALSE(card->shown());
+        ads->ShowRewardBasedVideo();
+        PresenterLoop::RunHeadless(engine, 1.5);
+        ASSERT_TRUE(card->shown());
+        EXPECT_EQ(card->layout().countdownText->text(), "Your reward in 4 s");
+        if (c.close) ASSERT_TRUE(platform::UiEvents::Instance().Click(*card->layout().closeButton));
+        PresenterLoop::RunHeadless(engine, c.close ? 0.1 : 4.0);
+        EXPECT_FALSE(card->shown());
+        EXPECT_EQ(rewarded, c.close ? 0 : 1);
+        EXPECT_EQ(skipped, c.close ? 1 : 0);
+    }
 }
 
 TEST(FixedStepRun, PurchasesLongAfterTheSessionStartedStillReachTheServer) {
