@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,14 @@
 #include "platform/math/Random.hpp"
 #include "platform/presenter/Presenter.hpp"
 #include "platform/presenter/PresenterLoop.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/services/ads/LocalAdNetworkClient.hpp"
+#include "platform/services/ads/LocalAdService.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/FolderLock.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "platform/time/SteppedClocks.hpp"
 #include "platform/ui/InputScriptPlayer.hpp"
 
 using namespace pimo;
@@ -53,6 +58,9 @@ bool SaveAll() {
 
 
 int Run(const app::CommandLine& line) {
+    // The fixed-step runs live on the loop's clock from the first reading to the last.
+    std::optional<platform::SteppedClocksScope> loopClock;
+    if (line.headless || line.screenshot) loopClock.emplace();
     // A bad input file stops the program before anything runs.
     std::unique_ptr<platform::InputScriptPlayer> inputPlayer;
     if (line.input) {
@@ -104,8 +112,16 @@ int Run(const app::CommandLine& line) {
         platform::Application::SetUrlOpener([](const std::string& address) { platform::SystemBrowser::Open(address); });
     }
 
-    // Every launch draws its own nicknames and chunks.
-    platform::Random::SeedFromEntropy();
+    // Every launch draws its own nicknames and chunks, unless a seed pins them.
+    if (line.seed)
+        platform::Random::Seed(*line.seed);
+    else
+        platform::Random::SeedFromEntropy();
+    // The stand-in ads: a video ready a second after it is asked for, shown for five seconds.
+    const platform::LocalAdBehaviour video{.loadSeconds = 1.0, .playSeconds = 5.0};
+    if (auto* local = dynamic_cast<platform::LocalAdNetworkClient*>(&platform::Services::adNetwork()))
+        local->localRewardedVideo().SetBehaviour(video);
+    if (auto* local = dynamic_cast<platform::LocalAdService*>(&platform::Services::ads())) local->SetBehaviour(video);
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
     if (inputPlayer) inputPlayer->Attach(engine);
