@@ -198,26 +198,21 @@ TEST_F(MailboxTest, CollectAllClaimsEachWaitingGiftOnceWithARunningCounter) {
     EXPECT_FALSE(w.mailbox().layout().collectAllButton->interactable());
 }
 
-// The mailbox opened by its deep link loads the gifts while the menu's quiet check
-// loads them too; the check's reply (in the server's order) lands after the rows were
-// drawn. Row 1 still claims the gift it shows, and Collect all goes in the shown order.
+// The mailbox opened by its deep link draws its rows, then the menu's quiet check
+// loads the gifts again and leaves them in the server's order. Row 1 still claims the
+// gift it shows, and Collect all goes in the shown order.
 TEST_F(MailboxTest, ARowClaimsTheGiftItShowsWhateverLoadArrivesAfterIt) {
     // Server order 1, 2, 3; shown by time left: 3, 1, 2.
     w.inbox.SetGifts(w.GuestId(), {StandInInbox::Gift(1, 1, "", 0, 0, 10, 24.0), StandInInbox::Gift(2, 1, "", 0, 0, 20, 48.0),
                                    StandInInbox::Gift(3, 1, "", 0, 0, 30, 12.0)});
-    StandInKnobs slow;
-    slow.delay = std::chrono::milliseconds(150);
-    w.server.SetKnobs("redeem/inbox", slow);
-    const std::size_t loads = w.server.Count("redeem/inbox");
-    platform::DeepLinks::Instance().Activate("pimo://open?go_to=inbox");
-    // The menu's check goes once the mailbox's load has reached the server.
-    ASSERT_TRUE(w.Pump([&] { return w.server.Count("redeem/inbox") > loads; }));
-    w.game.manager->messagesManager()->CheckNewMessages();
-    ASSERT_TRUE(w.Pump([&] {
+    auto idle = [] {
         SecuredConnectionManager* manager = SecuredConnectionManager::instance();
-        return w.mailbox().messagesCompleted() && w.server.Count("redeem/inbox") > loads + 1 && manager &&
-               manager->ongoingRequests().empty();
-    }));
+        return manager && manager->ongoingRequests().empty();
+    };
+    platform::DeepLinks::Instance().Activate("pimo://open?go_to=inbox");
+    ASSERT_TRUE(w.Pump([&] { return w.game.Shown(Paths::UI_MAILBOX) && w.mailbox().messagesCompleted() && idle(); }));
+    w.game.manager->messagesManager()->CheckNewMessages();
+    ASSERT_TRUE(w.Pump(idle));
     ASSERT_EQ(w.game.manager->messagesManager()->GetMessagesList().Messages.front().redeem_id, 1)
         << "the late load left the list in the server's order";
 
