@@ -252,7 +252,9 @@ platform::Routine SecuredConnectionManager::RunRequest(RequestPtr request, bool 
         // The server may have taken or given what the reply would have told: its figures
         // come first, before anything else is sent.
         if (SecuredConnectionRequest::IsPayingPath(r.path()) && r.OutcomeUnknown()) {
-            Print("SecuredConnectionManager: the outcome of " + r.path() + " is unknown; the account syncs again");
+            Log::Info("SecuredConnectionManager: the outcome of " + r.path() + " (" +
+                      std::string(ConnectionReportStatusText(r.connectionStatus).value_or("?")) +
+                      ") is unknown; the account syncs again");
             IConnectionAccount::Current().Resync();
         }
         r.OnConnectionError();
