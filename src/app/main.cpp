@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/SaveOnClose.hpp"
 #include "core/ContentSettings.hpp"
 #include "game/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
@@ -45,15 +46,6 @@ void CatchStopSignals() {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
-}
-
-// Saves what the player has and reports whether it reached the disk.
-bool SaveAll() {
-    if (!platform::Preferences::Instance().Save()) {
-        Log::Error("Could not save the stored preferences");
-        return false;
-    }
-    return true;
 }
 
 
@@ -142,7 +134,7 @@ int Run(const app::CommandLine& line) {
         platform::PresenterLoop::RunHeadless(engine, line.seconds, interrupted);
     }
     // The window is closed (or the run is over): keep what the player has.
-    const bool saved = SaveAll();
+    const bool saved = app::SaveOnClose();
     if (inputPlayer) inputPlayer->Detach();
     if (presenter) presenter->Detach();
     return ok && saved ? 0 : 1;
