@@ -224,6 +224,23 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     m_stats.triangles = static_cast<int>(count);
 }
 
+WorldDrawer::~WorldDrawer() {
+    if (m_white) SDL_DestroyTexture(m_white);
+}
+
+SDL_Texture* WorldDrawer::White(SDL_Renderer* renderer) {
+    if (m_white && m_whiteRenderer == renderer) return m_white;
+    if (m_white) SDL_DestroyTexture(m_white);
+    m_white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    m_whiteRenderer = renderer;
+    if (m_white) {
+        const Uint32 white = 0xFFFFFFFFu;
+        SDL_UpdateTexture(m_white, nullptr, &white, 4);
+        SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+    }
+    return m_white;
+}
+
 void WorldDrawer::Rasterise(SDL_Renderer* renderer, const SDL_Rect* within) {
     const std::vector<SDL_Vertex>* triangles = &m_sorted;
     if (within) {
@@ -255,7 +272,11 @@ void WorldDrawer::Rasterise(SDL_Renderer* renderer, const SDL_Rect* within) {
         std::size_t end = run + 3;
         while (end < list.size() && (list[end].color.a == 255) == opaque) end += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, list.data() + run, static_cast<int>(end - run), nullptr, 0);
+        // See-through triangles are drawn with a white picture tinted by their
+        // colours: SDL's software renderer blends plain ones through a picture
+        // it makes, and frees, for each triangle.
+        SDL_RenderGeometry(renderer, opaque ? nullptr : White(renderer), list.data() + run,
+                           static_cast<int>(end - run), nullptr, 0);
         run = end;
     }
 }

@@ -43,6 +43,11 @@ public:
     // the top fading into the clear colour at the bottom, or the clear colour alone.
     static void DrawSky(SDL_Renderer* renderer, int width, int height);
 
+    WorldDrawer() = default;
+    ~WorldDrawer();
+    WorldDrawer(const WorldDrawer&) = delete;
+    WorldDrawer& operator=(const WorldDrawer&) = delete;
+
     // Draws what `camera` sees onto `renderer`, whose output is width x height pixels.
     void Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height);
     // The two halves of Draw: lays out and sorts the triangles, then fills them.
@@ -116,6 +121,10 @@ private:
     std::vector<Drawn> m_previousDrawn;
     std::vector<SDL_Vertex> m_previousVertices;
     std::vector<SDL_Vertex> m_within;  // scratch of Rasterise
+    // A white pixel of the renderer last drawn with (see Rasterise).
+    SDL_Texture* White(SDL_Renderer* renderer);
+    SDL_Texture* m_white = nullptr;
+    SDL_Renderer* m_whiteRenderer = nullptr;
     std::vector<std::pair<const class Renderer*, std::size_t>> m_byRenderer;  // into m_previousDrawn, sorted
     ViewKey m_previousView;
     Stats m_stats;
