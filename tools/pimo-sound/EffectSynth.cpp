@@ -233,23 +233,34 @@ double NoteFrequency(const std::string& name) { return 440.0 * std::pow(2.0, (No
 
 std::vector<float> RenderEffect(const nlohmann::json& recipe, double lengthSeconds, unsigned seed) {
     const auto frames = static_cast<std::size_t>(std::llround(lengthSeconds * kRate));
-    std::vector<float> out(frames, 0.0f);
+    // A sound the game loops runs on past its end, and that overlap fades
+    // into its start: the wrap is a cross-fade, not a seam.
+    const bool loop = recipe.value("loop", false);
+    constexpr double kOverlap = 0.05;
+    const auto overlap = loop ? static_cast<std::size_t>(kOverlap * kRate) : 0;
+    std::vector<float> out(frames + overlap, 0.0f);
     const auto layers = recipe.find("synth");
     if (layers == recipe.end() || !layers->is_array() || layers->empty())
         throw std::runtime_error("no \"synth\" list of layers");
     std::uint32_t rng = seed * 2654435761u + 1u;
     for (const auto& j : *layers) {
-        const Layer layer = ReadLayer(j, lengthSeconds);
+        Layer layer = ReadLayer(j, lengthSeconds + (loop ? kOverlap : 0.0));
+        if (loop && !j.contains("dur")) {
+            layer.attack = std::max(layer.attack, kOverlap);
+            layer.release = std::max(layer.release, kOverlap);
+        }
         for (int r = 0; r < layer.repeat; ++r) RenderLayer(layer, layer.at + r * layer.every, out, rng);
     }
+    for (std::size_t i = 0; i < overlap && i < frames; ++i) out[i] += out[frames + i];
+    out.resize(frames);
     // Normalised to the clip's level; the very ends fade so a cut never clicks.
     float peak = 0.0f;
     for (float v : out) peak = std::max(peak, std::abs(v));
     const double level = recipe.value("level", 0.7);
     if (peak > 0.0f)
         for (float& v : out) v = static_cast<float>(v * level / peak);
-    const std::size_t fadeIn = std::min<std::size_t>(frames, kRate / 1000);
-    const std::size_t fadeOut = std::min<std::size_t>(frames, 3 * kRate / 1000);
+    const std::size_t fadeIn = loop ? 0 : std::min<std::size_t>(frames, kRate / 1000);
+    const std::size_t fadeOut = loop ? 0 : std::min<std::size_t>(frames, 3 * kRate / 1000);
     for (std::size_t i = 0; i < fadeIn; ++i) out[i] *= static_cast<float>(i) / fadeIn;
     for (std::size_t i = 0; i < fadeOut; ++i) out[frames - 1 - i] *= static_cast<float>(i) / fadeOut;
     return out;

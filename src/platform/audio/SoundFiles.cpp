@@ -137,18 +137,21 @@ std::shared_ptr<const SoundFiles::Pcm> DecodeOgg(const fs::path& file) {
 }  // namespace
 
 std::vector<fs::path> SoundFiles::Roots() {
-    std::vector<fs::path> roots{Resources::Root()};
-    std::error_code error;
-    const auto add = [&](const fs::path& root) {
-        if (root.empty() || !fs::is_directory(root, error)) return;
-        const fs::path normal = fs::weakly_canonical(root, error);
-        for (const fs::path& r : roots)
-            if (fs::weakly_canonical(r, error) == normal) return;
-        roots.push_back(normal);
-    };
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (!error) add(exe.parent_path() / "assets");
-    add(PIMO_RENDERED_ASSETS);
+    // The rendered roots are found once; the resource root may change (tests).
+    static const std::vector<fs::path> rendered = [] {
+        std::vector<fs::path> found;
+        std::error_code error;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+        for (const fs::path& root : {error ? fs::path() : exe.parent_path() / "assets", fs::path(PIMO_RENDERED_ASSETS)})
+            if (!root.empty() && fs::is_directory(root / "Sound", error)) {
+                const fs::path normal = fs::weakly_canonical(root, error);
+                if (std::find(found.begin(), found.end(), normal) == found.end()) found.push_back(normal);
+            }
+        return found;
+    }();
+    std::vector<fs::path> roots{Resources::Root().lexically_normal()};
+    for (const fs::path& root : rendered)
+        if (root != roots.front()) roots.push_back(root);
     return roots;
 }
 
