@@ -10,6 +10,14 @@
 namespace pimo::platform {
 
 AudioPlayRecord& AudioHistory::Push(std::size_t limit) {
+    if (m_slots.empty()) {
+        // Every slot at once, with room for the usual names: later plays allocate nothing.
+        m_slots.resize(std::max<std::size_t>(limit, 1));
+        for (AudioPlayRecord& slot : m_slots) {
+            slot.source.reserve(kNameRoom);
+            slot.clip.reserve(kNameRoom);
+        }
+    }
     if (limit > 0 && m_count >= limit) DropOldest(limit - 1);
     if (m_count == m_slots.size()) {
         std::rotate(m_slots.begin(), m_slots.begin() + static_cast<std::ptrdiff_t>(m_first), m_slots.end());

@@ -29,6 +29,8 @@ struct AudioPlayRecord {
 // is full, recording a play allocates nothing.
 class AudioHistory {
 public:
+    static constexpr std::size_t kNameRoom = 40;
+
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     const AudioPlayRecord& operator[](std::size_t i) const { return m_slots[(m_first + i) % m_slots.size()]; }

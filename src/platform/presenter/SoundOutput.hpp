@@ -35,7 +35,7 @@ public:
     static constexpr int kChannels = SoundFiles::kChannels;
     static constexpr std::size_t kMaxVoices = 64;
     // Decoded tracks kept while nothing plays them.
-    static constexpr std::size_t kKeptTracks = 4;
+    static constexpr std::size_t kKeptTracks = 3;
     // The limiter's ceiling for the mixed output.
     static constexpr float kCeiling = 0.89f;
 
