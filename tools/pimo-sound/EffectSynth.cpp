@@ -256,7 +256,7 @@ std::vector<float> RenderEffect(const nlohmann::json& recipe, double lengthSecon
     // Normalised to the clip's level; the very ends fade so a cut never clicks.
     float peak = 0.0f;
     for (float v : out) peak = std::max(peak, std::abs(v));
-    const double level = recipe.value("level", 0.7);
+    const double level = recipe.value("level", 0.55);
     if (peak > 0.0f)
         for (float& v : out) v = static_cast<float>(v * level / peak);
     const std::size_t fadeIn = loop ? 0 : std::min<std::size_t>(frames, kRate / 1000);

@@ -15,7 +15,7 @@
 //   "filter": {"type": "lowpass" | "highpass" | "bandpass", "freq", "to", "q"}
 //   "formants": [[Hz, q, gain], ...] a bank of band-passes (vowels)
 //   "drive": soft clipping 0..; "repeat": times, "every": seconds apart
-// The clip as a whole: "level" (peak after normalising, default 0.7), and
+// The clip as a whole: "level" (peak after normalising, default 0.55), and
 // "loop": true for a sound the game loops, whose end cross-fades into its start.
 #include <nlohmann/json.hpp>
 #include <string>

@@ -393,7 +393,7 @@ Stereo RenderScore(const std::string& text, const std::string& soundfont, double
     }
     const double rms = std::sqrt(energy / (2.0 * std::max<std::size_t>(1, frames)));
     if (rms > 0.0) {
-        const double gain = std::min(0.14 / rms, 0.85 / peak);
+        const double gain = std::min(0.1 / rms, 0.8 / peak);
         for (std::size_t i = 0; i < frames; ++i) {
             out.left[i] = static_cast<float>(out.left[i] * gain);
             out.right[i] = static_cast<float>(out.right[i] * gain);
