@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "platform/audio/SoundFiles.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/resources/Resources.hpp"
 
@@ -52,6 +53,9 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
         std::string name = LastPart(path);
         if (auto n = record.find("name"); n != record.end() && n->is_string()) name = n->get<std::string>();
         AudioClipPtr clip = Create(std::move(name), length->get<float>());
+        // Headless runs load the same clips; a clip without its sound file is told once.
+        if (!SoundFiles::Find(clip->name()))
+            Log::Info("AudioClip: \"" + std::string(path) + "\" has no sound file; it plays silent");
         cache.emplace(key, clip);
         return clip;
     } catch (const nlohmann::json::exception& e) {

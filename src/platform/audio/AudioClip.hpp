@@ -1,7 +1,9 @@
 #pragma once
-// A sound clip as the game sees it: a name and a length. Headless there is no
-// sample data; a clip resource is a small JSON record, e.g. "Sound/BGM/x" is
-// <assets>/Sound/BGM/x.json holding {"length": 92.5}.
+// A sound clip as the game sees it: a name and a length. The game's clock
+// for it is the record: a clip resource is a small JSON record, e.g.
+// "Sound/BGM/x" is <assets>/Sound/BGM/x.json holding {"length": 92.5} (and
+// the source its sound is rendered from). The samples are a sound file of
+// the same name (`SoundFiles`), which only the presenter's output reads.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -9,6 +9,38 @@
 
 namespace pimo::platform {
 
+AudioPlayRecord& AudioHistory::Push(std::size_t limit) {
+    if (m_slots.empty()) {
+        // Every slot at once, with room for the usual names: later plays allocate nothing.
+        m_slots.resize(std::max<std::size_t>(limit, 1));
+        for (AudioPlayRecord& slot : m_slots) {
+            slot.source.reserve(kNameRoom);
+            slot.clip.reserve(kNameRoom);
+        }
+    }
+    if (limit > 0 && m_count >= limit) DropOldest(limit - 1);
+    if (m_count == m_slots.size()) {
+        std::rotate(m_slots.begin(), m_slots.begin() + static_cast<std::ptrdiff_t>(m_first), m_slots.end());
+        m_first = 0;
+        m_slots.emplace_back();
+    }
+    AudioPlayRecord& slot = m_slots[(m_first + m_count) % m_slots.size()];
+    ++m_count;
+    return slot;
+}
+
+void AudioHistory::DropOldest(std::size_t keep) {
+    while (m_count > keep) {
+        m_first = (m_first + 1) % m_slots.size();
+        --m_count;
+    }
+}
+
+void AudioHistory::Clear() {
+    m_first = 0;
+    m_count = 0;
+}
+
 AudioSystem& AudioSystem::Instance() {
     static AudioSystem instance;
     return instance;
@@ -41,20 +73,26 @@ std::size_t AudioSystem::sourceCount() const {
 
 void AudioSystem::Record(const AudioSource& source, const AudioClip* clip, AudioPlayKind kind) {
     if (m_historyLimit == 0) return;
-    while (m_history.size() >= m_historyLimit) m_history.pop_front();
-    m_history.push_back({Time::frameCount(), source.gameObject().name(), clip ? clip->name() : std::string(), kind});
+    AudioPlayRecord& record = m_history.Push(m_historyLimit);
+    record.frame = Time::frameCount();
+    record.source.assign(source.gameObject().name());
+    if (clip)
+        record.clip.assign(clip->name());
+    else
+        record.clip.clear();
+    record.kind = kind;
 }
 
 std::vector<AudioPlayRecord> AudioSystem::HistoryOf(AudioPlayKind kind) const {
     std::vector<AudioPlayRecord> out;
-    for (const AudioPlayRecord& r : m_history)
-        if (r.kind == kind) out.push_back(r);
+    for (std::size_t i = 0; i < m_history.size(); ++i)
+        if (m_history[i].kind == kind) out.push_back(m_history[i]);
     return out;
 }
 
 void AudioSystem::SetHistoryLimit(std::size_t limit) {
     m_historyLimit = limit;
-    while (m_history.size() > m_historyLimit) m_history.pop_front();
+    m_history.DropOldest(limit);
 }
 
 void AudioSystem::OnSystems() {
@@ -71,7 +109,7 @@ void AudioSystem::OnSystems() {
 void AudioSystem::OnEngineShutdown() {
     m_engine = nullptr;
     m_sources.clear();
-    m_history.clear();
+    m_history.Clear();
 }
 
 }  // namespace pimo::platform

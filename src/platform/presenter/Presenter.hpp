@@ -84,6 +84,8 @@ public:
     const UiDrawer& ui() const { return *m_ui; }
     FontLibrary& fonts() { return *m_fonts; }
     int framesDrawn() const { return m_framesDrawn; }
+    // The window's sound output; nullptr off-screen (screenshot runs play nothing).
+    SoundOutput* sound() { return m_sound.get(); }
     // The SDL textures kept for render textures.
     const RenderTextureCache& renderTextures() const { return *m_renderTextures; }
 

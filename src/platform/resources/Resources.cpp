@@ -69,12 +69,13 @@ fs::path Resources::DefaultRoot() {
     const char* env = std::getenv("PIMO_ASSETS");
     if (env != nullptr && *env != '\0') return fs::path(env);
 
-    // A copy of the game carries its assets beside the executable.
+    // A copy of the game carries its assets beside the executable; the build
+    // folder's assets hold only the rendered sounds.
     const fs::path folder = ExecutableFolder();
     if (!folder.empty()) {
         std::error_code ec;
         fs::path beside = folder / "assets";
-        if (fs::is_directory(beside, ec)) return beside;
+        if (fs::is_directory(beside / "Data", ec)) return beside;
     }
     return fs::path(PIMO_SOURCE_ASSETS);
 }

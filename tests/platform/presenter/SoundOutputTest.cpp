@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <chrono>
+#include <thread>
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -19,8 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit WAV file of `seconds` of a quiet square wave.
-void WriteWav(const fs::path& file, double seconds) {
+// A mono 16-bit WAV file of `seconds` of a square wave (quiet by default).
+void WriteWav(const fs::path& file, double seconds, std::int16_t amplitude = 2000) {
     const std::uint32_t rate = 22050;
     const auto samples = static_cast<std::uint32_t>(rate * seconds);
     std::ofstream out(file, std::ios::binary);
@@ -38,7 +40,7 @@ void WriteWav(const fs::path& file, double seconds) {
     u16(16);
     out.write("data", 4);
     u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 50) % 2 ? 2000 : -2000));
+    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 50) % 2 ? amplitude : -amplitude));
 }
 
 class SoundOutputTest : public ::testing::Test {
@@ -110,6 +112,19 @@ TEST_F(SoundOutputTest, OneShotsSoundOnceAndEndWithTheirPlayer) {
     world.scene().DestroyImmediate(player.gameObject());
     Frame();
     EXPECT_EQ(sound->voiceCount(), 0u) << "a destroyed player's voices go";
+}
+
+TEST_F(SoundOutputTest, ManyLoudSoundsAtOnceAreHeardAndKeptBelowFullScale) {
+    WriteWav(root / "Sound" / "SFX" / "Loud.wav", 1.0, 30000);
+    for (int i = 0; i < 6; ++i) world.Add<AudioSource>().PlayOneShot(AudioClip::Create("Loud", 1.0f));
+    Frame();
+    EXPECT_EQ(sound->voiceCount(), 6u);
+    sound->TakeMixStats();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const SoundOutput::MixStats stats = sound->TakeMixStats();
+    EXPECT_GT(stats.frames, 0u) << "the dummy device pulls samples on the wall clock";
+    EXPECT_GT(stats.peak, 0.5f);
+    EXPECT_LE(stats.peak, SoundOutput::kCeiling + 1e-4f) << "six full-scale voices, limited rather than clipped";
 }
 
 }  // namespace
