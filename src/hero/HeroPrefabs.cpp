@@ -85,7 +85,7 @@ platform::RuntimeAnimatorControllerPtr HeroAnimations() {
         for (platform::AnimatorState& s : base.states)
             if (s.name == "Fly") s.AddTransition("Run").When(platform::AnimatorConditionMode::IfNot, "Flying").FadeOver(0.2f);
         c->AddLayer("Helmet", 0.0f).AddState("Helm", 1.0f, true);
-        c->AddLayer("Face", 1.0f).AddState("Default", 1.0f, true);
+        c->AddLayer("Face", 1.0f).AddState("Default", 3.2f, true).Animate("Animation/Hero/Blink");
         platform::AnimatorLayer& home = c->AddLayer("Home", 1.0f);
         home.AddState("HomeStart", 1.0f, false);
         home.AddState("HomeIdle", 1.0f, true);

@@ -417,6 +417,11 @@ bool Animator::IsInState(std::string_view stateName, int layer) const {
     return s && s->name == stateName;
 }
 
+const AnimatorState* Animator::currentState(int layer) const {
+    return layer >= 0 && layer < static_cast<int>(m_layers.size()) ? m_layers[static_cast<std::size_t>(layer)].state
+                                                                   : nullptr;
+}
+
 std::string Animator::GetCurrentStateName(int layer) const { return GetCurrentAnimatorStateInfo(layer).name; }
 
 float Animator::GetCurrentNormalizedTime(int layer) const { return GetCurrentAnimatorStateInfo(layer).normalizedTime; }

@@ -107,6 +107,8 @@ public:
 
     // --- state queries ---
     bool IsInState(std::string_view stateName, int layer = 0) const;
+    // The current state of a layer; nullptr when none (compare it to see a change without a copy).
+    const AnimatorState* currentState(int layer = 0) const;
     std::string GetCurrentStateName(int layer = 0) const;
     float GetCurrentNormalizedTime(int layer = 0) const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
