@@ -9,6 +9,7 @@
 #include "game/StartupWorld.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
+#include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/Transform.hpp"
@@ -75,6 +76,34 @@ platform::Animator* FindAnimator(platform::Scene& scene, const std::string& cont
     return nullptr;
 }
 
+void ExpectEveryStateMoves(platform::Animator& animator, const Expected& e) {
+    ASSERT_TRUE(animator.hasController()) << e.controller;
+    const platform::RuntimeAnimatorController& controller = *animator.runtimeAnimatorController();
+    for (const std::string& name : e.states) {
+        bool found = false;
+        for (const platform::AnimatorLayer& layer : controller.layers()) found = found || layer.FindState(name);
+        EXPECT_TRUE(found) << "no state \"" << name << "\" in " << controller.name();
+    }
+    // Rest: the values the curves were bound to.
+    animator.SetRuntimeAnimatorController(animator.runtimeAnimatorController());
+    std::vector<float> rest;
+    Signature(animator.gameObject(), rest);
+    ASSERT_GT(animator.BindCurves(), 0) << controller.name() << " moves nothing";
+    for (int layer : e.layers) {
+        const auto& states = controller.layers()[static_cast<std::size_t>(layer)].states;
+        std::vector<std::vector<std::vector<float>>> all;
+        for (const platform::AnimatorState& s : states) all.push_back(Samples(animator, s.name, layer));
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            bool moves = false;
+            for (std::size_t j = 0; j < all.size() && !moves; ++j)
+                for (int k = 0; k < kSamples && !moves; ++k)
+                    moves = Differ(all[i][static_cast<std::size_t>(k)], j == i ? rest : all[j][static_cast<std::size_t>(k)]);
+            EXPECT_TRUE(moves) << "state \"" << states[i].name << "\" of " << controller.name()
+                               << " changes nothing a player sees";
+        }
+    }
+}
+
 }  // namespace
 
 TEST(AnimationStates, EveryStateTheGamePlaysExistsAndMovesWhatAPlayerSees) {
@@ -101,31 +130,18 @@ TEST(AnimationStates, EveryStateTheGamePlaysExistsAndMovesWhatAPlayerSees) {
         SCOPED_TRACE(e.controller);
         platform::Animator* animator = FindAnimator(startup.world.scene(), e.controller);
         ASSERT_NE(animator, nullptr) << "no animator plays " << e.controller;
-        ASSERT_TRUE(animator->hasController()) << e.controller;
-        const platform::RuntimeAnimatorController& controller = *animator->runtimeAnimatorController();
-        for (const std::string& name : e.states) {
-            bool found = false;
-            for (const platform::AnimatorLayer& layer : controller.layers()) found = found || layer.FindState(name);
-            EXPECT_TRUE(found) << "no state \"" << name << "\" in " << controller.name();
-        }
-        // Rest: the values the curves were bound to.
-        animator->SetRuntimeAnimatorController(animator->runtimeAnimatorController());
-        std::vector<float> rest;
-        Signature(animator->gameObject(), rest);
-        ASSERT_GT(animator->BindCurves(), 0) << controller.name() << " moves nothing";
-        for (int layer : e.layers) {
-            const auto& states = controller.layers()[static_cast<std::size_t>(layer)].states;
-            std::vector<std::vector<std::vector<float>>> all;
-            for (const platform::AnimatorState& s : states) all.push_back(Samples(*animator, s.name, layer));
-            for (std::size_t i = 0; i < states.size(); ++i) {
-                bool moves = false;
-                for (std::size_t j = 0; j < all.size() && !moves; ++j)
-                    for (int k = 0; k < kSamples && !moves; ++k)
-                        moves = Differ(all[i][static_cast<std::size_t>(k)], j == i ? rest : all[j][static_cast<std::size_t>(k)]);
-                EXPECT_TRUE(moves) << "state \"" << states[i].name << "\" of " << controller.name()
-                                   << " changes nothing a player sees";
-            }
-        }
+        ExpectEveryStateMoves(*animator, e);
+    }
+    // The bosses come from their templates when a fight starts.
+    for (const char* boss : {"BossAmbrel", "BossBrackel", "BossSewer", "BossQuillon"}) {
+        SCOPED_TRACE(boss);
+        platform::GameObject* copy =
+            platform::Prefabs::Instantiate(std::string("Prefab/Character/") + boss + "/" + boss);
+        ASSERT_NE(copy, nullptr);
+        auto* animator = copy->GetComponent<platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        ExpectEveryStateMoves(*animator, {"Boss", {"Entry", "Stop", "Mounted", "MountTap", "Throw", "LeftMissile",
+                                                   "RightMissile", "DualMissile", "Damaged", "Angered", "Exit", "Escape"}});
     }
 }
 
