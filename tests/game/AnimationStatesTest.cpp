@@ -125,6 +125,14 @@ TEST(AnimationStates, EveryStateTheGamePlaysExistsAndMovesWhatAPlayerSees) {
         {"UpgradeButton", {"Normal", "Highlighted"}},
         {"InventoryDetail", {"ShowExchange", "HideExchange"}},
         {"PopupFace", {"Open", "Idle"}},
+        {"Friend", {"Idle", "Default", "Friendship1a", "Friendship1d", "Friendship2", "Friendship10"}},
+        {"Tavi", {"Idle", "OnBuySuccess", "OnBuyFailed"}},
+        {"RewardGlow", {"RewardGlowHidden", "RewardEnlarge"}},
+        {"BigReward", {"Idle", "Enlarge"}},
+        {"DoubleReward", {"Normal"}},
+        {"Stamp", {"Hidden", "Stamp"}},
+        {"GachaBox", {"BannerSpin", "Idle", "KnobSpin", "Shake"}},
+        {"GachaBall", {"Idle", "Fall"}},
     };
     for (const Expected& e : table) {
         SCOPED_TRACE(e.controller);
