@@ -133,6 +133,9 @@ TEST(AnimationStates, EveryStateTheGamePlaysExistsAndMovesWhatAPlayerSees) {
         {"Stamp", {"Hidden", "Stamp"}},
         {"GachaBox", {"BannerSpin", "Idle", "KnobSpin", "Shake"}},
         {"GachaBall", {"Idle", "Fall"}},
+        {"GuideHand", {"Point"}},
+        {"ShopItem", {"ShopItemIdle", "ShopItemBuySuccess"}},
+        {"CurrencyUsed", {"Idle", "Used"}},
     };
     for (const Expected& e : table) {
         SCOPED_TRACE(e.controller);
