@@ -501,6 +501,7 @@ int Animator::TargetFor(GameObject& object) {
         if (m_targets[i].object == &object) return static_cast<int>(i);
     Target t;
     t.object = &object;
+    t.alive = &object;
     t.transform = &object.transform();
     t.rect = object.GetComponent<RectTransform>();
     t.graphic = object.GetComponent<Graphic>();
@@ -668,7 +669,7 @@ void Animator::Apply(Target& t) {
         if (released & (1u << p)) t.value[static_cast<std::size_t>(p)] = t.rest[static_cast<std::size_t>(p)];
     const std::uint32_t write = t.animated | released;
     t.animatedLast = t.animated;
-    if (!write) return;
+    if (!write || !t.alive) return;
     if (write & kPositionBits) {
         const Vector3 now = t.transform->localPosition();
         float v[3] = {now.x, now.y, now.z};

@@ -29,6 +29,7 @@
 
 #include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/Weak.hpp"
 
 namespace pimo::platform {
 
@@ -151,6 +152,7 @@ private:
     // values it had when bound.
     struct Target {
         GameObject* object = nullptr;
+        Weak<GameObject> alive;  // a piece destroyed under the animator is skipped
         Transform* transform = nullptr;
         RectTransform* rect = nullptr;
         Graphic* graphic = nullptr;

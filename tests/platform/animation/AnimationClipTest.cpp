@@ -199,3 +199,20 @@ TEST(AnimatorCurves, ACurveOnAnObjectThatIsNotThereIsNamedOnceAndSkipped) {
     EXPECT_EQ(animator.BindCurves(), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Nobody/Here\", which is not below Root"));
 }
+
+TEST(AnimatorCurves, APieceDestroyedUnderTheAnimatorIsLeftAlone) {
+    HeadlessScene world;
+    GameObject& root = world.Create("Root");
+    GameObject& arm = root.AddChild("Arm");
+    GameObject& leg = root.AddChild("Leg");
+    auto clip = std::make_shared<AnimationClip>("Swing", 1.0f, true);
+    clip->AddCurve(Curve("Arm", AnimatedProperty::ScaleX, {{0.0f, 1.0f}, {1.0f, 2.0f}}));
+    clip->AddCurve(Curve("Leg", AnimatedProperty::ScaleX, {{0.0f, 1.0f}, {1.0f, 2.0f}}));
+    auto controller = std::make_shared<RuntimeAnimatorController>("Limbs");
+    controller->AddLayer("Base").AddState("Swing", clip);
+    root.AddComponent<Animator>(controller);
+    world.StepSeconds(0.25);
+    Destroy(arm);
+    world.StepSeconds(0.5);  // the arm is gone; the leg still swings
+    EXPECT_GT(leg.transform().localScale().x, 1.5f);
+}
