@@ -7,7 +7,10 @@
 // lane now and then, collecting what lies in his lane. After a minute of
 // warm-up (every pool and list warm, about fifteen chunks laid) repeated runs
 // give the minimum and the median of a frame, and the heap allocations per
-// frame (HeapCounter, the whole process's). The drawn run frame is the same
+// frame (HeapCounter, the whole process's). Every enabled animator samples
+// its curves each frame: the hero's (run cycle, lane-change bounces,
+// blinking) and the run screens' (the boss-alert banner, the multiplier glow
+// while it shows); "animators" counts them. The drawn run frame is the same
 // run drawn every frame by the off-screen presenter at 720 x 1280.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,7 @@
 #include "game/MainGameManager.hpp"
 #include "game/MainSceneBuilder.hpp"
 #include "hero/CharacterControl.hpp"
+#include "platform/animation/AnimationSystem.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"
@@ -152,6 +156,7 @@ void RunFrames(benchmark::State& state, GameRun& run) {
     state.counters["chunk"] = static_cast<double>(run.chunk());
     state.counters["helmets"] = static_cast<double>(run.hits());
     state.counters["coins"] = static_cast<double>(run.run().coin);
+    state.counters["animators"] = static_cast<double>(platform::AnimationSystem::Instance().animatorCount());
     if (!run.run().isRunning) state.SkipWithError("the run stopped");
 }
 

@@ -305,6 +305,7 @@ public:
     static constexpr std::string_view LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS = "LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS";
     static constexpr std::string_view LABEL_BOSS_HEALTH = "LABEL_BOSS_HEALTH";
     static constexpr std::string_view LABEL_BOSS_TAP_HINT = "LABEL_BOSS_TAP_HINT";
+    static constexpr std::string_view LABEL_BOSS_ALERT = "LABEL_BOSS_ALERT";
     static constexpr std::string_view LABEL_PRERUN_OFFER = "LABEL_PRERUN_OFFER";
     static constexpr std::string_view LABEL_PRERUN_BIKE = "LABEL_PRERUN_BIKE";
     static constexpr std::string_view LABEL_PRERUN_LULO = "LABEL_PRERUN_LULO";
@@ -472,7 +473,7 @@ public:
     static constexpr std::string_view LABEL_LOCAL_VIDEO_COUNTDOWN = "LABEL_LOCAL_VIDEO_COUNTDOWN";
     static constexpr std::string_view LABEL_LOCAL_VIDEO_NOTE = "LABEL_LOCAL_VIDEO_NOTE";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 460> All() {
+    static constexpr std::array<std::string_view, 461> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -770,6 +771,7 @@ public:
             LABEL_POWERUP_INFO_NOT_ENOUGH_PARTS,
             LABEL_BOSS_HEALTH,
             LABEL_BOSS_TAP_HINT,
+            LABEL_BOSS_ALERT,
             LABEL_PRERUN_OFFER,
             LABEL_PRERUN_BIKE,
             LABEL_PRERUN_LULO,

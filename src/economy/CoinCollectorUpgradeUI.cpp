@@ -20,6 +20,7 @@
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/Weak.hpp"
@@ -118,7 +119,8 @@ void CoinCollectorUpgradeUI::BuildLayout() {
     l.upgradeButton = AddButton(panel, "upgradeButton", Vector2(0.0f, -400.0f), Vector2(520.0f, 160.0f),
                                 Theme::ButtonKind::Primary, upgradeLabel);
     upgradeLabel->gameObject().AddComponent<LangText>(LangID::LABEL_COIN_COLLECTOR_UPGRADE_UPGRADE);
-    l.upgradeButtonAnim = &l.upgradeButton->gameObject().AddComponent<platform::Animator>();
+    l.upgradeButtonAnim = &l.upgradeButton->gameObject().AddComponent<platform::Animator>(
+        platform::RuntimeAnimatorController::Load("Animation/Controllers/UpgradeButton"));
     GameObject& cover = l.upgradeButton->gameObject().AddChild("upgradeButtonDimmer");
     ScreenTemplates::Stretch(cover);
     platform::Image& coverImage = cover.AddComponent<platform::Image>();

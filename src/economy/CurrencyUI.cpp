@@ -30,7 +30,10 @@ platform::RuntimeAnimatorControllerPtr SpendAnimation() {
         c->AddTrigger(std::string(CurrencyUI::kUsedTrigger));
         platform::AnimatorLayer& base = c->AddLayer("Base");
         base.AddState("Idle", 1.0f, true);
-        base.AddState("Used", CurrencyUI::kUsedSeconds, false).AddTransition("Idle").AtExitTime(1.0f);
+        base.AddState("Used", CurrencyUI::kUsedSeconds, false)
+            .Animate("Animation/UI/CounterPop")  // the counter pops
+            .AddTransition("Idle")
+            .AtExitTime(1.0f);
         base.AddAnyStateTransition("Used").OnTrigger(std::string(CurrencyUI::kUsedTrigger));
         return c;
     }();

@@ -15,6 +15,7 @@
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -105,7 +106,7 @@ void InventoryUI::BuildLayout() {
     // The detail panel with the use button, and the trade panel below it.
     GameObject& detail = panel.AddChild("itemDetailPanel");
     ScreenTemplates::Place(detail, Vector2(0.0f, -420.0f), Vector2(1000.0f, 560.0f));
-    m_detailAnimator = &detail.AddComponent<platform::Animator>();
+    m_detailAnimator = &detail.AddComponent<platform::Animator>(platform::RuntimeAnimatorController::Load("Animation/Controllers/InventoryDetail"));
     m_nameText = label(detail, "itemDetailNameText", Vector2(-180.0f, 220.0f), Vector2(600.0f, 80.0f), Theme::TextRole::Heading);
     m_descriptionText = label(detail, "itemDetailDescriptionText", Vector2(-180.0f, 140.0f), Vector2(600.0f, 80.0f),
                               Theme::TextRole::Caption, Theme::kInkSoft);
@@ -228,7 +229,8 @@ void InventoryUI::GenerateItemList() {
             const bool hasIcon = icons.FindIgnoreCase(path) != nullptr;
             v.image = &Theme::AddIcon(item, "ItemImage", ShapeOf(path), Vector2(0.0f, 20.0f), 128.0f);
             v.image->SetEnabled(hasIcon);
-            v.imageAnimator = &v.image->gameObject().AddComponent<platform::Animator>();
+            v.imageAnimator = &v.image->gameObject().AddComponent<platform::Animator>(
+                platform::RuntimeAnimatorController::Load("Animation/Controllers/InventorySlot"));
             v.count = &ScreenTemplates::AddLabel(item, "ItemCount", Vector2(0.0f, -80.0f), Vector2(200.0f, 50.0f),
                                                  Theme::FontSize(Theme::TextRole::Caption));
             Theme::StyleText(*v.count, Theme::TextRole::Number);

@@ -63,8 +63,11 @@ platform::RuntimeAnimatorControllerPtr TileAnimations() {
         auto c = std::make_shared<platform::RuntimeAnimatorController>("ShopItem");
         platform::AnimatorLayer& base = c->AddLayer("Base");
         base.defaultState = "ShopItemIdle";
-        base.AddState("ShopItemIdle", 1.2f, true);
-        base.AddState("ShopItemBuySuccess", 0.6f, false);
+        base.AddState("ShopItemIdle", 1.2f, true).Animate("Animation/UI/IconBob");
+        base.AddState("ShopItemBuySuccess", 0.6f, false)
+            .Animate("Animation/UI/IconBought")
+            .AddTransition("ShopItemIdle")
+            .AtExitTime();
         return platform::RuntimeAnimatorControllerPtr(std::move(c));
     }();
     return controller;

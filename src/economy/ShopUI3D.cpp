@@ -20,9 +20,10 @@ platform::RuntimeAnimatorControllerPtr TaviAnimations() {
         auto c = std::make_shared<platform::RuntimeAnimatorController>("Tavi");
         platform::AnimatorLayer& base = c->AddLayer("Base");
         base.defaultState = "Idle";
-        base.AddState("Idle", 2.0f, true);
-        base.AddState("OnBuySuccess", 1.2f, false);
-        base.AddState("OnBuyFailed", 1.2f, false);
+        // The shopkeeper's whole figure moves: a happy hop on a sale, a sad droop on a failure.
+        base.AddState("Idle", 2.0f, true).Animate("Animation/Figure/Idle");
+        base.AddState("OnBuySuccess", 1.2f, false).Animate("Animation/Figure/Happy").AddTransition("Idle").AtExitTime();
+        base.AddState("OnBuyFailed", 1.2f, false).Animate("Animation/Figure/Sad").AddTransition("Idle").AtExitTime();
         return platform::RuntimeAnimatorControllerPtr(std::move(c));
     }();
     return controller;

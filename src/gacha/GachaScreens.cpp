@@ -9,6 +9,7 @@
 #include "gacha/GachaponUI3D.hpp"
 #include "gacha/PopUpNeedMoreGachaCoin.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/resources/Resources.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -58,7 +59,12 @@ platform::RuntimeAnimatorControllerPtr Controller(std::string name,
     auto c = std::make_shared<platform::RuntimeAnimatorController>(std::move(name));
     for (const char* trigger : triggers) c->AddTrigger(trigger);
     platform::AnimatorLayer& base = c->AddLayer("Base");
-    for (const auto& [state, length] : states) base.AddState(state, length, length <= 0.0f ? false : false);
+    // Each state moves what its clip "Animation/Gacha/<controller>/<state>" names.
+    const std::string folder = "Animation/Gacha/" + c->name() + "/";
+    for (const auto& [state, length] : states) {
+        platform::AnimatorState& added = base.AddState(state, length, false);
+        if (platform::Resources::Exists(folder + state)) added.Animate(folder + state);
+    }
     for (const char* trigger : triggers) base.AddAnyStateTransition(trigger).OnTrigger(trigger);
     return c;
 }

@@ -21,7 +21,9 @@
 #include "core/PlayerSession.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "game/MainGameManager.hpp"
+#include "hero/IMainCharacter.hpp"
 #include "net/SecuredConnectionManager.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -184,6 +186,7 @@ void DebugUI::BuildTemplate(GameObject& root) {
     l.infoPanel->AddComponent<Image>().SetColor(kPanelColour);
     l.cName = &Line(*l.infoPanel, "cName", 270.0f);
     l.speedText = &Line(*l.infoPanel, "speedText", 225.0f);
+    l.animState = &Line(*l.infoPanel, "animState", 180.0f);
     l.modeStatus = &Line(*l.infoPanel, "modeStatus", 80.0f, 240.0f);
     l.activeRequest = &Line(*l.infoPanel, "activeRequest", -70.0f, 40.0f, 300.0f);
     l.waitingRequest = &Line(*l.infoPanel, "waitingRequest", -115.0f, 40.0f, 300.0f);
@@ -252,7 +255,7 @@ void DebugUI::RegisterTemplate() {
 
 void DebugUI::RemapReferences(const platform::CloneMap& map) {
     Layout& l = m_layout;
-    for (Text** t : {&l.fpsText, &l.version, &l.cName, &l.speedText, &l.modeStatus, &l.waitingRequest,
+    for (Text** t : {&l.fpsText, &l.version, &l.cName, &l.speedText, &l.animState, &l.modeStatus, &l.waitingRequest,
                      &l.activeRequest, &l.levelText, &l.coinValue, &l.diamondValue, &l.gachaCoinValue,
                      &l.deltaCoinValue, &l.deltaGachaCoinValue})
         map.RemapInPlace(*t);
@@ -377,10 +380,22 @@ void DebugUI::Update() {
         if (lines[i]) lines[i]->SetText(figures[i] ? kLabels[i] + std::to_string(*figures[i]) : std::string(kLabels[i]));
     }
     m_walletShown = true;
+    ShowHeroState();
     if (platform::Input::GetKeyDown(platform::KeyCode::Space)) ChangeArea("ambrel");
 }
 
 // --- reports ---
+
+void DebugUI::ShowHeroState() {
+    IGameplayManager* run = m_mainGameManager ? m_mainGameManager->gameplayManager() : nullptr;
+    ICharacterControl* control = run ? run->characterControl() : nullptr;
+    IMainCharacter* body = control ? control->mainCharacter() : nullptr;
+    const platform::Animator* animator = body ? body->animator() : nullptr;
+    const void* state = animator ? animator->currentState(0) : nullptr;
+    if (state == m_shownAnimState || !m_layout.animState) return;
+    m_shownAnimState = state;
+    m_layout.animState->SetText(state ? "Anim : " + animator->GetCurrentStateName(0) : std::string("Anim : -"));
+}
 
 void DebugUI::ShowSpeed(float speed) {
     if (m_layout.speedText) m_layout.speedText->SetText("Spd : " + Number(speed));

@@ -55,6 +55,7 @@ public:
         platform::Text* version = nullptr;
         platform::Text* cName = nullptr;
         platform::Text* speedText = nullptr;
+        platform::Text* animState = nullptr;  // the hero's animator state
         platform::Text* modeStatus = nullptr;
         platform::Text* waitingRequest = nullptr;
         platform::Text* activeRequest = nullptr;
@@ -97,6 +98,8 @@ public:
 
     // --- reports (IDebugOverlay) ---
     void ShowSpeed(float speed) override;
+    // Names the hero's base-layer animator state when it changes.
+    void ShowHeroState();
     void SetCName(std::string_view chunkName) override;
     void UpdateModeStatus(int m2c, float m2s, int m3c, int m4c, float m3s, float m4s) override;
     void ToggleKinematic(bool value) override;
@@ -142,6 +145,7 @@ private:
     IUIManager* m_uiManager = nullptr;              // borrowed
     IMainGameManager* m_mainGameManager = nullptr;  // borrowed
     ForceWorldLevel* m_fw = nullptr;                // borrowed
+    const void* m_shownAnimState = nullptr;         // the state the overlay names (compared only)
     float m_accum = 0.0f;
     int m_frames = 0;
     float m_timeleft = 0.0f;

@@ -46,7 +46,10 @@ void CharacterControl::OnHitObstacle(ObstacleTag* ot, const Vector3& hitPos, std
         if (FadeScreenUI* fade = FadeScreenUI::Instance()) StartRoutine(fade->FadeRoutine(kProtectedHitFadeSeconds));
         if (track) track->ClearTrackObject();
         StartRoutine(_gameplayManager->ProtectionLostDelay());
-        if (m_mainCharacter) m_mainCharacter->HideBike();
+        if (m_mainCharacter) {
+            m_mainCharacter->HideBike();
+            m_mainCharacter->PlayAnimation("Stumble");  // caught in time; runs on after it
+        }
         PlayGameplaySound("powerup_bike_crash");
         return;
     }

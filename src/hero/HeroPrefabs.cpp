@@ -1,6 +1,7 @@
 #include "hero/HeroPrefabs.hpp"
 
 #include <memory>
+#include <algorithm>
 #include <string>
 
 #include "hero/CameraParticle.hpp"
@@ -48,7 +49,10 @@ R& Shape(GameObject& parent, const char* name, PrimitiveShape shape, const Vecto
     return renderer;
 }
 
-// The hero's states and layers as his animation data names them.
+// The hero's states and layers as his animation data names them; each base
+// state moves the figure by its clip "Animation/Hero/<state>" (written by
+// tools/clips/hero_clips.py). One-shot moves settle into the loop that
+// follows them, cross-fading.
 platform::RuntimeAnimatorControllerPtr HeroAnimations() {
     static const platform::RuntimeAnimatorControllerPtr controller = [] {
         auto c = std::make_shared<platform::RuntimeAnimatorController>("Pimo");
@@ -57,17 +61,31 @@ platform::RuntimeAnimatorControllerPtr HeroAnimations() {
         c->AddBool("Flying");
         platform::AnimatorLayer& base = c->AddLayer("Base");
         base.defaultState = "Idle";
-        for (const char* loop : {"None", "Run", "LookBack", "Pedal", "Jump Hold", "Idle", "HomeIdle"})
-            base.AddState(loop, 0.8f, true);
-        for (const char* once : {"Start Run", "Left Jump", "Right Jump", "BikeLeft", "BikeRight", "Jump Start",
-                                 "BackJump", "FrontFlip", "BikeJump", "Landing", "Sliding", "Rolling",
-                                 "BikeSliding", "Rising", "BikeSlidingRise", "Dying", "FrontFall", "HitPlank",
-                                 "StickyDie", "CameraDying", "DyingHalf", "Curtain", "JumpFromBoss"})
-            base.AddState(once, 0.6f, false);
+        auto state = [&base](const char* name) -> platform::AnimatorState& {
+            std::string path = std::string(HeroPrefabs::kClipFolder) + name;
+            std::erase(path, ' ');
+            return base.AddState(name, platform::AnimationClip::Load(path));
+        };
+        auto then = [](platform::AnimatorState& from, const char* to, float fade = 0.12f) {
+            from.AddTransition(to).AtExitTime(1.0f).FadeOver(fade);
+        };
+        for (const char* loop : {"None", "Run", "LookBack", "Pedal", "Jump Hold", "Idle", "HomeIdle", "Fly"}) state(loop);
+        for (const char* name : {"Start Run", "Left Jump", "Right Jump", "Landing", "Rising", "JumpFromBoss", "Stumble"})
+            then(state(name), "Run");
+        for (const char* name : {"Jump Start", "BackJump", "FrontFlip"}) then(state(name), "Jump Hold");
+        for (const char* name : {"BikeLeft", "BikeRight", "BikeJump", "BikeSlidingRise"}) then(state(name), "Pedal");
+        for (const char* once : {"Sliding", "Rolling", "BikeSliding", "Dying", "FrontFall", "HitPlank", "StickyDie",
+                                 "CameraDying", "DyingHalf", "Curtain", "Happy", "Sad"})
+            state(once);
         // The jump onto a defeated boss lands on it at its end.
-        base.AddState("JumpToBoss", 0.6f, false).AddEvent(0.55f, "OnStickingToBoss");
+        state("JumpToBoss").AddEvent(0.55f, "OnStickingToBoss");
+        // Brumo's power carries him while it lasts.
+        auto& fly = base.AddAnyStateTransition("Fly").When(platform::AnimatorConditionMode::If, "Flying").FadeOver(0.2f);
+        fly.canTransitionToSelf = false;
+        for (platform::AnimatorState& s : base.states)
+            if (s.name == "Fly") s.AddTransition("Run").When(platform::AnimatorConditionMode::IfNot, "Flying").FadeOver(0.2f);
         c->AddLayer("Helmet", 0.0f).AddState("Helm", 1.0f, true);
-        c->AddLayer("Face", 1.0f).AddState("Default", 1.0f, true);
+        c->AddLayer("Face", 1.0f).AddState("Default", 3.2f, true).Animate("Animation/Hero/Blink");
         platform::AnimatorLayer& home = c->AddLayer("Home", 1.0f);
         home.AddState("HomeStart", 1.0f, false);
         home.AddState("HomeIdle", 1.0f, true);
@@ -79,6 +97,7 @@ platform::RuntimeAnimatorControllerPtr HeroAnimations() {
 void BuildBody(GameObject& root) {
     root.AddComponent<platform::Rigidbody>().SetIsKinematic(true);
     auto& animator = root.AddComponent<platform::Animator>(HeroAnimations());
+    animator.SetApplyRootMotion(false);  // the controller moves the body
     const Color costume = Color::FromBytes(255, 140, 40);
     GameObject& model = root.AddChild("pimo_anim");
     auto& animation = model.AddComponent<PimoAnimation>();

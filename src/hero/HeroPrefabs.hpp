@@ -11,6 +11,8 @@ public:
     static constexpr std::string_view PlayerCharacter = "Prefab/PlayerCharacter";
     static constexpr std::string_view Body = "Prefab/Character/Pimo";
     static constexpr std::string_view EntryCollider = "Prefab/Character/PimoEC";
+    // The hero's clips: "Animation/Hero/<state name without spaces>".
+    static constexpr std::string_view kClipFolder = "Animation/Hero/";
 
     // The camera's place in the home scene, local to the controller standing at the origin.
     static constexpr float kOpeningHeight = 4.0f;

@@ -1,6 +1,7 @@
 #include "run/BossPrefabs.hpp"
 
 #include <memory>
+#include <string>
 
 #include "core/WorldPalette.hpp"
 #include "platform/animation/Animator.hpp"
@@ -82,7 +83,11 @@ platform::ParticleSystem& Particles(GameObject& parent, const char* name, const 
     return particles;
 }
 
-// The boss's states, triggers and animation events.
+// A boss clip: "Animation/Boss/<name>", stretched to the state's length.
+std::string Clip(const char* name) { return std::string("Animation/Boss/") + name; }
+
+// The boss's states, triggers and animation events; each state moves the
+// model and the fists by its clip.
 platform::RuntimeAnimatorControllerPtr BossAnimations(float entry, float exit) {
     auto c = std::make_shared<platform::RuntimeAnimatorController>("Boss");
     for (const char* trigger :
@@ -92,23 +97,24 @@ platform::RuntimeAnimatorControllerPtr BossAnimations(float entry, float exit) {
         c->AddTrigger(trigger);
     platform::AnimatorLayer& base = c->AddLayer("Base");
     base.defaultState = "Idle";
-    base.AddState("Idle", 1.2f, true);
-    base.AddState(BossCharacter::ANIM_ENTRY, entry).AddTransition("Idle").AtExitTime();
-    base.AddState(BossCharacter::ANIM_STOP, 1.0f);
-    base.AddState(BossCharacter::ANIM_MOUNT, 1.0f, true);
-    base.AddState(BossCharacter::ANIM_DROP_COIN, 0.3f).AddTransition(BossCharacter::ANIM_MOUNT).AtExitTime();
-    base.AddState("Throw", 0.7f).AddEvent(0.3f, "ThrowObstacles").AddTransition("Idle").AtExitTime();
-    base.AddState("LeftMissile", 0.7f).AddEvent(0.3f, "LeftRocket").AddTransition("Idle").AtExitTime();
-    base.AddState("RightMissile", 0.7f).AddEvent(0.3f, "RightRocket").AddTransition("Idle").AtExitTime();
+    base.AddState("Idle", 1.2f, true).Animate(Clip("Idle"));
+    base.AddState(BossCharacter::ANIM_ENTRY, entry).Animate(Clip("Entry")).AddTransition("Idle").AtExitTime();
+    base.AddState(BossCharacter::ANIM_STOP, 1.0f).Animate(Clip("Stop"));
+    base.AddState(BossCharacter::ANIM_MOUNT, 1.0f, true).Animate(Clip("Mounted"));
+    base.AddState(BossCharacter::ANIM_DROP_COIN, 0.3f).Animate(Clip("MountTap")).AddTransition(BossCharacter::ANIM_MOUNT).AtExitTime();
+    base.AddState("Throw", 0.7f).Animate(Clip("Throw")).AddEvent(0.3f, "ThrowObstacles").AddTransition("Idle").AtExitTime();
+    base.AddState("LeftMissile", 0.7f).Animate(Clip("LeftMissile")).AddEvent(0.3f, "LeftRocket").AddTransition("Idle").AtExitTime();
+    base.AddState("RightMissile", 0.7f).Animate(Clip("RightMissile")).AddEvent(0.3f, "RightRocket").AddTransition("Idle").AtExitTime();
     base.AddState("DualMissile", 0.9f)
+        .Animate(Clip("DualMissile"))
         .AddEvent(0.3f, "LeftRocket")
         .AddEvent(0.5f, "RightRocket")
         .AddTransition("Idle")
         .AtExitTime();
-    base.AddState("Damaged", 0.5f).AddTransition("Idle").AtExitTime();
-    base.AddState("Angered", 0.6f).AddTransition("Idle").AtExitTime();
-    base.AddState("Exit", exit);
-    base.AddState("Escape", exit);
+    base.AddState("Damaged", 0.5f).Animate(Clip("Damaged")).AddTransition("Idle").AtExitTime();
+    base.AddState("Angered", 0.6f).Animate(Clip("Angered")).AddTransition("Idle").AtExitTime();
+    base.AddState("Exit", exit).Animate(Clip("Exit"));
+    base.AddState("Escape", exit).Animate(Clip("Escape"));
     const struct {
         const char* trigger;
         const char* state;

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "core/Paths.hpp"
+#include "core/LangID.hpp"
 #include "hero/HeroFigure.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/math/AnimationCurve.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/render/Camera.hpp"
@@ -159,7 +161,7 @@ void BuildHud(GameObject& root) {
     l.multiplierNormalHolder = &multiplier("multiplierNormalHolder", "multiplierTextNormal", false);
     GameObject& glow = multiplier("multiplierGlowHolder", "multiplierTextGlow", true);
     l.multiplierGlowHolder = &glow;
-    l.scoreMultiplierAnimator = &glow.AddComponent<platform::Animator>();
+    l.scoreMultiplierAnimator = &glow.AddComponent<platform::Animator>(platform::RuntimeAnimatorController::Load("Animation/Controllers/ScoreMultiplier"));
     glow.SetActive(false);
 
     Text* pauseLabel = nullptr;
@@ -182,7 +184,15 @@ void BuildHud(GameObject& root) {
 
     GameObject& alert = root.AddChild("bossAlertAnimator");
     ScreenTemplates::Place(alert, Vector2(0.0f, 400.0f), Vector2(800.0f, 160.0f));
-    l.bossAlertAnimator = &alert.AddComponent<platform::Animator>();
+    l.bossAlertAnimator = &alert.AddComponent<platform::Animator>(platform::RuntimeAnimatorController::Load("Animation/Controllers/BossAlert"));
+    // The banner its animation slides in and out, with the warning on it.
+    Image& banner = Plain(alert, "bossAlertBanner", Vector2(0.0f), Vector2(800.0f, 160.0f), Theme::kPrimaryTop);
+    banner.SetCornerRadius(Theme::kCorner);
+    banner.SetOutline(Theme::kOutline * 1.6f, Color::White);
+    Caption(&Label(banner.gameObject(), "bossAlertText", Vector2(0.0f), Vector2(760.0f, 140.0f), Role::Title,
+                   Theme::kOnColour),
+            LangID::LABEL_BOSS_ALERT);
+    banner.gameObject().SetActive(false);
 
     GameObject& pow = root.AddChild("powPanel");
     ScreenTemplates::Place(pow, Vector2(380.0f, -500.0f), Vector2(220.0f, 560.0f));
@@ -304,7 +314,8 @@ void BuildGameOver(GameObject& root) {
     l.doubleCoinButton = &StyledButton(window, "doubleCoinButton", Vector2(0.0f, -360.0f), Vector2(640.0f, 140.0f),
                                        l.watchVideoText, Kind::Accent);
     Theme::AddIcon(l.doubleCoinButton->gameObject(), "PlayIcon", ImageShape::PlayTriangle, Vector2(-250.0f, 0.0f), 70.0f);
-    l.doubleCoinButtonAnimator = &l.doubleCoinButton->gameObject().AddComponent<platform::Animator>();
+    l.doubleCoinButtonAnimator = &l.doubleCoinButton->gameObject().AddComponent<platform::Animator>(
+        platform::RuntimeAnimatorController::Load("Animation/Controllers/DoubleCoinButton"));
     GameObject& dimmer = l.doubleCoinButton->gameObject().AddChild("doubleCoinDimmer");
     ScreenTemplates::Stretch(dimmer);
     Image& cover = dimmer.AddComponent<Image>();  // covers the button once the reward is granted
@@ -313,7 +324,14 @@ void BuildGameOver(GameObject& root) {
     l.doubleCoinDimmer = &dimmer;
     GameObject& stamp = window.AddChild("doubleCoinStamp");
     ScreenTemplates::Place(stamp, Vector2(330.0f, -300.0f), Vector2(160.0f, 160.0f));
-    l.doubleCoinStamp = &stamp.AddComponent<platform::Animator>();
+    l.doubleCoinStamp = &stamp.AddComponent<platform::Animator>(platform::RuntimeAnimatorController::Load("Animation/Controllers/DoubleCoinStamp"));
+    // The "x2" stamp pressed onto the coins once the reward is granted.
+    Image& stampImage = Plain(stamp, "stampImage", Vector2(0.0f), Vector2(160.0f, 160.0f), Theme::kGachaCoin);
+    stampImage.SetShape(ImageShape::Ellipse);
+    stampImage.SetOutline(Theme::kOutline * 1.6f, Color::White);
+    Label(stampImage.gameObject(), "stampText", Vector2(0.0f), Vector2(150.0f, 110.0f), Role::Title, Theme::kOnColour)
+        .SetText("x2");
+    stampImage.gameObject().SetActive(false);
 
     Text* label = nullptr;
     l.retryButton = &StyledButton(window, "RetryGame", Vector2(0.0f, -530.0f), Vector2(540.0f, 160.0f), label,
@@ -345,7 +363,7 @@ void BuildGameOver3D(GameObject& root) {
     view.uiCamera->SetClearFlags(platform::CameraClearFlags::SolidColor);
     view.uiCamera->SetBackgroundColor(Color::Clear);
     GameObject& hero = root.AddChild("Pimo");
-    view.pimoAnim = &hero.AddComponent<platform::Animator>();
+    view.pimoAnim = &hero.AddComponent<platform::Animator>(platform::RuntimeAnimatorController::Load("Animation/Controllers/ResultHero"));
     auto dress = [](GameObject& part, platform::PrimitiveShape shape, Vector3 size, Vector3 at, Color color) {
         part.transform().SetLocalPosition(at);
         auto& renderer = part.AddComponent<platform::SkinnedMeshRenderer>(shape, size);

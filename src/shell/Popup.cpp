@@ -96,7 +96,10 @@ void Popup::SetMessageText(std::string_view text) { SetLabel(m_layout.messageTex
 void Popup::SetExpression(PopupExpression expression) {
     if (expression == PopupExpression::None) {
         // The animation plays in place of a face; the image keeps what it showed.
-        if (m_layout.animator) m_layout.animator->SetEnabled(true);
+        if (m_layout.animator) {
+            m_layout.animator->SetEnabled(true);
+            m_layout.animator->Play("Open", 0, 0.0f);
+        }
         return;
     }
     const auto& sprites = ExpressionSprites();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
@@ -145,7 +146,7 @@ Popup::Layout ScreenTemplates::BuildPopupLayout(GameObject& root, bool collectAl
         Image& eye = Theme::AddIcon(face, "Eye", platform::ImageShape::Ellipse, Vector2(38.0f * side, 18.0f), 34.0f);
         eye.SetColor(Theme::kInk);
     }
-    layout.animator = &face.AddComponent<platform::Animator>();
+    layout.animator = &face.AddComponent<platform::Animator>(platform::RuntimeAnimatorController::Load("Animation/Controllers/PopupFace"));
 
     layout.titleText = &AddLabel(window, "Title", Vector2(0.0f, 170.0f), Vector2(780.0f, 100.0f),
                                  Theme::FontSize(Theme::TextRole::Heading));

@@ -166,7 +166,7 @@ void TutorialDialogueScreen::BuildTemplate(GameObject& root) {
     auto controller = std::make_shared<platform::RuntimeAnimatorController>("GuideHand");
     controller->AddFloat("BlendX");
     controller->AddFloat("BlendY");
-    controller->AddLayer("Base").AddState("Point", 1.0f, true);
+    controller->AddLayer("Base").AddState("Point", 1.0f, true).Animate("Animation/UI/HandTap");  // taps, tilting
     pointer.AddComponent<platform::Animator>().SetRuntimeAnimatorController(std::move(controller));
     Text& instruction = ScreenTemplates::AddLabel(hand, "guideHandInstructionText", Vector2(0.0f, -130.0f),
                                                   Vector2(420.0f, 80.0f), 44.0f);

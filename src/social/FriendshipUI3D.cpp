@@ -39,11 +39,20 @@ std::shared_ptr<const platform::RuntimeAnimatorController> FriendController() {
         auto c = std::make_shared<platform::RuntimeAnimatorController>("Friend");
         platform::AnimatorLayer& layer = c->AddLayer("Base");
         layer.defaultState = "Idle";
-        layer.AddState("Idle", 2.0f, true);
+        layer.AddState("Idle", 2.0f, true).Animate("Animation/Figure/Idle");
         std::vector<std::string> once = {"Default"};
         for (const char* letter : {"a", "b", "c", "d"}) once.push_back(std::string("Friendship1") + letter);
         for (int n = 2; n <= 10; ++n) once.push_back("Friendship" + std::to_string(n));
-        for (const std::string& name : once) layer.AddState(name, 1.2f).AddTransition("Idle").AtExitTime(1.0f);
+        // The model's whole figure moves: taps hop, wiggle, nod or spin; a craft spins it with a hop.
+        static constexpr const char* kTapMoves[] = {"Hop", "Wiggle", "Nod", "Spin"};
+        for (std::size_t i = 0; i < once.size(); ++i) {
+            const char* move = i == 0 ? "Hop" : i <= 4 ? kTapMoves[i - 1] : (i % 2 ? "Spin" : "Happy");
+            layer.AddState(once[i], 1.2f)
+                .Animate(std::string("Animation/Figure/") + move)
+                .AddTransition("Idle")
+                .AtExitTime(1.0f)
+                .FadeOver(0.15f);
+        }
         return c;
     }();
     return controller;

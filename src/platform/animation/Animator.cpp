@@ -8,6 +8,10 @@
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/RectTransform.hpp"
 
 namespace pimo::platform {
 
@@ -24,9 +28,12 @@ constexpr int kMaxLoopsPerStep = 64;
 
 Animator::Animator(RuntimeAnimatorControllerPtr controller) : m_controller(std::move(controller)) {}
 
-Animator::Animator(const Animator& other) : Component(other), m_controller(other.m_controller), m_speed(other.m_speed) {}
+Animator::Animator(const Animator& other)
+    : Component(other), m_controller(other.m_controller), m_speed(other.m_speed),
+      m_applyRootMotion(other.m_applyRootMotion) {}
 
 void Animator::SetRuntimeAnimatorController(RuntimeAnimatorControllerPtr controller) {
+    Unbind();
     m_controller = std::move(controller);
     ++m_controllerGeneration;
     Reset();
@@ -56,8 +63,16 @@ void Animator::Reset() {
     }
 }
 
-void Animator::Enter(int layer, const AnimatorState& state, double time, bool now) {
+void Animator::Enter(int layer, const AnimatorState& state, double time, bool now, float fade) {
     LayerState& l = m_layers[static_cast<std::size_t>(layer)];
+    if (fade > 0.0f && l.state && l.state != &state) {
+        l.fadeFrom = l.state;
+        l.fadeFromTime = l.time;
+        l.fadeDuration = fade;
+        l.fadeElapsed = 0.0f;
+    } else {
+        l.fadeFrom = nullptr;
+    }
     l.state = &state;
     l.time = time;
     l.fresh = true;
@@ -77,6 +92,14 @@ bool Animator::ValidLayer(int layer, const char* what) const {
 }
 
 void Animator::Play(std::string_view stateName, int layer, std::optional<float> normalizedTime) {
+    PlayState(stateName, layer, normalizedTime, 0.0f);
+}
+
+void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
+    PlayState(stateName, layer, 0.0f, std::isfinite(seconds) ? seconds : 0.0f);
+}
+
+void Animator::PlayState(std::string_view stateName, int layer, std::optional<float> normalizedTime, float fade) {
     EnsureInitialized();
     if (!m_controller) {
         WarnOnce("controller", "Animator: Play(\"" + std::string(stateName) + "\") without a controller");
@@ -101,7 +124,7 @@ void Animator::Play(std::string_view stateName, int layer, std::optional<float> 
     if (!normalizedTime && l.state == state) return;
     const double start =
         normalizedTime && std::isfinite(*normalizedTime) ? std::max(0.0f, *normalizedTime) * state->length() : 0.0;
-    Enter(layer, *state, start, true);
+    Enter(layer, *state, start, true, fade);
 }
 
 // --- parameters ---
@@ -317,7 +340,7 @@ void Animator::AdvanceLayer(int layer, double step) {
                 parameterTransitionTaken = true;
                 ConsumeTriggers(*taken);
                 if (const AnimatorState* next = data.FindState(taken->destination)) {
-                    Enter(layer, *next, 0.0, true);
+                    Enter(layer, *next, 0.0, true, taken->duration);
                     step = 0.0;
                     continue;
                 }
@@ -347,7 +370,7 @@ void Animator::AdvanceLayer(int layer, double step) {
             ConsumeTriggers(*exitTransition);
             if (next) {
                 const double speed = after.state->speed > 0.0f ? after.state->speed : 1.0f;
-                Enter(layer, *next, 0.0, false);
+                Enter(layer, *next, 0.0, false, exitTransition->duration);
                 step = std::max(0.0, to - exitAt) / speed;  // the rest of the step, in animator time
                 continue;
             }
@@ -365,9 +388,12 @@ void Animator::AdvanceFrame(float scaledDeltaTime) {
     const double step = std::max(0.0, static_cast<double>(scaledDeltaTime)) * m_speed;
     const std::uint64_t controllerGeneration = m_controllerGeneration;
     for (std::size_t i = 0; i < m_layers.size(); ++i) {
-        AdvanceLayer(static_cast<int>(i), m_layers[i].enteredFrame == frame ? 0.0 : step);
+        const double layerStep = m_layers[i].enteredFrame == frame ? 0.0 : step;
+        AdvanceFade(m_layers[i], layerStep);
+        AdvanceLayer(static_cast<int>(i), layerStep);
         if (m_controllerGeneration != controllerGeneration || !isActiveAndEnabled()) return;
     }
+    Sample();
 }
 
 void Animator::Update(float deltaTime) {
@@ -376,9 +402,11 @@ void Animator::Update(float deltaTime) {
     const double step = std::max(0.0, static_cast<double>(deltaTime)) * m_speed;
     const std::uint64_t controllerGeneration = m_controllerGeneration;
     for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        AdvanceFade(m_layers[i], step);
         AdvanceLayer(static_cast<int>(i), step);
         if (m_controllerGeneration != controllerGeneration) return;
     }
+    Sample();
 }
 
 // --- queries ---
@@ -387,6 +415,11 @@ bool Animator::IsInState(std::string_view stateName, int layer) const {
     if (!ValidLayer(layer, "IsInState")) return false;
     const AnimatorState* s = m_layers[static_cast<std::size_t>(layer)].state;
     return s && s->name == stateName;
+}
+
+const AnimatorState* Animator::currentState(int layer) const {
+    return layer >= 0 && layer < static_cast<int>(m_layers.size()) ? m_layers[static_cast<std::size_t>(layer)].state
+                                                                   : nullptr;
 }
 
 std::string Animator::GetCurrentStateName(int layer) const { return GetCurrentAnimatorStateInfo(layer).name; }
@@ -410,6 +443,275 @@ std::optional<float> Animator::GetClipLength(std::string_view clipName) const {
     if (!m_controller) return std::nullopt;
     if (AnimationClipPtr clip = m_controller->FindClip(clipName)) return clip->length();
     return std::nullopt;
+}
+
+// --- curves ---
+
+namespace {
+
+constexpr std::uint32_t Bit(AnimatedProperty p) { return 1u << static_cast<int>(p); }
+constexpr std::uint32_t kPositionBits = Bit(AnimatedProperty::PositionX) | Bit(AnimatedProperty::PositionY) |
+                                        Bit(AnimatedProperty::PositionZ);
+constexpr std::uint32_t kRotationBits = Bit(AnimatedProperty::RotationX) | Bit(AnimatedProperty::RotationY) |
+                                        Bit(AnimatedProperty::RotationZ);
+constexpr std::uint32_t kScaleBits =
+    Bit(AnimatedProperty::ScaleX) | Bit(AnimatedProperty::ScaleY) | Bit(AnimatedProperty::ScaleZ);
+constexpr std::uint32_t kColorBits = Bit(AnimatedProperty::ColorR) | Bit(AnimatedProperty::ColorG) |
+                                     Bit(AnimatedProperty::ColorB) | Bit(AnimatedProperty::ColorA);
+constexpr std::uint32_t kAnchoredBits = Bit(AnimatedProperty::AnchoredX) | Bit(AnimatedProperty::AnchoredY);
+constexpr std::uint32_t kSizeBits = Bit(AnimatedProperty::SizeX) | Bit(AnimatedProperty::SizeY);
+
+constexpr int Index(AnimatedProperty p) { return static_cast<int>(p); }
+
+GameObject* FindBelow(Transform& node, std::string_view name) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        Transform* child = node.GetChild(i);
+        if (child->gameObject().name() == name) return &child->gameObject();
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        if (GameObject* found = FindBelow(*node.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// Overrides the animated components of a vector.
+template <int N>
+void Override(float (&into)[N], const std::array<float, kAnimatedPropertyCount>& values, std::uint32_t mask,
+              AnimatedProperty first) {
+    for (int i = 0; i < N; ++i)
+        if (mask & (1u << (Index(first) + i))) into[i] = values[static_cast<std::size_t>(Index(first) + i)];
+}
+
+float SampleTime(const AnimatorState& state, double time) {
+    const double length = state.length();
+    if (length <= 0.0) return 0.0f;
+    if (state.loop()) return static_cast<float>(std::fmod(std::max(0.0, time), length));
+    return static_cast<float>(std::clamp(time, 0.0, length));
+}
+
+}  // namespace
+
+int Animator::BindCurves() {
+    EnsureInitialized();
+    if (!m_bound) Bind();
+    return static_cast<int>(m_targets.size());
+}
+
+int Animator::TargetFor(GameObject& object) {
+    for (std::size_t i = 0; i < m_targets.size(); ++i)
+        if (m_targets[i].object == &object) return static_cast<int>(i);
+    Target t;
+    t.object = &object;
+    t.alive = &object;
+    t.transform = &object.transform();
+    t.rect = object.GetComponent<RectTransform>();
+    t.graphic = object.GetComponent<Graphic>();
+    t.group = object.GetComponent<CanvasGroup>();
+    auto& r = t.rest;
+    const Vector3 p = t.transform->localPosition();
+    // Angles about 0 (-18, not 342), so blends toward authored angles take the short way.
+    const Vector3 e = t.transform->localEulerAngles();
+    auto near0 = [](float degrees) { return std::remainder(degrees, 360.0f); };
+    const Vector3 sc = t.transform->localScale();
+    const float vectors[3][3] = {{p.x, p.y, p.z}, {near0(e.x), near0(e.y), near0(e.z)}, {sc.x, sc.y, sc.z}};
+    for (int v = 0; v < 3; ++v)
+        for (int i = 0; i < 3; ++i) r[static_cast<std::size_t>(v * 3 + i)] = vectors[v][i];
+    r[Index(AnimatedProperty::Active)] = object.activeSelf() ? 1.0f : 0.0f;
+    const Color c = t.graphic ? t.graphic->color() : Color::White;
+    r[Index(AnimatedProperty::ColorR)] = c.r;
+    r[Index(AnimatedProperty::ColorG)] = c.g;
+    r[Index(AnimatedProperty::ColorB)] = c.b;
+    r[Index(AnimatedProperty::ColorA)] = c.a;
+    r[Index(AnimatedProperty::GroupAlpha)] = t.group ? t.group->alpha() : 1.0f;
+    const Vector2 a = t.rect ? t.rect->anchoredPosition() : Vector2(0.0f);
+    const Vector2 size = t.rect ? t.rect->sizeDelta() : Vector2(0.0f);
+    r[Index(AnimatedProperty::AnchoredX)] = a.x;
+    r[Index(AnimatedProperty::AnchoredY)] = a.y;
+    r[Index(AnimatedProperty::SizeX)] = size.x;
+    r[Index(AnimatedProperty::SizeY)] = size.y;
+    t.value = r;
+    m_targets.push_back(t);
+    return static_cast<int>(m_targets.size()) - 1;
+}
+
+void Animator::Bind() {
+    m_bound = true;
+    m_targets.clear();
+    m_boundStates.clear();
+    if (!m_controller) return;
+    for (const AnimatorLayer& layer : m_controller->layers())
+        for (const AnimatorState& state : layer.states) {
+            if (!state.clip || state.clip->curves().empty()) continue;
+            BoundState bound{&state, {}};
+            for (const ClipCurve& curve : state.clip->curves()) {
+                GameObject* object = curve.path.empty() ? &gameObject() : nullptr;
+                if (!object)
+                    if (Transform* found = transform().Find(curve.path)) object = &found->gameObject();
+                if (!object && curve.path.find('/') == std::string::npos) object = FindBelow(transform(), curve.path);
+                const std::string where = "Animator: state \"" + state.name + "\" of \"" + m_controller->name() + "\" animates ";
+                int target = -1;
+                const std::uint32_t bit = Bit(curve.property);
+                const bool root = object == &gameObject() && (bit & (kPositionBits | kRotationBits));
+                if (!object) {
+                    WarnOnce("path:" + curve.path, where + "\"" + curve.path + "\", which is not below " + gameObject().name());
+                } else if (root && !m_applyRootMotion) {
+                    // The owner moves the object itself.
+                } else {
+                    target = TargetFor(*object);
+                    const Target& t = m_targets[static_cast<std::size_t>(target)];
+                    const bool missing = ((bit & kColorBits) && !t.graphic) ||
+                                         (curve.property == AnimatedProperty::GroupAlpha && !t.group) ||
+                                         ((bit & (kAnchoredBits | kSizeBits)) && !t.rect);
+                    if (missing) {
+                        WarnOnce("component:" + curve.path + std::string(AnimatedPropertyName(curve.property)),
+                                 where + std::string(AnimatedPropertyName(curve.property)) + " of \"" + curve.path +
+                                     "\", which has no component for it");
+                        target = -1;
+                    }
+                }
+                bound.targets.push_back(target);
+            }
+            m_boundStates.push_back(std::move(bound));
+        }
+}
+
+void Animator::Unbind() {
+    for (Target& t : m_targets) {
+        t.value = t.rest;
+        t.animated = 0;
+        Apply(t);
+    }
+    m_targets.clear();
+    m_boundStates.clear();
+    m_bound = false;
+}
+
+const Animator::BoundState* Animator::Bound(const AnimatorState* state) const {
+    if (!state) return nullptr;
+    for (const BoundState& b : m_boundStates)
+        if (b.state == state) return &b;
+    return nullptr;
+}
+
+void Animator::AdvanceFade(LayerState& l, double step) {
+    if (!l.fadeFrom) return;
+    l.fadeFromTime += step * l.fadeFrom->speed;
+    l.fadeElapsed += static_cast<float>(step);
+    if (l.fadeElapsed >= l.fadeDuration) l.fadeFrom = nullptr;
+}
+
+void Animator::Blend(Target& t, int property, float value, float weight) {
+    const std::uint32_t bit = 1u << property;
+    auto& v = t.value[static_cast<std::size_t>(property)];
+    if (!(t.animated & bit)) {
+        v = t.rest[static_cast<std::size_t>(property)];
+        t.animated |= bit;
+    }
+    v += (value - v) * weight;
+}
+
+void Animator::SampleLayer(const LayerState& l) {
+    const BoundState* current = Bound(l.state);
+    const BoundState* from = l.fadeFrom ? Bound(l.fadeFrom) : nullptr;
+    if (!current && !from) return;
+    const float weight = l.weight;
+    const float fade = l.fadeFrom && l.fadeDuration > 0.0f ? std::clamp(l.fadeElapsed / l.fadeDuration, 0.0f, 1.0f) : 1.0f;
+    for (Target& t : m_targets) t.layerFrom = t.layerCurrent = 0;
+    if (from) {
+        const float time = SampleTime(*l.fadeFrom, l.fadeFromTime);
+        const auto& curves = l.fadeFrom->clip->curves();
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            if (from->targets[i] < 0) continue;
+            Target& t = m_targets[static_cast<std::size_t>(from->targets[i])];
+            t.fromValue[static_cast<std::size_t>(Index(curves[i].property))] = curves[i].Evaluate(time);
+            t.layerFrom |= Bit(curves[i].property);
+        }
+    }
+    if (current) {
+        const float time = SampleTime(*l.state, l.time);
+        const auto& curves = l.state->clip->curves();
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            if (current->targets[i] < 0) continue;
+            Target& t = m_targets[static_cast<std::size_t>(current->targets[i])];
+            const int p = Index(curves[i].property);
+            const float base = (t.layerFrom & Bit(curves[i].property)) ? t.fromValue[static_cast<std::size_t>(p)]
+                                                                       : t.rest[static_cast<std::size_t>(p)];
+            const float value = curves[i].Evaluate(time);
+            t.layerCurrent |= Bit(curves[i].property);
+            Blend(t, p, base + (value - base) * fade, weight);
+        }
+    }
+    if (from) {
+        const auto& curves = l.fadeFrom->clip->curves();
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            if (from->targets[i] < 0) continue;
+            Target& t = m_targets[static_cast<std::size_t>(from->targets[i])];
+            if (t.layerCurrent & Bit(curves[i].property)) continue;
+            const int p = Index(curves[i].property);
+            const float base = t.fromValue[static_cast<std::size_t>(p)];
+            Blend(t, p, base + (t.rest[static_cast<std::size_t>(p)] - base) * fade, weight);
+        }
+    }
+}
+
+void Animator::Sample() {
+    if (!m_bound) Bind();
+    if (m_targets.empty()) return;
+    for (Target& t : m_targets) t.animated = 0;
+    for (const LayerState& l : m_layers)
+        if (l.weight > 0.0f) SampleLayer(l);
+    for (Target& t : m_targets) Apply(t);
+}
+
+void Animator::Apply(Target& t) {
+    // Properties no state animates any more go back to their bound values.
+    const std::uint32_t released = t.animatedLast & ~t.animated;
+    for (int p = 0; p < kAnimatedPropertyCount; ++p)
+        if (released & (1u << p)) t.value[static_cast<std::size_t>(p)] = t.rest[static_cast<std::size_t>(p)];
+    const std::uint32_t write = t.animated | released;
+    t.animatedLast = t.animated;
+    if (!write || !t.alive) return;
+    if (write & kPositionBits) {
+        const Vector3 now = t.transform->localPosition();
+        float v[3] = {now.x, now.y, now.z};
+        Override(v, t.value, write, AnimatedProperty::PositionX);
+        t.transform->SetLocalPosition(Vector3(v[0], v[1], v[2]));
+    }
+    if (write & kRotationBits) {
+        const Vector3 now = t.transform->localEulerAngles();
+        float v[3] = {now.x, now.y, now.z};
+        Override(v, t.value, write, AnimatedProperty::RotationX);
+        t.transform->SetLocalEulerAngles(Vector3(v[0], v[1], v[2]));
+    }
+    if (write & kScaleBits) {
+        const Vector3 now = t.transform->localScale();
+        float v[3] = {now.x, now.y, now.z};
+        Override(v, t.value, write, AnimatedProperty::ScaleX);
+        t.transform->SetLocalScale(Vector3(v[0], v[1], v[2]));
+    }
+    if (write & Bit(AnimatedProperty::Active)) {
+        const bool active = t.value[Index(AnimatedProperty::Active)] > 0.5f;
+        if (t.object->activeSelf() != active) t.object->SetActive(active);
+    }
+    if ((write & kColorBits) && t.graphic) {
+        const Color now = t.graphic->color();
+        float v[4] = {now.r, now.g, now.b, now.a};
+        Override(v, t.value, write, AnimatedProperty::ColorR);
+        t.graphic->SetColor(Color(v[0], v[1], v[2], v[3]));
+    }
+    if ((write & Bit(AnimatedProperty::GroupAlpha)) && t.group)
+        t.group->SetAlpha(t.value[Index(AnimatedProperty::GroupAlpha)]);
+    if ((write & kAnchoredBits) && t.rect) {
+        const Vector2 now = t.rect->anchoredPosition();
+        float v[2] = {now.x, now.y};
+        Override(v, t.value, write, AnimatedProperty::AnchoredX);
+        t.rect->SetAnchoredPosition(Vector2(v[0], v[1]));
+    }
+    if ((write & kSizeBits) && t.rect) {
+        const Vector2 now = t.rect->sizeDelta();
+        float v[2] = {now.x, now.y};
+        Override(v, t.value, write, AnimatedProperty::SizeX);
+        if (v[0] != now.x || v[1] != now.y) t.rect->SetSizeDelta(Vector2(v[0], v[1]));
+    }
 }
 
 // --- lifecycle ---

@@ -38,6 +38,23 @@ AnimatorState& AnimatorState::AddEvent(float time, std::string functionName, std
     return *this;
 }
 
+AnimatorState& AnimatorState::Animate(std::string_view clipPath) {
+    std::shared_ptr<AnimationClip> loaded = AnimationClip::Load(clipPath);
+    std::shared_ptr<AnimationClip> merged;
+    if (clip && clip->length() > 0.0f) {
+        merged = std::make_shared<AnimationClip>(*clip);
+    } else {
+        merged = std::make_shared<AnimationClip>(clip ? clip->name() : name, loaded->length(), loaded->isLooping());
+        if (clip)
+            for (const AnimationEvent& e : clip->events()) merged->AddEvent(e);
+    }
+    loaded->Retime(merged->length());
+    for (const ClipCurve& curve : loaded->curves()) merged->AddCurve(curve);
+    for (const AnimationEvent& e : loaded->events()) merged->AddEvent(e);
+    clip = std::move(merged);
+    return *this;
+}
+
 AnimatorState& AnimatorLayer::AddState(std::string name, float lengthSeconds, bool loop, float speed) {
     auto clip = std::make_shared<AnimationClip>(name, lengthSeconds, loop);
     return AddState(std::move(name), std::move(clip), speed);
@@ -263,6 +280,7 @@ void ParseTransition(const json& j, AnimatorTransition& t) {
         t.When(ParseMode(mode), NeedString(c, "parameter"), NumberOr(c, "threshold", 0.0f));
     }
     if (j.contains("exitTime")) t.AtExitTime(NumberOr(j, "exitTime", 1.0f));
+    t.duration = std::max(0.0f, NumberOr(j, "duration", 0.0f));
     t.canTransitionToSelf = BoolOr(j, "canTransitionToSelf", true);
 }
 
@@ -312,6 +330,10 @@ std::shared_ptr<RuntimeAnimatorController> Parse(const json& root) {
                                param != e.end() && param->is_string() ? param->get<std::string>() : std::string());
             }
             AnimatorState& state = layer.AddState(name, std::move(clip), speed);
+            if (auto motion = s.find("motion"); motion != s.end()) {
+                if (!motion->is_string()) throw FormatError{"\"motion\" must be a clip's resource path"};
+                state.Animate(motion->get_ref<const std::string&>());
+            }
             for (const json& t : ArrayOrEmpty(s, "transitions"))
                 ParseTransition(t, state.AddTransition(NeedString(t, "to")));
         }

@@ -43,10 +43,15 @@ struct AnimatorTransition {
     bool hasExitTime = false;
     float exitTime = 1.0f;            // normalised time
     bool canTransitionToSelf = true;  // any-state transitions only
+    float duration = 0.0f;            // seconds of cross-fade from the state left
 
     AnimatorTransition& When(AnimatorConditionMode mode, std::string parameter, float threshold = 0.0f);
     AnimatorTransition& OnTrigger(std::string trigger) { return When(AnimatorConditionMode::If, std::move(trigger)); }
     AnimatorTransition& AtExitTime(float normalizedTime = 1.0f);
+    AnimatorTransition& FadeOver(float seconds) {
+        duration = seconds > 0.0f ? seconds : 0.0f;
+        return *this;
+    }
 };
 
 struct AnimatorState {
@@ -59,6 +64,10 @@ struct AnimatorState {
     bool loop() const { return clip && clip->isLooping(); }
     AnimatorTransition& AddTransition(std::string destination);
     AnimatorState& AddEvent(float time, std::string functionName, std::string stringParameter = {});
+    // Gives the state the curves and events of the clip at a resource path.
+    // A state with a length keeps it (the clip is stretched to it), its name
+    // and loop flag; one without takes the clip's.
+    AnimatorState& Animate(std::string_view clipPath);
 };
 
 struct AnimatorLayer {
@@ -114,10 +123,11 @@ public:
     //                   {"name": "Jump", "type": "trigger"}],
     //    "layers": [{"name": "Base", "weight": 1, "default": "Idle",
     //      "states": [{"name": "Idle", "length": 1, "loop": true, "speed": 1, "clip": "idle",
+    //                  "motion": "Animation/Hero/Idle",
     //                  "events": [{"time": 0.3, "function": "Step", "parameter": ""}],
     //                  "transitions": [{"to": "Jump", "trigger": "Jump",
     //                                   "conditions": [{"parameter": "Grounded", "mode": "if"}],
-    //                                   "exitTime": 0.9}]}],
+    //                                   "exitTime": 0.9, "duration": 0.1}]}],
     //      "anyState": [{"to": "Idle", "trigger": "Reset"}]}]}
     // Condition modes: "if", "ifnot", "greater", "less", "equals", "notequal".
     static std::shared_ptr<const RuntimeAnimatorController> FromJson(std::string_view text,
