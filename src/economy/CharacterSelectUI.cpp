@@ -7,6 +7,7 @@
 #include "core/AdsManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
 #include "core/GameLanguage.hpp"
+#include "core/HeroCostumes.hpp"
 #include "core/IInventoryItemManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/LangID.hpp"
@@ -76,12 +77,8 @@ platform::Color operator*(const platform::Color& a, const platform::Color& b) {
     return platform::Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
 }
 
-// The costume's colour, from its material (the flat picture's tint).
-platform::Color CostumeColour(int id) {
-    platform::MaterialPtr material =
-        platform::Material::Load(std::string(CharacterSelectUI3D::kCostumePath) + std::to_string(id));
-    return material ? material->color() : kWhite;
-}
+// The costume's colour (the flat picture's tint): its body colour.
+platform::Color CostumeColour(int id) { return HeroCostumes::Of(id).body; }
 
 std::string Format(std::string_view pattern, std::string_view argument) {
     std::string out(pattern);
@@ -178,15 +175,15 @@ void CharacterSelectUI::BuildLayout() {
                                      Theme::TextRole::Heading, Theme::kInkSoft);
     m_w.avatarName = label(panel, "_avatarName", Vector2(0.0f, 510.0f), Vector2(800.0f, 100.0f), Theme::TextRole::Title);
 
-    // The preview: the 3D picture, with the costume drawn flat over it.
-    GameObject& preview = panel.AddChild("_avatarRt");
-    ScreenTemplates::Place(preview, Vector2(0.0f, 170.0f), Vector2(540.0f, 540.0f));
-    m_w.avatarRt = &preview.AddComponent<platform::RawImage>();
-    m_w.avatarRt->SetColor(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    // The preview: the 3D picture of the hero in the viewed costume on its stage, with the
+    // costume's shirt small in the stage's corner.
     platform::Image& stage = ScreenTemplates::AddPanel(panel, "Stage", Vector2(0.0f, 170.0f), Vector2(560.0f, 560.0f));
     stage.SetColor(Theme::kCardBottom);
     m_w.avatarFigure = &Theme::AddIcon(stage.gameObject(), "AvatarFigure", platform::ImageShape::Shirt,
-                                       Vector2(0.0f, 0.0f), 420.0f);
+                                       Vector2(-210.0f, -210.0f), 90.0f);
+    GameObject& preview = panel.AddChild("_avatarRt");
+    ScreenTemplates::Place(preview, Vector2(0.0f, 170.0f), Vector2(540.0f, 540.0f));
+    m_w.avatarRt = &preview.AddComponent<platform::RawImage>();
 
     // The strip: a masked window on the icon row, arrows at its sides, dots below.
     GameObject& window = panel.AddChild("StripWindow");

@@ -544,8 +544,12 @@ void ShopUI::UpdateDailyItemUI() {
         if (tile.valueText) tile.valueText->gameObject().SetActive(false);
         const SpritePtr sprite =
             part >= 0 && part < static_cast<int>(m_dailyItemSpriteList.size()) ? m_dailyItemSpriteList[static_cast<std::size_t>(part)] : nullptr;
-        if (tile.icon) tile.icon->SetSprite(sprite);
-        if (tile.animatedIcon) tile.animatedIcon->SetSprite(sprite);
+        // The part's own icon picture, untinted.
+        for (platform::Image* icon : {tile.icon, tile.animatedIcon})
+            if (icon) {
+                icon->SetSprite(sprite);
+                icon->SetColor(Color::White);
+            }
         if (tile.buyButton) tile.buyButton->SetInteractable(price != -1);
     }
 }

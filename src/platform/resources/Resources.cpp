@@ -79,6 +79,18 @@ fs::path Resources::DefaultRoot() {
     return fs::path(PIMO_SOURCE_ASSETS);
 }
 
+fs::path Resources::ArtRoot() {
+    const char* env = std::getenv("PIMO_ART");
+    if (env != nullptr && *env != '\0') return fs::path(env);
+    const fs::path folder = ExecutableFolder();
+    if (!folder.empty()) {
+        std::error_code ec;
+        fs::path beside = folder / "art";
+        if (fs::is_directory(beside, ec)) return beside;
+    }
+    return fs::path(PIMO_BUILD_ART);
+}
+
 bool Resources::IsSafePath(std::string_view path) { return DataFolder::IsSafeChildName(path); }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path) {
