@@ -83,9 +83,9 @@ void BuildTavi(platform::GameObject& tavi) {
     P::Add(cap, "Button", PrimitiveShape::Sphere, {0.1f, 0.1f, 0.1f}, {0.0f, 0.17f, 0.0f}, kApronTrim);
     // The counter stands between him and the camera.
     platform::GameObject& counter =
-        P::Add(figure, "Counter", PrimitiveShape::Box, {2.4f, 0.8f, 0.7f}, {0.0f, 0.4f, 0.9f}, kCounter);
-    P::Add(counter, "CounterTop", PrimitiveShape::Box, {2.56f, 0.1f, 0.82f}, {0.0f, 0.44f, 0.0f}, kCounterTop);
-    P::Add(counter, "CoinPile", PrimitiveShape::Cylinder, {0.34f, 0.14f, 0.34f}, {-0.8f, 0.56f, 0.0f}, kGold);
+        P::Add(figure, "Counter", PrimitiveShape::Box, {1.5f, 0.7f, 0.6f}, {0.0f, 0.35f, 0.8f}, kCounter);
+    P::Add(counter, "CounterTop", PrimitiveShape::Box, {1.62f, 0.1f, 0.72f}, {0.0f, 0.39f, 0.0f}, kCounterTop);
+    P::Add(counter, "CoinPile", PrimitiveShape::Cylinder, {0.3f, 0.14f, 0.3f}, {-0.48f, 0.5f, 0.0f}, kGold);
 }
 
 }  // namespace
@@ -95,8 +95,12 @@ void ShopUI3D::BuildTemplate(platform::GameObject& root) {
     // Far from the world the home camera sees (and from the other 3D views).
     root.transform().SetLocalPosition(platform::Vector3(-120.0f, -500.0f, 0.0f));
     platform::GameObject& view = root.AddChild("Camera");
-    view.transform().SetLocalPosition(platform::Vector3(0.0f, 1.5f, -4.0f));
+    view.transform().SetLocalPosition(platform::Vector3(0.0f, 1.15f, -8.5f));
     scene.uiCamera = &view.AddComponent<platform::Camera>();
+    // A clear background: Tavi stands on the shelf's own.
+    scene.uiCamera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    scene.uiCamera->SetBackgroundColor(platform::Color::Clear);
+    scene.uiCamera->SetFieldOfView(24.0f);
     platform::GameObject& tavi = root.AddChild("Tavi");
     scene.taviAnim = &tavi.AddComponent<platform::Animator>(TaviAnimations());
     BuildTavi(tavi);
@@ -114,7 +118,8 @@ void ShopUI3D::Awake() {
 }
 
 void ShopUI3D::Init3D() {
-    m_rt = platform::RenderTexture::Create(1024, 1024, 16, platform::RenderTextureFormat::ARGB32);
+    m_rt = platform::RenderTexture::Create(kPictureWidth, kPictureHeight, 16,
+                                           platform::RenderTextureFormat::ARGB32);
     m_rt->Create();
     if (uiCamera) uiCamera->SetTargetTexture(m_rt);
 }

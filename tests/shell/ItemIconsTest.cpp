@@ -29,43 +29,46 @@ std::string Describe(const ItemIcon& icon) {
 }  // namespace
 
 TEST(ItemIcons, EveryItemOfTheCataloguesHasAKnownIconByPictureAndById) {
+    const nlohmann::json parts = Catalogue("PartsData"), costumeParts = Catalogue("CostumePartsData"),
+                         eventParts = Catalogue("EventPartsData"), items = Catalogue("ItemsData"),
+                         costumeRows = Catalogue("CharacterPrice"), boardRewards = Catalogue("LeaderboardReward");
     std::map<std::string, ItemIcon> seen;  // picture name -> icon
-    for (const auto& row : Catalogue("PartsData")["PartsData"]) {
+    for (const auto& row : parts["PartsData"]) {
         const std::string picture = row["image"];
         const ItemIcon icon = ItemIcons::Of(picture);
         EXPECT_TRUE(icon.known) << picture;
         EXPECT_EQ(ItemIcons::OfItem(row["item_id"]), icon) << "item " << row["item_id"] << " and its picture " << picture;
         seen[picture] = icon;
     }
-    for (const auto& row : Catalogue("CostumePartsData")["CostumePartsData"]) {
+    for (const auto& row : costumeParts["CostumePartsData"]) {
         EXPECT_TRUE(ItemIcons::Of(std::string(row["Image"])).known) << row["Image"];
         EXPECT_TRUE(ItemIcons::OfItem(row["ID"]).known) << row["ID"];
     }
-    for (const auto& row : Catalogue("EventPartsData")["EventPartsData"]) {
+    for (const auto& row : eventParts["EventPartsData"]) {
         EXPECT_TRUE(ItemIcons::Of(std::string(row["Image"])).known) << row["Image"];
         EXPECT_TRUE(ItemIcons::OfItem(row["ID"]).known) << row["ID"];
     }
-    for (const auto& row : Catalogue("ItemsData")["ItemsData"]) EXPECT_TRUE(ItemIcons::OfItem(row["ID"]).known) << row["ID"];
+    for (const auto& row : items["ItemsData"]) EXPECT_TRUE(ItemIcons::OfItem(row["ID"]).known) << row["ID"];
     std::set<std::string> costumes;
-    for (const auto& row : Catalogue("CharacterPrice")["CharacterPrice"]) {
+    for (const auto& row : costumeRows["CharacterPrice"]) {
         const ItemIcon icon = ItemIcons::OfItem(row["item_id"]);
         EXPECT_TRUE(icon.known) << row["item_id"];
         EXPECT_TRUE(costumes.insert(Describe(icon)).second) << "costume " << row["item_id"] << " looks like another";
     }
-    for (const auto& row : Catalogue("LeaderboardReward")["leaderboardRewardList"])
+    for (const auto& row : boardRewards["leaderboardRewardList"])
         EXPECT_TRUE(ItemIcons::OfReward(std::string(row["item_reward_id"])).known) << row["item_reward_id"];
     for (const char* code : {"c", "d", "t"}) EXPECT_TRUE(ItemIcons::OfCurrency(code).known) << code;
     EXPECT_FALSE(ItemIcons::Of("parts_nobody").known);
     EXPECT_FALSE(ItemIcons::OfReward("12ab").known);
 
     // No two of one friend's items alike, nor two friends' parts.
-    std::set<std::string> parts;
+    std::set<std::string> friendParts;
     for (const char* friendName : {"pimo", "nessa", "brumo", "zeph", "tansy", "lulo"}) {
         SCOPED_TRACE(friendName);
         const ItemIcon part = seen["parts_" + std::string(friendName)];
         const ItemIcon power = seen["powerup_" + std::string(friendName)];
         EXPECT_NE(Describe(part), Describe(power));
-        EXPECT_TRUE(parts.insert(Describe(part)).second) << "two friends' parts look alike";
+        EXPECT_TRUE(friendParts.insert(Describe(part)).second) << "two friends' parts look alike";
         EXPECT_EQ(part.color, power.color) << "a friend's items share its colour";
     }
 }
@@ -78,7 +81,8 @@ TEST(ItemIcons, EverySpriteOfTheIconPackIsAnItemIcon) {
         EXPECT_TRUE(ItemIcons::Of(sprite->name).known) << sprite->name;
         EXPECT_TRUE(names.insert(sprite->name).second) << sprite->name << " twice";
     }
-    for (const auto& row : Catalogue("PartsData")["PartsData"])
+    const nlohmann::json parts = Catalogue("PartsData");
+    for (const auto& row : parts["PartsData"])
         EXPECT_TRUE(names.contains(std::string(row["image"]))) << row["image"] << " has no picture in the pack";
 }
 
