@@ -327,9 +327,16 @@ void LeaderboardUI::SetFlag(platform::Image* flag, platform::Text* text, const s
     const bool known = name != "icon_flag_";
     if (flag) {
         flag->gameObject().SetActive(known);
-        if (known) flag->SetSprite(flags.Find(name));
+        if (known) {
+            flag->SetSprite(flags.Find(name));
+            flag->SetColor(platform::Color::White);  // the flag in its own colours
+        }
     }
-    if (text) text->SetText(known ? country : std::string());
+    // The code stays the row's text; the flag shows it.
+    if (text) {
+        text->SetText(known ? country : std::string());
+        text->SetEnabled(!flag);
+    }
 }
 
 void LeaderboardUI::ShowOwnRank(const LeaderboardsList& board) {
