@@ -77,6 +77,7 @@ TEST(CostumeWorn, EveryCostumeChosenShowsOnTheRunHeroTheResultScreenAndThePrevie
     test::StartupWorld startup;
     startup.Build();
     ASSERT_TRUE(startup.RunStartup());
+    EXPECT_FALSE(startup.log.Contains("missing resource")) << "every picture pack the start-up loads is there";
     platform::GameObject* hero = Child(startup.world.scene().Find("PlayerCharacter(Clone)"), "Pimo(Clone)/Figure");
     ASSERT_TRUE(Wears(hero, 5001));
 

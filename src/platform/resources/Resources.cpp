@@ -65,31 +65,27 @@ fs::path Resources::Root() {
     return root.empty() ? DefaultRoot() : root;
 }
 
-fs::path Resources::DefaultRoot() {
-    const char* env = std::getenv("PIMO_ASSETS");
-    if (env != nullptr && *env != '\0') return fs::path(env);
+namespace {
 
-    // A copy of the game carries its assets beside the executable.
-    const fs::path folder = ExecutableFolder();
-    if (!folder.empty()) {
-        std::error_code ec;
-        fs::path beside = folder / "assets";
-        if (fs::is_directory(beside, ec)) return beside;
-    }
-    return fs::path(PIMO_SOURCE_ASSETS);
-}
-
-fs::path Resources::ArtRoot() {
-    const char* env = std::getenv("PIMO_ART");
+// $variable, else <executable dir>/beside when that folder exists, else `fallback`.
+fs::path FolderFor(const char* variable, const char* beside, const char* fallback) {
+    const char* env = std::getenv(variable);
     if (env != nullptr && *env != '\0') return fs::path(env);
     const fs::path folder = ExecutableFolder();
     if (!folder.empty()) {
         std::error_code ec;
-        fs::path beside = folder / "art";
-        if (fs::is_directory(beside, ec)) return beside;
+        fs::path besideFolder = folder / beside;
+        if (fs::is_directory(besideFolder, ec)) return besideFolder;
     }
-    return fs::path(PIMO_BUILD_ART);
+    return fs::path(fallback);
 }
+
+}  // namespace
+
+// A copy of the game carries its assets (and the build's pictures) beside the executable.
+fs::path Resources::DefaultRoot() { return FolderFor("PIMO_ASSETS", "assets", PIMO_SOURCE_ASSETS); }
+
+fs::path Resources::ArtRoot() { return FolderFor("PIMO_ART", "art", PIMO_BUILD_ART); }
 
 bool Resources::IsSafePath(std::string_view path) { return DataFolder::IsSafeChildName(path); }
 
