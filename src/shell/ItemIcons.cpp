@@ -95,8 +95,8 @@ ItemIcon ItemIcons::OfCurrency(std::string_view code) {
 
 ItemIcon ItemIcons::OfReward(std::string_view reward) {
     if (reward == "coin") return Of("coin");
-    if (reward.starts_with("premium") || reward == "diamond") return Of("diamond");
-    if (reward == "gacha" || reward == "gacha_coin") return Of("gacha_coin");
+    if (reward == "premium" || reward == "diamond") return Of("diamond");
+    if (reward == "premium2" || reward == "gacha" || reward == "gacha_coin") return Of("gacha_coin");
     int id = 0;
     if (reward.empty() || reward.size() > 6) return {ImageShape::Gear, Theme::kGear, false};
     for (char c : reward) {

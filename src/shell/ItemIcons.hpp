@@ -46,7 +46,7 @@ public:
     // The icon of a currency code: "c" coin, "d" diamond, "t" gacha coin.
     static ItemIcon OfCurrency(std::string_view code);
     // The icon of a reward id as the reward tables give it: an item id in digits, "coin", "premium"
-    // (and "premium2", diamonds) or "gacha" (gacha coins).
+    // (diamonds) or "premium2" (gacha coins).
     static ItemIcon OfReward(std::string_view reward);
 
     // An icon image named `name` under `parent`, centred at `at`, `size` square.

@@ -60,6 +60,9 @@ TEST(ItemIcons, EveryItemOfTheCataloguesHasAKnownIconByPictureAndById) {
     for (const char* code : {"c", "d", "t"}) EXPECT_TRUE(ItemIcons::OfCurrency(code).known) << code;
     EXPECT_FALSE(ItemIcons::Of("parts_nobody").known);
     EXPECT_FALSE(ItemIcons::OfReward("12ab").known);
+    EXPECT_EQ(ItemIcons::OfReward("premium"), ItemIcons::OfCurrency("d"));
+    EXPECT_EQ(ItemIcons::OfReward("premium2"), ItemIcons::OfCurrency("t")) << "the boards' second premium is gacha coins";
+    EXPECT_EQ(ItemIcons::OfReward("3002"), ItemIcons::Of("parts_nessa"));
 
     // No two of one friend's items alike, nor two friends' parts.
     std::set<std::string> friendParts;
