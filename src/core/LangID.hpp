@@ -530,8 +530,11 @@ public:
     static constexpr std::string_view LABEL_TOS_CLAUSE_19_SUBCLAUSE_B = "LABEL_TOS_CLAUSE_19_SUBCLAUSE_B";
     static constexpr std::string_view LABEL_TOS_CLAUSE_19_SUBCLAUSE_C = "LABEL_TOS_CLAUSE_19_SUBCLAUSE_C";
     static constexpr std::string_view LABEL_TOS_CLAUSE_19_SUBCLAUSE_D = "LABEL_TOS_CLAUSE_19_SUBCLAUSE_D";
+    static constexpr std::string_view LABEL_LOCAL_VIDEO_TITLE = "LABEL_LOCAL_VIDEO_TITLE";
+    static constexpr std::string_view LABEL_LOCAL_VIDEO_COUNTDOWN = "LABEL_LOCAL_VIDEO_COUNTDOWN";
+    static constexpr std::string_view LABEL_LOCAL_VIDEO_NOTE = "LABEL_LOCAL_VIDEO_NOTE";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 518> All() {
+    static constexpr std::array<std::string_view, 521> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -1051,6 +1054,9 @@ public:
             LABEL_TOS_CLAUSE_19_SUBCLAUSE_B,
             LABEL_TOS_CLAUSE_19_SUBCLAUSE_C,
             LABEL_TOS_CLAUSE_19_SUBCLAUSE_D,
+            LABEL_LOCAL_VIDEO_TITLE,
+            LABEL_LOCAL_VIDEO_COUNTDOWN,
+            LABEL_LOCAL_VIDEO_NOTE,
         };
     }
 };
