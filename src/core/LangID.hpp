@@ -469,11 +469,73 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_PICK = "LABEL_TUTORIAL_FRIENDSHIP_PICK";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
+    // The terms of service: the preamble, then each clause's title, body and sub-clauses.
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_0 = "LABEL_TOS_CLAUSE_BODY_0";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_1 = "LABEL_TOS_CLAUSE_TITLE_1";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_2 = "LABEL_TOS_CLAUSE_TITLE_2";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_3 = "LABEL_TOS_CLAUSE_TITLE_3";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_4 = "LABEL_TOS_CLAUSE_TITLE_4";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_5 = "LABEL_TOS_CLAUSE_TITLE_5";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_6 = "LABEL_TOS_CLAUSE_TITLE_6";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_7 = "LABEL_TOS_CLAUSE_TITLE_7";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_8 = "LABEL_TOS_CLAUSE_TITLE_8";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_9 = "LABEL_TOS_CLAUSE_TITLE_9";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_10 = "LABEL_TOS_CLAUSE_TITLE_10";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_11 = "LABEL_TOS_CLAUSE_TITLE_11";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_12 = "LABEL_TOS_CLAUSE_TITLE_12";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_13 = "LABEL_TOS_CLAUSE_TITLE_13";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_14 = "LABEL_TOS_CLAUSE_TITLE_14";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_15 = "LABEL_TOS_CLAUSE_TITLE_15";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_16 = "LABEL_TOS_CLAUSE_TITLE_16";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_17 = "LABEL_TOS_CLAUSE_TITLE_17";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_18 = "LABEL_TOS_CLAUSE_TITLE_18";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_TITLE_19 = "LABEL_TOS_CLAUSE_TITLE_19";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_1 = "LABEL_TOS_CLAUSE_BODY_1";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_2 = "LABEL_TOS_CLAUSE_BODY_2";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_3 = "LABEL_TOS_CLAUSE_BODY_3";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_4 = "LABEL_TOS_CLAUSE_BODY_4";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_5 = "LABEL_TOS_CLAUSE_BODY_5";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_6 = "LABEL_TOS_CLAUSE_BODY_6";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_7 = "LABEL_TOS_CLAUSE_BODY_7";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_8 = "LABEL_TOS_CLAUSE_BODY_8";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_9 = "LABEL_TOS_CLAUSE_BODY_9";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_10 = "LABEL_TOS_CLAUSE_BODY_10";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_11 = "LABEL_TOS_CLAUSE_BODY_11";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_12 = "LABEL_TOS_CLAUSE_BODY_12";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_13 = "LABEL_TOS_CLAUSE_BODY_13";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_14 = "LABEL_TOS_CLAUSE_BODY_14";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_15 = "LABEL_TOS_CLAUSE_BODY_15";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_16 = "LABEL_TOS_CLAUSE_BODY_16";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_BODY_18 = "LABEL_TOS_CLAUSE_BODY_18";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_5_SUBCLAUSE_A = "LABEL_TOS_CLAUSE_5_SUBCLAUSE_A";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_5_SUBCLAUSE_B = "LABEL_TOS_CLAUSE_5_SUBCLAUSE_B";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_5_SUBCLAUSE_C = "LABEL_TOS_CLAUSE_5_SUBCLAUSE_C";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_5_SUBCLAUSE_D = "LABEL_TOS_CLAUSE_5_SUBCLAUSE_D";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_5_SUBCLAUSE_E = "LABEL_TOS_CLAUSE_5_SUBCLAUSE_E";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_5_SUBCLAUSE_F = "LABEL_TOS_CLAUSE_5_SUBCLAUSE_F";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_5_SUBCLAUSE_G = "LABEL_TOS_CLAUSE_5_SUBCLAUSE_G";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_A = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_A";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_B = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_B";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_C = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_C";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_D = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_D";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_E = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_E";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_F = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_F";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_G = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_G";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_H = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_H";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_I = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_I";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_J = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_J";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_6_SUBCLAUSE_K = "LABEL_TOS_CLAUSE_6_SUBCLAUSE_K";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_17_SUBCLAUSE_A = "LABEL_TOS_CLAUSE_17_SUBCLAUSE_A";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_17_SUBCLAUSE_B = "LABEL_TOS_CLAUSE_17_SUBCLAUSE_B";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_19_SUBCLAUSE_A = "LABEL_TOS_CLAUSE_19_SUBCLAUSE_A";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_19_SUBCLAUSE_B = "LABEL_TOS_CLAUSE_19_SUBCLAUSE_B";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_19_SUBCLAUSE_C = "LABEL_TOS_CLAUSE_19_SUBCLAUSE_C";
+    static constexpr std::string_view LABEL_TOS_CLAUSE_19_SUBCLAUSE_D = "LABEL_TOS_CLAUSE_19_SUBCLAUSE_D";
     static constexpr std::string_view LABEL_LOCAL_VIDEO_TITLE = "LABEL_LOCAL_VIDEO_TITLE";
     static constexpr std::string_view LABEL_LOCAL_VIDEO_COUNTDOWN = "LABEL_LOCAL_VIDEO_COUNTDOWN";
     static constexpr std::string_view LABEL_LOCAL_VIDEO_NOTE = "LABEL_LOCAL_VIDEO_NOTE";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 461> All() {
+    static constexpr std::array<std::string_view, 522> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -933,6 +995,67 @@ public:
             LABEL_TUTORIAL_FRIENDSHIP_PICK,
             LABEL_TUTORIAL_FRIENDSHIP_CRAFT,
             LABEL_TUTORIAL_FRIENDSHIP_CONFIRM,
+            LABEL_TOS_CLAUSE_BODY_0,
+            LABEL_TOS_CLAUSE_TITLE_1,
+            LABEL_TOS_CLAUSE_TITLE_2,
+            LABEL_TOS_CLAUSE_TITLE_3,
+            LABEL_TOS_CLAUSE_TITLE_4,
+            LABEL_TOS_CLAUSE_TITLE_5,
+            LABEL_TOS_CLAUSE_TITLE_6,
+            LABEL_TOS_CLAUSE_TITLE_7,
+            LABEL_TOS_CLAUSE_TITLE_8,
+            LABEL_TOS_CLAUSE_TITLE_9,
+            LABEL_TOS_CLAUSE_TITLE_10,
+            LABEL_TOS_CLAUSE_TITLE_11,
+            LABEL_TOS_CLAUSE_TITLE_12,
+            LABEL_TOS_CLAUSE_TITLE_13,
+            LABEL_TOS_CLAUSE_TITLE_14,
+            LABEL_TOS_CLAUSE_TITLE_15,
+            LABEL_TOS_CLAUSE_TITLE_16,
+            LABEL_TOS_CLAUSE_TITLE_17,
+            LABEL_TOS_CLAUSE_TITLE_18,
+            LABEL_TOS_CLAUSE_TITLE_19,
+            LABEL_TOS_CLAUSE_BODY_1,
+            LABEL_TOS_CLAUSE_BODY_2,
+            LABEL_TOS_CLAUSE_BODY_3,
+            LABEL_TOS_CLAUSE_BODY_4,
+            LABEL_TOS_CLAUSE_BODY_5,
+            LABEL_TOS_CLAUSE_BODY_6,
+            LABEL_TOS_CLAUSE_BODY_7,
+            LABEL_TOS_CLAUSE_BODY_8,
+            LABEL_TOS_CLAUSE_BODY_9,
+            LABEL_TOS_CLAUSE_BODY_10,
+            LABEL_TOS_CLAUSE_BODY_11,
+            LABEL_TOS_CLAUSE_BODY_12,
+            LABEL_TOS_CLAUSE_BODY_13,
+            LABEL_TOS_CLAUSE_BODY_14,
+            LABEL_TOS_CLAUSE_BODY_15,
+            LABEL_TOS_CLAUSE_BODY_16,
+            LABEL_TOS_CLAUSE_BODY_18,
+            LABEL_TOS_CLAUSE_5_SUBCLAUSE_A,
+            LABEL_TOS_CLAUSE_5_SUBCLAUSE_B,
+            LABEL_TOS_CLAUSE_5_SUBCLAUSE_C,
+            LABEL_TOS_CLAUSE_5_SUBCLAUSE_D,
+            LABEL_TOS_CLAUSE_5_SUBCLAUSE_E,
+            LABEL_TOS_CLAUSE_5_SUBCLAUSE_F,
+            LABEL_TOS_CLAUSE_5_SUBCLAUSE_G,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_A,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_B,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_C,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_D,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_E,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_F,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_G,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_H,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_I,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_J,
+            LABEL_TOS_CLAUSE_6_SUBCLAUSE_K,
+            LABEL_TOS_CLAUSE_17_SUBCLAUSE_A,
+            LABEL_TOS_CLAUSE_17_SUBCLAUSE_B,
+            LABEL_TOS_CLAUSE_19_SUBCLAUSE_A,
+            LABEL_TOS_CLAUSE_19_SUBCLAUSE_B,
+            LABEL_TOS_CLAUSE_19_SUBCLAUSE_C,
+            LABEL_TOS_CLAUSE_19_SUBCLAUSE_D,
             LABEL_LOCAL_VIDEO_TITLE,
             LABEL_LOCAL_VIDEO_COUNTDOWN,
             LABEL_LOCAL_VIDEO_NOTE,

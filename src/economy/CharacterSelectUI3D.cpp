@@ -1,10 +1,10 @@
 #include "economy/CharacterSelectUI3D.hpp"
 
+#include "core/IHeroFigures.hpp"
 #include "core/Paths.hpp"
 #include "economy/CharacterSelectUI.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderTexture.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
@@ -39,8 +39,16 @@ std::string_view CharacterSelectUI3D::playanimation(int idcostume) {
 
 void CharacterSelectUI3D::BuildTemplate(platform::GameObject& root) {
     root.AddComponent<CharacterSelectUI3D>();
+    // Far from the world the home camera sees (and from the other 3D views).
+    root.transform().SetLocalPosition(platform::Vector3(-40.0f, -500.0f, 0.0f));
+    // The preview hero, turned to the camera, in the classic costume until a costume is viewed.
+    platform::GameObject& stand = root.AddChild("PreviewHero");
+    stand.transform().SetLocalEulerAngles(platform::Vector3(0.0f, 180.0f, 0.0f));
+    if (IHeroFigures* figures = IHeroFigures::Instance()) figures->BuildFigure(stand, CharacterSelectUI::kDefaultCostume);
     platform::GameObject& camera = root.AddChild("Camera");
+    camera.transform().SetLocalPosition(platform::Vector3(0.0f, 1.1f, -4.4f));
     auto& lens = camera.AddComponent<platform::Camera>();
+    lens.SetFieldOfView(36.0f);
     // A clear background: the hero stands on the screen's own.
     lens.SetClearFlags(platform::CameraClearFlags::SolidColor);
     lens.SetBackgroundColor(platform::Color::Clear);
@@ -51,6 +59,7 @@ void CharacterSelectUI3D::Awake() {
     s_instance = this;
     _uiCamera = gameObject().GetComponentInChildren<platform::Camera>(true);
     if (platform::Transform* vfx = transform().Find("VfxCharacterSelect")) _vfxCharacterSelect = &vfx->gameObject();
+    if (platform::Transform* figure = transform().Find("PreviewHero/Figure")) _previewFigure = &figure->gameObject();
     LoadMaterial();
 }
 
@@ -77,8 +86,9 @@ void CharacterSelectUI3D::SetRunCameraActive(bool active) {
 }
 
 void CharacterSelectUI3D::Init3D() {
-    _rt = platform::RenderTexture::Create(std::max(1, platform::Screen::width()), std::max(1, platform::Screen::height()),
-                                          16, platform::RenderTextureFormat::ARGB32);
+    // Square, as the screen's picture.
+    _rt = platform::RenderTexture::Create(kPictureSize, kPictureSize, 16, platform::RenderTextureFormat::ARGB32);
+    _rt->Create();
     if (_uiCamera) _uiCamera->SetTargetTexture(_rt);
 }
 
@@ -86,13 +96,6 @@ void CharacterSelectUI3D::Show() {
     Init3D();
     gameObject().SetActive(true);
     SetRunCameraActive(false);
-    _runCharBody = _runCharHead = nullptr;
-    if (platform::GameObject* hero = FindInScene(kRunHeroPath)) {
-        if (platform::Transform* body = hero->transform().Find("Body"))
-            _runCharBody = body->gameObject().GetComponent<platform::Renderer>();
-        if (platform::Transform* head = hero->transform().Find("Head"))
-            _runCharHead = head->gameObject().GetComponent<platform::Renderer>();
-    }
     SetCostumeSelected(0);
 }
 
@@ -111,6 +114,13 @@ void CharacterSelectUI3D::SetCostumeSelected(int) {
     m_fullBodyState = std::string(playanimation(id));
     m_bodyMaterial = platform::Material::Load(std::string(kCostumePath) + std::to_string(id));
     m_headMaterial = platform::Material::Load(std::string(kCostumePath) + std::to_string(id));
+    Dress(_previewFigure, id, true);
+}
+
+void CharacterSelectUI3D::Dress(platform::GameObject* figure, int id, bool owned) {
+    if (figure)
+        if (IHeroFigures* figures = IHeroFigures::Instance()) figures->DressFigure(*figure, id, owned);
+    if (figure == _previewFigure) m_previewCostume = id;
 }
 
 void CharacterSelectUI3D::ViewCostume(int id, int row, bool owned) {
@@ -124,6 +134,7 @@ void CharacterSelectUI3D::ViewCostume(int id, int row, bool owned) {
     }
     m_bodyMaterial = material;
     m_headMaterial = material;
+    Dress(_previewFigure, id, owned);
 }
 
 void CharacterSelectUI3D::SelectCostume(int row) {
@@ -131,9 +142,11 @@ void CharacterSelectUI3D::SelectCostume(int row) {
     if (row >= 0 && static_cast<std::size_t>(row) < _allMaterialCostume.size()) {
         const platform::MaterialPtr& material = _allMaterialCostume[row];
         m_bodyMaterial = m_headMaterial = material;
-        if (material && _runCharBody) _runCharBody->SetSharedMaterial(material);
-        if (material && _runCharHead) _runCharHead->SetSharedMaterial(material);
     }
+    // The run's hero and the preview wear it at once.
+    const int id = CharacterSelectUI::kDefaultCostume + row;
+    Dress(FindInScene(kRunHeroPath), id, true);
+    Dress(_previewFigure, id, true);
     if (_vfxCharacterSelect) _vfxCharacterSelect->SetActive(true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The costume preview ("CharacterSelect/CharacterSelectUI_3D"): a camera of
 // its own films the preview hero into a picture the costume screen shows, in
-// the viewed costume's material and animation state; selecting also dresses
-// the run's hero. The run camera is off while the preview shows.
+// the viewed costume (the hero's figure, "PreviewHero/Figure") and animation
+// state; selecting also dresses the run's hero. The run camera is off while
+// the preview shows.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,6 @@ namespace pimo {
 
 namespace platform {
 class Camera;
-class Renderer;
 class RenderTexture;
 }  // namespace platform
 
@@ -24,7 +24,8 @@ public:
     PIMO_COMPONENT(CharacterSelectUI3D)
 
     static constexpr std::string_view kCostumePath = "Character/CharacterSelect/Costume/";
-    static constexpr std::string_view kRunHeroPath = "PlayerCharacter(Clone)/Pimo(Clone)/pimo_anim";
+    static constexpr std::string_view kRunHeroPath = "PlayerCharacter(Clone)/Pimo(Clone)/Figure";
+    static constexpr int kPictureSize = 512;
     static constexpr std::string_view kRunCameraPath = "PlayerCharacter(Clone)/Main Camera";
 
     static CharacterSelectUI3D* instance() { return s_instance; }
@@ -50,6 +51,8 @@ public:
     const platform::MaterialPtr& bodyMaterial() const { return m_bodyMaterial; }
     const platform::MaterialPtr& headMaterial() const { return m_headMaterial; }
     const std::vector<platform::MaterialPtr>& costumeMaterials() const { return _allMaterialCostume; }
+    platform::GameObject* previewFigure() const { return _previewFigure; }
+    int previewCostume() const { return m_previewCostume; }
 
     void Awake() override;
 
@@ -57,6 +60,8 @@ private:
     void LoadMaterial();
     void SetRunCameraActive(bool active);
     platform::GameObject* FindInScene(std::string_view path) const;
+    // Dresses a hero figure in costume `id`, in greys when not owned.
+    void Dress(platform::GameObject* figure, int id, bool owned);
 
     static inline CharacterSelectUI3D* s_instance = nullptr;
 
@@ -64,8 +69,8 @@ private:
     std::shared_ptr<platform::RenderTexture> _rt;
     platform::Camera* _uiCamera = nullptr;
     platform::GameObject* _vfxCharacterSelect = nullptr;
-    platform::Renderer* _runCharBody = nullptr;
-    platform::Renderer* _runCharHead = nullptr;
+    platform::GameObject* _previewFigure = nullptr;
+    int m_previewCostume = 5001;
     std::string m_fullBodyState = "Default";
     platform::MaterialPtr m_bodyMaterial;
     platform::MaterialPtr m_headMaterial;

@@ -26,10 +26,10 @@
 #include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
-#include "platform/ui/SpritePack.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/IChangeUI.hpp"
 #include "shell/IUIManager.hpp"
+#include "shell/ItemIcons.hpp"
 #include "shell/Popup.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/Theme.hpp"
@@ -49,14 +49,6 @@ std::string Format(std::string_view pattern, std::string_view argument) {
 }
 
 // The shape each kind of entry is drawn with, by its icon's name.
-platform::ImageShape ShapeOf(std::string_view icon) {
-    if (icon.starts_with("powerup_")) return platform::ImageShape::Heart;
-    if (icon.starts_with("parts_coin")) return platform::ImageShape::Coin;
-    if (icon.starts_with("event_")) return platform::ImageShape::Star;
-    if (icon.starts_with("costume")) return platform::ImageShape::Shirt;
-    return platform::ImageShape::Gear;
-}
-
 }  // namespace
 
 void InventoryUI::BuildTemplate(GameObject& root) { ScreenTemplates::BuildScreen<InventoryUI>(root); }
@@ -203,7 +195,6 @@ void InventoryUI::GenerateItemList() {
                                    " entries have no slot and are not shown");
             m_entries.resize(m_slots.size());
         }
-        const platform::SpritePack icons = platform::SpritePack::Load("Images/Packed/ui_icons");
         platform::Weak<InventoryUI> self(this);
         for (std::size_t k = 0; k < m_entries.size(); ++k) {
             const Entry& e = m_entries[k];
@@ -225,10 +216,11 @@ void InventoryUI::GenerateItemList() {
             glowImage.SetColor(platform::Color(1.0f, 0.82f, 0.2f, 0.45f));
             glowImage.SetCornerRadius(Theme::kCorner);
             v.glow = &glow;
-            // An entry whose icon is not in the sheet shows an empty image.
-            const bool hasIcon = icons.FindIgnoreCase(path) != nullptr;
-            v.image = &Theme::AddIcon(item, "ItemImage", ShapeOf(path), Vector2(0.0f, 20.0f), 128.0f);
-            v.image->SetEnabled(hasIcon);
+            // An entry whose picture no catalogue names shows an empty image.
+            const ItemIcon icon = ItemIcons::Of(path);
+            v.image = &ItemIcons::Add(item, "ItemImage", icon, Vector2(0.0f, 20.0f), 128.0f);
+            v.image->SetEnabled(icon.known);
+            v.icon = icon;
             v.imageAnimator = &v.image->gameObject().AddComponent<platform::Animator>(
                 platform::RuntimeAnimatorController::Load("Animation/Controllers/InventorySlot"));
             v.count = &ScreenTemplates::AddLabel(item, "ItemCount", Vector2(0.0f, -80.0f), Vector2(200.0f, 50.0f),
@@ -249,7 +241,7 @@ void InventoryUI::SetItemCount() {
         const int qty = QtyOf(m_entries[k]);
         if (m_views[k].count) m_views[k].count->SetText(qty == 0 ? std::string("0") : Formats::GetFormattedNumber(qty, 3));
         if (m_views[k].image && m_entries[k].kind == Kind::Part) {
-            const platform::Color base = Theme::IconColor(m_views[k].image->shape());
+            const platform::Color base = m_views[k].icon.color;
             m_views[k].image->SetColor(qty == 0 ? platform::Color(100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f) : base);
         }
     }

@@ -10,6 +10,7 @@
 
 #include "platform/events/Event.hpp"
 #include "shell/BasicScreenUI.hpp"
+#include "shell/ItemIcons.hpp"
 
 namespace pimo {
 
@@ -75,6 +76,7 @@ private:
         platform::Animator* imageAnimator = nullptr;
         platform::Text* count = nullptr;
         platform::GameObject* glow = nullptr;
+        ItemIcon icon;
     };
 
     void BuildLayout();

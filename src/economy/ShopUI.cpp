@@ -119,10 +119,6 @@ void ShopUI::BuildTemplate(GameObject& root) {
     auto& sky = backdrop.AddComponent<platform::Image>();
     sky.SetColor(Theme::kCardTop);
     sky.SetGradientBottom(Theme::kCardBottom);
-    GameObject& picture = root.AddChild("shopRawImage");
-    ScreenTemplates::Stretch(picture);
-    l.shopRawImage = &picture.AddComponent<platform::RawImage>();
-    l.shopRawImage->SetRaycastTarget(false);
 
     l.titleText = &Caption(root, "titleText", Vector2(0.0f, 700.0f), Vector2(700.0f, 120.0f), Theme::TextRole::Title,
                            LangID::LABEL_SHOP);
@@ -150,8 +146,14 @@ void ShopUI::BuildTemplate(GameObject& root) {
                                             Vector2(240.0f, 70.0f), Theme::TextRole::Number);
     for (int i = 0; i < 2; ++i)
         l.dailyShopItems.push_back(&BuildTile(daily, "DailyItem" + std::to_string(i),
-                                              Vector2(-170.0f + 340.0f * static_cast<float>(i), -40.0f),
+                                              Vector2(-250.0f + 340.0f * static_cast<float>(i), -40.0f),
                                               platform::ImageShape::Shirt));
+    // The shopkeeper Tavi beside his shelf: the shop's 3D view.
+    GameObject& picture = daily.AddChild("shopRawImage");
+    ScreenTemplates::Place(picture, Vector2(ShopUI3D::kPictureX, ShopUI3D::kPictureY),
+                           Vector2(static_cast<float>(ShopUI3D::kPictureWidth), static_cast<float>(ShopUI3D::kPictureHeight)));
+    l.shopRawImage = &picture.AddComponent<platform::RawImage>();
+    l.shopRawImage->SetRaycastTarget(false);
 
     // The free rewards and the banner.
     l.AdsCoinButton = &ScreenTemplates::AddIconButton(root, "AdsCoinButton", Vector2(-250.0f, -752.0f),
@@ -547,8 +549,12 @@ void ShopUI::UpdateDailyItemUI() {
         if (tile.valueText) tile.valueText->gameObject().SetActive(false);
         const SpritePtr sprite =
             part >= 0 && part < static_cast<int>(m_dailyItemSpriteList.size()) ? m_dailyItemSpriteList[static_cast<std::size_t>(part)] : nullptr;
-        if (tile.icon) tile.icon->SetSprite(sprite);
-        if (tile.animatedIcon) tile.animatedIcon->SetSprite(sprite);
+        // The part's own icon picture, untinted.
+        for (platform::Image* icon : {tile.icon, tile.animatedIcon})
+            if (icon) {
+                icon->SetSprite(sprite);
+                icon->SetColor(Color::White);
+            }
         if (tile.buyButton) tile.buyButton->SetInteractable(price != -1);
     }
 }

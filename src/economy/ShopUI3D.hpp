@@ -17,6 +17,9 @@ class RenderTexture;
 class ShopUI3D final : public BasicScreenUI {
 public:
     PIMO_COMPONENT(ShopUI3D)
+    // Where the shop screen's daily shelf shows the picture, and its size (the layout's units).
+    static constexpr float kPictureX = 370.0f, kPictureY = -30.0f;
+    static constexpr int kPictureWidth = 240, kPictureHeight = 440;
 
     static void BuildTemplate(platform::GameObject& root);
 

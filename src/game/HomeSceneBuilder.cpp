@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AudioSourceSoundManager.hpp"
+#include "core/FigurePieces.hpp"
 #include "core/WorldPalette.hpp"
 #include "game/MainSceneBuilder.hpp"
 #include "platform/animation/Animator.hpp"
@@ -119,6 +120,34 @@ void BuildGarden(platform::Scene& scene, GameObject& home) {
               {1.3f + 0.35f * k, 0.12f, -3.0f - 0.6f * (k % 2)}, k % 2 ? P::kFlowerYellow : P::kFlowerPink);
 }
 
+// The robot that crashed into the house in the opening, sitting dazed among the debris (cleared with it):
+// "Robot" with "Body", "Head" ("Antenna", "AntennaTip", "LeftEye", "RightEye"), "LeftArm", "RightArm",
+// "LeftLeg", "RightLeg".
+void BuildCrashedRobot(GameObject& parent, const Vector3& at) {
+    constexpr Color kMetal = Color::FromBytes(150, 166, 196);
+    constexpr Color kDark = Color::FromBytes(80, 90, 116);
+    constexpr Color kGlow = Color::FromBytes(255, 214, 70);
+    GameObject& robot = parent.AddChild("Robot");
+    robot.transform().SetLocalPosition(at);
+    robot.transform().SetLocalEulerAngles(Vector3(0.0f, 200.0f, 12.0f));
+    using F = FigurePieces;
+    F::Add(robot, "Body", PrimitiveShape::Box, {0.7f, 0.7f, 0.5f}, {0.0f, 0.55f, 0.0f}, kMetal);
+    F::Add(robot, "Panel", PrimitiveShape::Box, {0.36f, 0.24f, 0.04f}, {0.0f, 0.6f, 0.26f}, kDark);
+    GameObject& head = F::Add(robot, "Head", PrimitiveShape::Box, {0.56f, 0.44f, 0.46f}, {0.05f, 1.14f, 0.0f}, kMetal,
+                              {0.0f, 0.0f, -14.0f});
+    F::Add(head, "Antenna", PrimitiveShape::Cylinder, {0.05f, 0.3f, 0.05f}, {0.0f, 0.36f, 0.0f}, kDark,
+           {0.0f, 0.0f, 30.0f});
+    F::Add(head, "AntennaTip", PrimitiveShape::Sphere, {0.12f, 0.12f, 0.12f}, {-0.1f, 0.5f, 0.0f}, kGlow);
+    for (const float side : {-1.0f, 1.0f}) {
+        F::Add(head, side < 0.0f ? "LeftEye" : "RightEye", PrimitiveShape::Sphere, {0.12f, 0.12f, 0.06f},
+               {0.13f * side, 0.02f, 0.23f}, kGlow);
+        F::Add(robot, side < 0.0f ? "LeftArm" : "RightArm", PrimitiveShape::Capsule, {0.16f, 0.5f, 0.16f},
+               {0.46f * side, 0.6f, 0.05f}, kDark, {30.0f, 0.0f, 40.0f * side});
+        F::Add(robot, side < 0.0f ? "LeftLeg" : "RightLeg", PrimitiveShape::Capsule, {0.2f, 0.5f, 0.2f},
+               {0.2f * side, 0.18f, 0.3f}, kDark, {80.0f, 0.0f, 0.0f});
+    }
+}
+
 }  // namespace
 
 GameObject& HomeSceneBuilder::Build(platform::Scene& scene, AudioSourceSoundManager* sound) {
@@ -141,6 +170,7 @@ GameObject& HomeSceneBuilder::Build(platform::Scene& scene, AudioSourceSoundMana
     for (int k = 0; k < 3; ++k)
         Piece(scene, wall, "Stone", PrimitiveShape::Sphere, Vector3(0.28f - 0.05f * k),
               {1.0f + 0.3f * k, 0.12f, kFront - 0.6f - 0.2f * k}, P::kRock);
+    BuildCrashedRobot(wall, Vector3(0.3f, 0.0f, kFront - 1.1f));
     GameObject& snow = child("Xmas_VFX");
     auto& flakes = snow.AddComponent<platform::ParticleSystem>();
     flakes.main().startLifetime = 4.0f;

@@ -45,6 +45,7 @@
 #include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/storage/Preferences.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -203,7 +204,8 @@ void MainSceneBuilder::Build(Scene& scene) {
     if (body) {
         // The figure stands in for the template's plain shapes.
         for (auto* stand : body->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true)) stand->SetEnabled(false);
-        HeroFigure::Build(*body).root->AddComponent<HeroFacing>();
+        const int costume = platform::Preferences::Instance().GetInt("CostumeSelected", HeroCostumes::kFirst);
+        HeroFigure::Build(*body, HeroFigure::CostumeOf(costume)).root->AddComponent<HeroFacing>();
     }
     if (hero && body && entry) run.SetHero(hero->GetComponent<CharacterControl>(), body, entry);
     // The listener follows the hero once he is bound.

@@ -9,6 +9,7 @@
 #include "hero/CharacterControl.hpp"
 #include "hero/EntryPointCollider.hpp"
 #include "hero/GameCamera.hpp"
+#include "hero/HeroFigure.hpp"
 #include "hero/MainCharacter.hpp"
 #include "hero/PimoAnimation.hpp"
 #include "platform/animation/Animator.hpp"
@@ -187,6 +188,7 @@ void HeroPrefabs::Register() {
     platform::Prefabs::Register(std::string(PlayerCharacter), BuildPlayerCharacter);
     platform::Prefabs::Register(std::string(Body), BuildBody);
     platform::Prefabs::Register(std::string(EntryCollider), BuildEntryCollider);
+    HeroFigure::RegisterBuilder();
 }
 
 }  // namespace pimo

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/FigurePieces.hpp"
 #include "core/WorldPalette.hpp"
 #include "hero/Coin.hpp"
 #include "hero/DailyTaskItem.hpp"
@@ -62,13 +63,7 @@ constexpr Color kClone = Color::FromBytes(80, 220, 220, 200);
 
 GameObject& Shape(GameObject& parent, std::string name, PrimitiveShape shape, const Vector3& size,
                   const Vector3& position, const Color& color, const Vector3& euler = Vector3(0.0f)) {
-    GameObject& object = parent.AddChild(name);
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalEulerAngles(euler);
-    auto material = std::make_shared<platform::Material>(std::move(name));
-    material->SetColor(color);
-    object.AddComponent<platform::MeshRenderer>(shape, size).SetSharedMaterial(std::move(material));
-    return object;
+    return FigurePieces::Add(parent, std::move(name), shape, size, position, color, euler);
 }
 
 // A flat dark disc that the pickup places on the ground below it.

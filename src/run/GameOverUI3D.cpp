@@ -4,6 +4,7 @@
 #include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "hero/GameCamera.hpp"
+#include "hero/HeroFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/render/Camera.hpp"
@@ -11,6 +12,7 @@
 #include "platform/render/SkinnedMeshRenderer.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "shell/IUIManager.hpp"
 
@@ -40,6 +42,9 @@ void GameOverUI3D::Init3D() {
 
 void GameOverUI3D::SetCostumeSelected() {
     m_costume = platform::Preferences::Instance().GetInt("CostumeSelected", 5001);
+    if (pimoAnim)
+        if (platform::Transform* figure = pimoAnim->transform().Find("Figure"))
+            HeroFigure::Wear(HeroFigure::Find(figure->gameObject()), m_costume);
 }
 
 void GameOverUI3D::Show() {

@@ -121,6 +121,11 @@ Theme::Color Theme::IconColor(ImageShape shape) {
         case ImageShape::Shirt: return kShirt;
         case ImageShape::Car: return kCar;
         case ImageShape::PlayTriangle: return kOnColour;
+        case ImageShape::Puzzle: return kGear;
+        case ImageShape::Potion: return kHeart;
+        case ImageShape::Jar: return kCoin;
+        case ImageShape::Spool: return kShirt;
+        case ImageShape::Snowflake: return kDiamond;
         case ImageShape::Rectangle:
         case ImageShape::Ellipse: break;
     }

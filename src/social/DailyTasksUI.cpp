@@ -36,7 +36,8 @@ platform::ImageShape RewardShape(RewardType type) {
         case RewardType::Coins: return platform::ImageShape::Coin;
         case RewardType::Diamonds: return platform::ImageShape::Diamond;
         case RewardType::GachaCoins: return platform::ImageShape::GachaCoin;
-        default: return platform::ImageShape::Star;  // parts and boxes
+        case RewardType::UpgradeParts: return platform::ImageShape::Puzzle;
+        default: return platform::ImageShape::Bag;  // the boxes
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/IUIManager.hpp"
+#include "shell/ItemIcons.hpp"
 #include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "shell/UIParticleSystem.hpp"
@@ -42,8 +43,11 @@ using platform::Vector2;
 namespace {
 
 constexpr const char* kEntryNames[FriendshipUI::kEntries] = {"Pimo", "Nessa", "Brumo", "Zeph", "Tansy", "Lulo"};
-const platform::Color kEntryColours[FriendshipUI::kEntries] = {Theme::kPrimaryTop, Theme::kHeart,    Theme::kBag,
-                                                               Theme::kDiamond,    Theme::kAccentTop, Theme::kGachaCoin};
+// Each friend's own colour and the picture name of its parts.
+const platform::Color kEntryColours[FriendshipUI::kEntries] = {ItemIcons::kPimo, ItemIcons::kNessa, ItemIcons::kBrumo,
+                                                               ItemIcons::kZeph, ItemIcons::kTansy, ItemIcons::kLulo};
+constexpr const char* kEntryParts[FriendshipUI::kEntries] = {"parts_pimo", "parts_nessa", "parts_brumo",
+                                                             "parts_zeph", "parts_tansy", "parts_lulo"};
 
 void SetText(platform::Text* text, const std::string& value) {
     if (text) text->SetText(value);
@@ -93,19 +97,16 @@ void FriendshipUI::BuildTemplate(GameObject& root) {
     SocialTemplates::Label(root, "playerLevelText", Vector2(-330.0f, 590.0f), Vector2(360.0f, 90.0f),
                            Theme::TextRole::Heading);
 
-    // The model: the 3D view's picture, with a drawn stand-in of the chosen friend over it.
+    // The model: the 3D view's picture of the chosen friend; the name sits at its feet.
     GameObject& picture = root.AddChild("friendshipRawImage");
     ScreenTemplates::Place(picture, Vector2(0.0f, 290.0f), Vector2(560.0f, 480.0f));
     picture.AddComponent<platform::RawImage>();
     GameObject& model = picture.AddChild("FriendshipModelPicture");
     ScreenTemplates::Place(model, Vector2(0.0f, 0.0f), Vector2(400.0f, 400.0f));
-    platform::Image& body = model.AddComponent<platform::Image>();
-    body.SetShape(platform::ImageShape::Ellipse);
-    body.SetShadow(Theme::kShadow, Vector2(0.0f, -10.0f));
-    for (float x : {-70.0f, 70.0f}) Theme::AddIcon(model, "Eye", platform::ImageShape::Ellipse, Vector2(x, 50.0f), 60.0f)
-                                        .SetColor(Theme::kInk);
-    SocialTemplates::Label(model, "FriendshipModelName", Vector2(0.0f, -90.0f), Vector2(380.0f, 90.0f),
-                           Theme::TextRole::Heading, {}, Theme::kOnColour);
+    // The friend's colour tints nothing drawn: the figure is the picture.
+    model.AddComponent<platform::Image>().SetEnabled(false);
+    SocialTemplates::Label(model, "FriendshipModelName", Vector2(0.0f, -220.0f), Vector2(380.0f, 70.0f),
+                           Theme::TextRole::Heading, {}, Theme::kInk);
     GameObject& tap = picture.AddChild("FriendshipModelButton");
     ScreenTemplates::Stretch(tap);
     tap.AddComponent<platform::Image>().SetColor(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -121,7 +122,7 @@ void FriendshipUI::BuildTemplate(GameObject& root) {
 
     SocialTemplates::Label(root, "requirementText", Vector2(0.0f, -170.0f), Vector2(800.0f, 60.0f),
                            Theme::TextRole::Caption, LangID::LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT, Theme::kInkSoft);
-    Theme::AddIcon(root, "partRequirementIcon", platform::ImageShape::Gear, Vector2(-380.0f, -250.0f), 90.0f);
+    Theme::AddIcon(root, "partRequirementIcon", platform::ImageShape::Puzzle, Vector2(-380.0f, -250.0f), 90.0f);
     GameObject& bar = root.AddChild("progressRequirementBar");
     ScreenTemplates::Place(bar, Vector2(50.0f, -250.0f), Vector2(680.0f, 70.0f));
     platform::Image& track = bar.AddComponent<platform::Image>();
@@ -193,7 +194,7 @@ void FriendshipUI::BuildTemplate(GameObject& root) {
                            Theme::TextRole::Caption, {}, Theme::kInkSoft);
     SocialTemplates::Label(confirm, "powerUpInfoAfterText", Vector2(220.0f, -10.0f), Vector2(380.0f, 90.0f),
                            Theme::TextRole::Caption, {}, Theme::kAccentBottom);
-    Theme::AddIcon(confirm, "selectedFriendPartRequired", platform::ImageShape::Gear, Vector2(-200.0f, -150.0f), 90.0f);
+    Theme::AddIcon(confirm, "selectedFriendPartRequired", platform::ImageShape::Puzzle, Vector2(-200.0f, -150.0f), 90.0f);
     SocialTemplates::Label(confirm, "selectedFriendPartRequiredText", Vector2(40.0f, -150.0f), Vector2(340.0f, 80.0f),
                            Theme::TextRole::Number);
     Theme::AddIcon(confirm, "CoinIcon", platform::ImageShape::Coin, Vector2(-200.0f, -260.0f), 80.0f);
@@ -210,7 +211,7 @@ void FriendshipUI::BuildTemplate(GameObject& root) {
                            Theme::TextRole::Title);
     SocialTemplates::Label(noParts, "Noparts_requirementText", Vector2(0.0f, 240.0f), Vector2(780.0f, 60.0f),
                            Theme::TextRole::Caption, LangID::LABEL_FRIENDSHIP_CONFIRMATION_REQUIREMENT, Theme::kInkSoft);
-    Theme::AddIcon(noParts, "NoParts_selectedFriendPartRequired", platform::ImageShape::Gear, Vector2(-160.0f, 140.0f),
+    Theme::AddIcon(noParts, "NoParts_selectedFriendPartRequired", platform::ImageShape::Puzzle, Vector2(-160.0f, 140.0f),
                    90.0f);
     SocialTemplates::Label(noParts, "NoParts_selectedFriendPartRequiredText", Vector2(60.0f, 140.0f),
                            Vector2(300.0f, 80.0f), Theme::TextRole::Number);
@@ -406,7 +407,9 @@ void FriendshipUI::ChangeCharacter(int index) {
     for (std::size_t i = 0; i < friendshipCharacterShiningImageList.size(); ++i)
         if (platform::Image* shine = friendshipCharacterShiningImageList[i])
             shine->SetEnabled(static_cast<int>(i) == m_currentCharacterIndex);
-    if (partRequirementIcon) partRequirementIcon->SetColor(kEntryColours[m_currentCharacterIndex]);
+    const ItemIcon part = ItemIcons::Of(kEntryParts[m_currentCharacterIndex]);
+    for (platform::Image* icon : {partRequirementIcon, m_confirm.partRequired, m_noParts.part})
+        if (icon) ItemIcons::Apply(*icon, part);
     if (modelPicture) modelPicture->SetColor(kEntryColours[m_currentCharacterIndex]);
     SetText(m_texts.modelName, kEntryNames[m_currentCharacterIndex]);
     if (FriendshipUI3D* view = View()) {

@@ -9,16 +9,17 @@
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
 #include "hero/GameCamera.hpp"
+#include "hero/HeroFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderTexture.hpp"
-#include "platform/render/Screen.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "shell/IUIManager.hpp"
+#include "social/FriendFigures.hpp"
 #include "social/FriendshipPowerUpEffect.hpp"
 #include "social/FriendshipUI.hpp"
 
@@ -68,13 +69,23 @@ void SetRunCameraActive(IMainGameManager* game, bool active) {
 
 void FriendshipUI3D::BuildTemplate(GameObject& root) {
     root.AddComponent<FriendshipUI3D>();
+    // Far from the world the home camera sees (and from the other 3D views).
+    root.transform().SetLocalPosition(Vector3(-80.0f, -500.0f, 0.0f));
     GameObject& camera = root.AddChild("Camera");
-    camera.AddComponent<platform::Camera>();
-    camera.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -4.0f));
+    platform::Camera& lens = camera.AddComponent<platform::Camera>();
+    // A clear background: the friend stands on the screen's own.
+    lens.SetClearFlags(platform::CameraClearFlags::SolidColor);
+    lens.SetBackgroundColor(platform::Color::Clear);
+    lens.SetFieldOfView(34.0f);
+    camera.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -4.6f));
     GameObject& models = root.AddChild("CharacterModel");
     for (const char* name : kModelNames) {
         GameObject& model = models.AddChild(name);
         model.AddComponent<platform::Animator>(FriendController());
+        // The friend's figure, turned to the camera.
+        GameObject& figure = FriendFigures::Named(name) ? FriendFigures::Build(model, *FriendFigures::Named(name))
+                                                        : *HeroFigure::Build(model).root;
+        figure.transform().SetLocalEulerAngles(Vector3(0.0f, 180.0f, 0.0f));
         model.SetActive(false);
     }
     GameObject& effectObject = root.AddChild("FriendshipPowerUpEffect");
@@ -112,8 +123,9 @@ void FriendshipUI3D::SetUIManager(IUIManager* uiManager) {
 void FriendshipUI3D::OnDestroy() { m_subscriptions.clear(); }
 
 void FriendshipUI3D::Show() {
-    m_rt = platform::RenderTexture::Create(std::max(1, platform::Screen::width()), std::max(1, platform::Screen::height()),
-                                           16, platform::RenderTextureFormat::ARGB32);
+    // The shape of the screen's picture of the friend.
+    m_rt = platform::RenderTexture::Create(kPictureWidth, kPictureHeight, 16, platform::RenderTextureFormat::ARGB32);
+    m_rt->Create();
     if (uiCamera) uiCamera->SetTargetTexture(m_rt);
     gameObject().SetActive(true);
     SetRunCameraActive(m_mainGameManager, false);

@@ -26,6 +26,9 @@ class IMainGameManager;
 class FriendshipUI3D final : public platform::Component, public IChangeUI {
 public:
     PIMO_COMPONENT(FriendshipUI3D)
+    // The size of the picture the camera films, as the screen shows it.
+    static constexpr int kPictureWidth = 560;
+    static constexpr int kPictureHeight = 480;
 
     static void BuildTemplate(platform::GameObject& root);
 

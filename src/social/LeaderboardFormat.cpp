@@ -34,7 +34,7 @@ int LeaderboardFormat::BadgeIndex(int rank) {
 }
 
 std::string LeaderboardFormat::FlagName(std::string_view countryCode) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 37> kStems{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 39> kStems{{
         {"AE", "unitedarabemirates"}, {"AU", "australia"}, {"BD", "bangladesh"}, {"BH", "bahrain"},
         {"BN", "brunei"},             {"BR", "brazil"},    {"BS", "bahamas"},    {"CA", "canada"},
         {"ET", "ethiopia"},           {"GH", "ghana"},     {"ID", "indonesia"},  {"IL", "israel"},
@@ -45,6 +45,8 @@ std::string LeaderboardFormat::FlagName(std::string_view countryCode) {
         {"QA", "qatar"},              {"SG", "singapore"}, {"SL", "sierraleone"}, {"TH", "thailand"},
         {"UG", "uganda"},             {"UK", "uk"},        {"US", "us"},         {"VN", "vietnam"},
         {"ZA", "southafrica"},
+        // The codes the game's own country list uploads for the United Kingdom and Ireland.
+        {"GB", "uk"},                 {"IE", "ireland"},
     }};
     for (const auto& [code, stem] : kStems)
         if (code == countryCode) return "icon_flag_" + std::string(stem);

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/IUIManager.hpp"
+#include "shell/ItemIcons.hpp"
 #include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "social/SocialTemplates.hpp"
@@ -80,7 +81,6 @@ void LeaderboardRewardUI::Show() {
     gameObject().SetActive(true);
     LangText::RefreshAll(gameObject());
     ILeaderboardManager* leaderboard = m_mainGameManager ? m_mainGameManager->leaderboardManager() : nullptr;
-    const PlayerSession* session = m_mainGameManager ? &m_mainGameManager->playerSession() : nullptr;
     for (std::size_t i = 0; i < rewardQtyList.size(); ++i) {
         const auto& rows = leaderboard ? leaderboard->GetLeaderboardRewardList().leaderboardRewardList
                                        : std::vector<LeaderboardReward>();
@@ -89,13 +89,9 @@ void LeaderboardRewardUI::Show() {
         if (!rewardIconList[i]) continue;
         rewardIconList[i]->gameObject().SetActive(filled);
         if (!filled) continue;
-        const std::string icon = IconName(rows[i].item_reward_id, session);
-        const platform::ImageShape shape = icon == "ui_icon_coin"       ? platform::ImageShape::Coin
-                                           : icon == "ui_icon_diamond"  ? platform::ImageShape::Diamond
-                                           : icon == "ui_icon_coin_gacha" ? platform::ImageShape::GachaCoin
-                                                                         : platform::ImageShape::Star;
-        rewardIconList[i]->SetShape(shape);
-        rewardIconList[i]->SetColor(Theme::IconColor(shape));
+        // The reward's own item icon; a reward no catalogue knows shows a star.
+        const ItemIcon icon = ItemIcons::OfReward(rows[i].item_reward_id);
+        ItemIcons::Apply(*rewardIconList[i], icon.known ? icon : ItemIcon{platform::ImageShape::Star, Theme::kStar, false});
     }
 }
 

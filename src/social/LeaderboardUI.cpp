@@ -15,6 +15,7 @@
 #include "net/SecuredConnectionManager.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Clocks.hpp"
+#include "platform/ui/SpritePack.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -33,6 +34,8 @@ using platform::GameObject;
 using platform::Vector2;
 
 namespace {
+
+constexpr const char* kFlagPack = "Images/Packed/ui_analytical+leaderboard";
 
 // The six rank badges: gold, silver, bronze, then places 4-10, 11-25 and the rest.
 constexpr std::array<Color, 6> kBadgeColours = {Color::FromBytes(255, 196, 40), Color::FromBytes(178, 190, 208),
@@ -319,9 +322,21 @@ void LeaderboardUI::SetRank(platform::Image* badge, platform::Text* ordinal, int
 
 void LeaderboardUI::SetFlag(platform::Image* flag, platform::Text* text, const std::string& country) {
     // A code without a flag shows none.
-    const bool known = LeaderboardFormat::FlagName(country) != "icon_flag_";
-    if (flag) flag->gameObject().SetActive(known);
-    if (text) text->SetText(known ? country : std::string());
+    static const platform::SpritePack flags = platform::SpritePack::Load(kFlagPack);
+    const std::string name = LeaderboardFormat::FlagName(country);
+    const bool known = name != "icon_flag_";
+    if (flag) {
+        flag->gameObject().SetActive(known);
+        if (known) {
+            flag->SetSprite(flags.Find(name));
+            flag->SetColor(platform::Color::White);  // the flag in its own colours
+        }
+    }
+    // The code stays the row's text; the flag shows it.
+    if (text) {
+        text->SetText(known ? country : std::string());
+        text->SetEnabled(!flag);
+    }
 }
 
 void LeaderboardUI::ShowOwnRank(const LeaderboardsList& board) {

@@ -44,14 +44,19 @@ TEST(TncUI, TheTermsTextFollowsItsPlan) {
     auto* terms = screens.ui->GetUI<TncUI>(Paths::UI_TOS_SCREEN);
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->BlockText(1),
-              "<b>1.<indent=7%><align=\"left\">LABEL_TOS_CLAUSE_TITLE_1_NOT_FOUND</align></b>\nLABEL_TOS_CLAUSE_BODY_1_NOT_FOUND");
+              "<b>1.<indent=7%><align=\"left\">Who May Play</align></b>\nYou may play if you are old enough to accept "
+              "these terms where you live, or with the consent of a parent or guardian.");
     const std::string five = terms->BlockText(5);
-    EXPECT_NE(five.find("<indent=2%>a.<indent=7%>LABEL_TOS_CLAUSE_5_SUBCLAUSE_A_NOT_FOUND\n"), std::string::npos)
+    EXPECT_NE(five.find("<indent=2%>a.<indent=7%>You agree not to cheat"), std::string::npos)
         << "sub-clause letters in lower case";
-    EXPECT_EQ(five.substr(five.size() - 33), "LABEL_TOS_CLAUSE_BODY_5_NOT_FOUND") << "the body ends the clause";
+    const std::string ending = "We may warn, suspend or close an account that breaks these rules.";
+    EXPECT_EQ(five.substr(five.size() - ending.size()), ending) << "the body ends the clause";
     const std::string nineteen = terms->BlockText(19);
-    const std::string last = "d.<indent=7%>LABEL_TOS_CLAUSE_19_SUBCLAUSE_D_NOT_FOUND";
+    const std::string last = "d.<indent=7%>these terms are the whole agreement between you and us about the game.";
     EXPECT_EQ(nineteen.substr(nineteen.size() - last.size()), last) << "the last sub-clause ends it, with no line break";
+    // No clause shows a missing text.
+    for (int n = 0; n < TncUI::kBlocks; ++n)
+        EXPECT_EQ(terms->BlockText(n).find("_NOT_FOUND"), std::string::npos) << "clause " << n;
     terms->UpdateTexts();
     EXPECT_EQ(terms->layout().texts[6]->text(), terms->BlockText(6));
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/CountryList.hpp"
+#include "platform/resources/Resources.hpp"
+#include "platform/ui/SpritePack.hpp"
 #include "social/LeaderboardFormat.hpp"
 
 namespace pimo::test {
@@ -33,6 +38,27 @@ TEST(LeaderboardFormat, BadgesAndFlags) {
     EXPECT_EQ(LeaderboardFormat::FlagName("KR"), "icon_flag_southkorea");
     EXPECT_EQ(LeaderboardFormat::FlagName("FR"), "icon_flag_") << "no flag";
     EXPECT_EQ(LeaderboardFormat::FlagName("id"), "icon_flag_") << "codes are exact";
+    EXPECT_EQ(LeaderboardFormat::FlagName("GB"), "icon_flag_uk") << "the code the country list uploads";
+    EXPECT_EQ(LeaderboardFormat::FlagName("IE"), "icon_flag_ireland");
+}
+
+// Every country the game lists has its flag in the pack, both as the lists name it and as the boards do,
+// and the build copied each flag's picture into its art folder.
+TEST(LeaderboardFormat, EveryListedCountryHasItsFlagPicture) {
+    const platform::SpritePack flags = platform::SpritePack::Load("Images/Packed/ui_analytical+leaderboard");
+    const std::optional<CountryList> list = CountryList::Load("Countries");
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->CountryDataList().empty());
+    for (const CountryData& country : list->CountryDataList()) {
+        SCOPED_TRACE(country.CountryCode());
+        auto listed = flags.FindIgnoreCase("icon_flag_" + country.FileName());
+        ASSERT_NE(listed, nullptr) << "the country list's flag";
+        auto boarded = flags.Find(LeaderboardFormat::FlagName(country.CountryCode()));
+        ASSERT_NE(boarded, nullptr) << "the leaderboard's flag";
+        EXPECT_EQ(listed->texture, boarded->texture);
+        EXPECT_TRUE(std::filesystem::is_regular_file(platform::Resources::ArtRoot() / (listed->texture + ".png")))
+            << listed->texture << " is not in " << platform::Resources::ArtRoot();
+    }
 }
 
 }  // namespace

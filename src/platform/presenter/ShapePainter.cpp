@@ -372,6 +372,11 @@ void ShapePainter::Icon(ImageShape shape, const UiRect& rect, const Color& base)
         case ImageShape::Heart: Heart(c, r, base); break;
         case ImageShape::Shirt: Shirt(c, r, base); break;
         case ImageShape::Car: Car(c, r, base); break;
+        case ImageShape::Puzzle: Puzzle(c, r, base); break;
+        case ImageShape::Potion: Potion(c, r, base); break;
+        case ImageShape::Jar: Jar(c, r, base); break;
+        case ImageShape::Spool: Spool(c, r, base); break;
+        case ImageShape::Snowflake: Snowflake(c, r, base); break;
     }
 }
 
@@ -476,6 +481,62 @@ void ShapePainter::Car(const Vector2& c, float r, const Color& base) {
         Ellipse(p(x, -0.42f), Vector2(0.26f * r), Fill::Flat(Color(0.16f, 0.18f, 0.24f, base.a)));
         Ellipse(p(x, -0.42f), Vector2(0.1f * r), Fill::Flat(Color(0.8f, 0.82f, 0.86f, base.a)));
     }
+}
+
+void ShapePainter::Puzzle(const Vector2& c, float r, const Color& base) {
+    auto p = [&](float x, float y) { return c + r * Vector2(x, y); };
+    const UiRect body{c.x - 0.78f * r, c.y - 0.9f * r, 1.4f * r, 1.4f * r};
+    // Knobs on the top and the right.
+    Ellipse(p(-0.08f, 0.58f), Vector2(0.3f * r), Fill::Flat(base));
+    Ellipse(p(0.7f, -0.2f), Vector2(0.3f * r), Fill::Flat(Dark(base)));
+    RoundedRect(body, 0.14f * r, Fill::Vertical(Light(base), base, body));
+    Ellipse(p(-0.44f, 0.22f), Vector2(0.14f * r, 0.1f * r), Fill::Flat(Light(Light(base))));
+}
+
+void ShapePainter::Potion(const Vector2& c, float r, const Color& base) {
+    auto p = [&](float x, float y) { return c + r * Vector2(x, y); };
+    RoundedRect({c.x - 0.2f * r, c.y + 0.2f * r, 0.4f * r, 0.52f * r}, 0.06f * r,
+                Fill::Flat(Color(0.86f, 0.92f, 0.98f, base.a)));
+    RoundedRect({c.x - 0.26f * r, c.y + 0.66f * r, 0.52f * r, 0.3f * r}, 0.1f * r,
+                Fill::Flat(Color(0.62f, 0.42f, 0.26f, base.a)));
+    const UiRect bulb{c.x - 0.72f * r, c.y - 0.95f * r, 1.44f * r, 1.44f * r};
+    Ellipse(p(0.0f, -0.23f), Vector2(0.72f * r), Fill::Vertical(Light(base), Dark(base), bulb));
+    Ellipse(p(0.0f, -0.36f), Vector2(0.56f * r, 0.46f * r), Fill::Flat(base));
+    Ellipse(p(-0.3f, 0.02f), Vector2(0.12f * r, 0.2f * r), Fill::Flat(Light(Light(base))));
+}
+
+void ShapePainter::Jar(const Vector2& c, float r, const Color& base) {
+    const Color glass(0.8f, 0.9f, 1.0f, 0.9f * base.a);
+    const UiRect body{c.x - 0.72f * r, c.y - 0.95f * r, 1.44f * r, 1.5f * r};
+    RoundedRect(body, 0.36f * r, Fill::Vertical(glass, Color(0.62f, 0.76f, 0.9f, base.a), body));
+    RoundedRect({c.x - 0.62f * r, c.y + 0.55f * r, 1.24f * r, 0.36f * r}, 0.1f * r, Fill::Vertical(Light(base), base, body));
+    Coin(c + r * Vector2(0.0f, -0.28f), 0.42f * r, base, false);
+    RoundedRect({c.x - 0.5f * r, c.y - 0.62f * r, 0.14f * r, 0.9f * r}, 0.07f * r, Fill::Flat(Color(1.0f, 1.0f, 1.0f, 0.5f * base.a)));
+}
+
+void ShapePainter::Spool(const Vector2& c, float r, const Color& base) {
+    const Color wood(0.86f, 0.66f, 0.42f, base.a);
+    const UiRect thread{c.x - 0.52f * r, c.y - 0.62f * r, 1.04f * r, 1.24f * r};
+    RoundedRect(thread, 0.1f * r, Fill::Vertical(Light(base), base, thread));
+    for (int k = 0; k < 4; ++k) {
+        const float y = -0.45f + 0.3f * static_cast<float>(k);
+        Line(c + r * Vector2(-0.5f, y), c + r * Vector2(0.5f, y + 0.12f), 0.06f * r, Dark(base));
+    }
+    RoundedRect({c.x - 0.8f * r, c.y + 0.6f * r, 1.6f * r, 0.3f * r}, 0.12f * r, Fill::Flat(wood));
+    RoundedRect({c.x - 0.8f * r, c.y - 0.9f * r, 1.6f * r, 0.3f * r}, 0.12f * r, Fill::Flat(Dark(wood)));
+    Line(c + r * Vector2(0.5f, -0.2f), c + r * Vector2(0.95f, -0.75f), 0.07f * r, base);
+}
+
+void ShapePainter::Snowflake(const Vector2& c, float r, const Color& base) {
+    for (int k = 0; k < 6; ++k) {
+        const float angle = 0.5f * kPi + kPi / 3.0f * static_cast<float>(k);
+        const Vector2 out(std::cos(angle), std::sin(angle));
+        const Vector2 side(-out.y, out.x);
+        Line(c, c + 0.95f * r * out, 0.13f * r, base);
+        for (const float s : {-1.0f, 1.0f})
+            Line(c + 0.55f * r * out, c + r * (0.8f * out + 0.24f * s * side), 0.09f * r, Light(base));
+    }
+    Ellipse(c, Vector2(0.18f * r), Fill::Flat(Light(Light(base))));
 }
 
 void ShapePainter::StarShape(const Vector2& c, float r, const Fill& fill) {

@@ -107,6 +107,11 @@ private:
     void Heart(const Vector2& c, float r, const Color& base);
     void Shirt(const Vector2& c, float r, const Color& base);
     void Car(const Vector2& c, float r, const Color& base);
+    void Puzzle(const Vector2& c, float r, const Color& base);
+    void Potion(const Vector2& c, float r, const Color& base);
+    void Jar(const Vector2& c, float r, const Color& base);
+    void Spool(const Vector2& c, float r, const Color& base);
+    void Snowflake(const Vector2& c, float r, const Color& base);
 
     SDL_Renderer* m_renderer;
     Frame m_frame;

@@ -40,12 +40,15 @@ void SpriteArt::Reset() {
 
 void SpriteArt::IndexFiles() {
     m_files.emplace();
-    std::error_code error;
-    std::filesystem::recursive_directory_iterator it(Resources::Root(),
-                                                     std::filesystem::directory_options::skip_permission_denied, error);
-    for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (Lower(it->path().extension().string()) == ".png" && it->is_regular_file(error))
-            m_files->emplace(it->path().stem().string(), it->path());
+    // The assets' pictures first, then the build's (a name in both keeps the assets' one).
+    for (const std::filesystem::path& root : {Resources::Root(), Resources::ArtRoot()}) {
+        std::error_code error;
+        std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied,
+                                                         error);
+        for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (Lower(it->path().extension().string()) == ".png" && it->is_regular_file(error))
+                m_files->emplace(it->path().stem().string(), it->path());
+    }
 }
 
 std::optional<SpriteArt::Picture> SpriteArt::Find(const std::string& textureName) {

@@ -65,20 +65,29 @@ fs::path Resources::Root() {
     return root.empty() ? DefaultRoot() : root;
 }
 
-fs::path Resources::DefaultRoot() {
-    const char* env = std::getenv("PIMO_ASSETS");
-    if (env != nullptr && *env != '\0') return fs::path(env);
+namespace {
 
-    // A copy of the game carries its assets beside the executable; the build
-    // folder's assets hold only the rendered sounds.
+// $variable, else <executable dir>/beside when that folder exists (and holds
+// `marker`, where one is given), else `fallback`.
+fs::path FolderFor(const char* variable, const char* beside, const char* marker, const char* fallback) {
+    const char* env = std::getenv(variable);
+    if (env != nullptr && *env != '\0') return fs::path(env);
     const fs::path folder = ExecutableFolder();
     if (!folder.empty()) {
         std::error_code ec;
-        fs::path beside = folder / "assets";
-        if (fs::is_directory(beside / "Data", ec)) return beside;
+        fs::path besideFolder = folder / beside;
+        if (fs::is_directory(marker ? besideFolder / marker : besideFolder, ec)) return besideFolder;
     }
-    return fs::path(PIMO_SOURCE_ASSETS);
+    return fs::path(fallback);
 }
+
+}  // namespace
+
+// A copy of the game carries its assets (and the build's pictures) beside the
+// executable; the build folder's assets hold only the rendered sounds.
+fs::path Resources::DefaultRoot() { return FolderFor("PIMO_ASSETS", "assets", "Data", PIMO_SOURCE_ASSETS); }
+
+fs::path Resources::ArtRoot() { return FolderFor("PIMO_ART", "art", nullptr, PIMO_BUILD_ART); }
 
 bool Resources::IsSafePath(std::string_view path) { return DataFolder::IsSafeChildName(path); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Built-in text resources by resource path: "Data/PowerUp" is <root>/Data/PowerUp.json.
 // The root is a process-wide setting: $PIMO_ASSETS, else <executable dir>/assets when
-// that folder exists, else the source tree's assets/ folder.
+// that folder exists, else the source tree's assets/ folder. Pictures the build makes or
+// takes from system packages (the flags) sit in the art folder: $PIMO_ART, else
+// <executable dir>/art when that folder exists, else the build's art/ folder.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ public:
     // Back to the default root.
     static void ResetRoot();
     static std::filesystem::path DefaultRoot();
+    // The folder of the pictures the build made.
+    static std::filesystem::path ArtRoot();
 
     // The text of the resource, a leading UTF-8 byte-order mark dropped; nullopt
     // (with a warning naming the path) when it is missing or the path is refused.

@@ -29,6 +29,11 @@ enum class ImageShape {
     Heart,
     Shirt,  // a T-shirt
     Car,    // side on, facing right
+    Puzzle,     // a jigsaw piece with two knobs
+    Potion,     // a round flask with a cork and a shine
+    Jar,        // a glass jar with a lid and a coin inside
+    Spool,      // a spool of thread
+    Snowflake,  // six branched arms
 };
 
 class Image final : public Graphic {
