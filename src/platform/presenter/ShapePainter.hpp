@@ -107,6 +107,7 @@ private:
     void Heart(const Vector2& c, float r, const Color& base);
     void Shirt(const Vector2& c, float r, const Color& base);
     void Car(const Vector2& c, float r, const Color& base);
+    void Hand(const Vector2& c, float r, const Color& base);
 
     SDL_Renderer* m_renderer;
     Frame m_frame;

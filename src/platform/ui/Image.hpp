@@ -29,6 +29,7 @@ enum class ImageShape {
     Heart,
     Shirt,  // a T-shirt
     Car,    // side on, facing right
+    Hand,   // a gloved hand, its index finger pointing up
 };
 
 class Image final : public Graphic {
