@@ -20,6 +20,14 @@ std::string GameLanguage::GetText(std::string_view name) const {
 
 bool GameLanguage::HasText(std::string_view name) const { return dicts.contains(std::string(name)); }
 
+std::string GameLanguage::GetCountText(std::string_view name, long long count) const {
+    if (count == 1) {
+        const auto found = dicts.find(std::string(name) + std::string(kSingularSuffix));
+        if (found != dicts.end()) return found->second;
+    }
+    return GetText(name);
+}
+
 void GameLanguage::SetDicts(Dictionary table) { dicts = std::move(table); }
 
 void GameLanguage::GenerateDicts() {

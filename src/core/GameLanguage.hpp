@@ -28,6 +28,9 @@ public:
     std::string GetText(std::string_view name) const;
     // True when the table holds `name`.
     bool HasText(std::string_view name) const;
+    // The text for a count: the singular "<name>_ONE" when the count is 1 and the table has it.
+    std::string GetCountText(std::string_view name, long long count) const;
+    static constexpr std::string_view kSingularSuffix = "_ONE";
 
     // Installs a parsed table as the one in use.
     void SetDicts(Dictionary dicts);

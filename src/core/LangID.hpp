@@ -262,8 +262,11 @@ public:
     static constexpr std::string_view LABEL_TASK_JUMP = "LABEL_TASK_JUMP";
     static constexpr std::string_view LABEL_TASK_SLIDE = "LABEL_TASK_SLIDE";
     static constexpr std::string_view LABEL_TASK_BOSS = "LABEL_TASK_BOSS";
+    static constexpr std::string_view LABEL_TASK_BOSS_ONE = "LABEL_TASK_BOSS_ONE";
     static constexpr std::string_view LABEL_TASK_PORTAL = "LABEL_TASK_PORTAL";
+    static constexpr std::string_view LABEL_TASK_PORTAL_ONE = "LABEL_TASK_PORTAL_ONE";
     static constexpr std::string_view LABEL_TASK_POWER = "LABEL_TASK_POWER";
+    static constexpr std::string_view LABEL_TASK_POWER_ONE = "LABEL_TASK_POWER_ONE";
     static constexpr std::string_view LABEL_TASK_COMIC_BOOK = "LABEL_TASK_COMIC_BOOK";
     static constexpr std::string_view LABEL_TASK_WATERING_CAN = "LABEL_TASK_WATERING_CAN";
     static constexpr std::string_view LABEL_TASK_GOGGLE = "LABEL_TASK_GOGGLE";
@@ -278,22 +281,27 @@ public:
     static constexpr std::string_view LABEL_ACH_COLLECTOR_DESC = "LABEL_ACH_COLLECTOR_DESC";
     static constexpr std::string_view LABEL_ACH_BEST_FRIENDS = "LABEL_ACH_BEST_FRIENDS";
     static constexpr std::string_view LABEL_ACH_BEST_FRIENDS_DESC = "LABEL_ACH_BEST_FRIENDS_DESC";
+    static constexpr std::string_view LABEL_ACH_BEST_FRIENDS_DESC_ONE = "LABEL_ACH_BEST_FRIENDS_DESC_ONE";
     static constexpr std::string_view LABEL_ACH_CLUMSY = "LABEL_ACH_CLUMSY";
     static constexpr std::string_view LABEL_ACH_CLUMSY_DESC = "LABEL_ACH_CLUMSY_DESC";
     static constexpr std::string_view LABEL_ACH_POWER = "LABEL_ACH_POWER";
     static constexpr std::string_view LABEL_ACH_POWER_DESC = "LABEL_ACH_POWER_DESC";
     static constexpr std::string_view LABEL_ACH_EXPLORER = "LABEL_ACH_EXPLORER";
     static constexpr std::string_view LABEL_ACH_EXPLORER_DESC = "LABEL_ACH_EXPLORER_DESC";
+    static constexpr std::string_view LABEL_ACH_EXPLORER_DESC_ONE = "LABEL_ACH_EXPLORER_DESC_ONE";
     static constexpr std::string_view LABEL_ACH_BOSS_HUNTER = "LABEL_ACH_BOSS_HUNTER";
     static constexpr std::string_view LABEL_ACH_BOSS_HUNTER_DESC = "LABEL_ACH_BOSS_HUNTER_DESC";
+    static constexpr std::string_view LABEL_ACH_BOSS_HUNTER_DESC_ONE = "LABEL_ACH_BOSS_HUNTER_DESC_ONE";
     static constexpr std::string_view LABEL_ACH_DAILY = "LABEL_ACH_DAILY";
     static constexpr std::string_view LABEL_ACH_DAILY_DESC = "LABEL_ACH_DAILY_DESC";
+    static constexpr std::string_view LABEL_ACH_DAILY_DESC_ONE = "LABEL_ACH_DAILY_DESC_ONE";
     static constexpr std::string_view LABEL_ACH_ACHIEVER = "LABEL_ACH_ACHIEVER";
     static constexpr std::string_view LABEL_ACH_ACHIEVER_DESC = "LABEL_ACH_ACHIEVER_DESC";
     static constexpr std::string_view LABEL_ACH_GACHA = "LABEL_ACH_GACHA";
     static constexpr std::string_view LABEL_ACH_GACHA_DESC = "LABEL_ACH_GACHA_DESC";
     static constexpr std::string_view LABEL_ACH_BOSS_MEET = "LABEL_ACH_BOSS_MEET";
     static constexpr std::string_view LABEL_ACH_BOSS_MEET_DESC = "LABEL_ACH_BOSS_MEET_DESC";
+    static constexpr std::string_view LABEL_ACH_BOSS_MEET_DESC_ONE = "LABEL_ACH_BOSS_MEET_DESC_ONE";
     static constexpr std::string_view LABEL_FRIENDSHIP_PLAYER_LEVEL = "LABEL_FRIENDSHIP_PLAYER_LEVEL";
     static constexpr std::string_view LABEL_LEADERBOARD_GROUP = "LABEL_LEADERBOARD_GROUP";
     static constexpr std::string_view LABEL_LEADERBOARD_WEB_PAGE = "LABEL_LEADERBOARD_WEB_PAGE";
@@ -434,7 +442,9 @@ public:
     static constexpr std::string_view LABEL_GIFT_BUTTON_READ = "LABEL_GIFT_BUTTON_READ";
     static constexpr std::string_view LABEL_GIFT_COLLECTED = "LABEL_GIFT_COLLECTED";
     static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_DAYS = "LABEL_GIFT_EXPIRED_DATE_DAYS";
+    static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_DAYS_ONE = "LABEL_GIFT_EXPIRED_DATE_DAYS_ONE";
     static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_HOURS = "LABEL_GIFT_EXPIRED_DATE_HOURS";
+    static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_HOURS_ONE = "LABEL_GIFT_EXPIRED_DATE_HOURS_ONE";
     static constexpr std::string_view LABEL_GIFT_EXPIRED_DATE_MINUTES = "LABEL_GIFT_EXPIRED_DATE_MINUTES";
     static constexpr std::string_view LABEL_GIFT_BUTTON_COLLECT_ALL = "LABEL_GIFT_BUTTON_COLLECT_ALL";
     static constexpr std::string_view LABEL_GIFT_FULL = "LABEL_GIFT_FULL";
@@ -535,7 +545,7 @@ public:
     static constexpr std::string_view LABEL_LOCAL_VIDEO_COUNTDOWN = "LABEL_LOCAL_VIDEO_COUNTDOWN";
     static constexpr std::string_view LABEL_LOCAL_VIDEO_NOTE = "LABEL_LOCAL_VIDEO_NOTE";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 522> All() {
+    static constexpr std::array<std::string_view, 532> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -790,8 +800,11 @@ public:
             LABEL_TASK_JUMP,
             LABEL_TASK_SLIDE,
             LABEL_TASK_BOSS,
+            LABEL_TASK_BOSS_ONE,
             LABEL_TASK_PORTAL,
+            LABEL_TASK_PORTAL_ONE,
             LABEL_TASK_POWER,
+            LABEL_TASK_POWER_ONE,
             LABEL_TASK_COMIC_BOOK,
             LABEL_TASK_WATERING_CAN,
             LABEL_TASK_GOGGLE,
@@ -806,22 +819,27 @@ public:
             LABEL_ACH_COLLECTOR_DESC,
             LABEL_ACH_BEST_FRIENDS,
             LABEL_ACH_BEST_FRIENDS_DESC,
+            LABEL_ACH_BEST_FRIENDS_DESC_ONE,
             LABEL_ACH_CLUMSY,
             LABEL_ACH_CLUMSY_DESC,
             LABEL_ACH_POWER,
             LABEL_ACH_POWER_DESC,
             LABEL_ACH_EXPLORER,
             LABEL_ACH_EXPLORER_DESC,
+            LABEL_ACH_EXPLORER_DESC_ONE,
             LABEL_ACH_BOSS_HUNTER,
             LABEL_ACH_BOSS_HUNTER_DESC,
+            LABEL_ACH_BOSS_HUNTER_DESC_ONE,
             LABEL_ACH_DAILY,
             LABEL_ACH_DAILY_DESC,
+            LABEL_ACH_DAILY_DESC_ONE,
             LABEL_ACH_ACHIEVER,
             LABEL_ACH_ACHIEVER_DESC,
             LABEL_ACH_GACHA,
             LABEL_ACH_GACHA_DESC,
             LABEL_ACH_BOSS_MEET,
             LABEL_ACH_BOSS_MEET_DESC,
+            LABEL_ACH_BOSS_MEET_DESC_ONE,
             LABEL_FRIENDSHIP_PLAYER_LEVEL,
             LABEL_LEADERBOARD_GROUP,
             LABEL_LEADERBOARD_WEB_PAGE,
@@ -961,7 +979,9 @@ public:
             LABEL_GIFT_BUTTON_READ,
             LABEL_GIFT_COLLECTED,
             LABEL_GIFT_EXPIRED_DATE_DAYS,
+            LABEL_GIFT_EXPIRED_DATE_DAYS_ONE,
             LABEL_GIFT_EXPIRED_DATE_HOURS,
+            LABEL_GIFT_EXPIRED_DATE_HOURS_ONE,
             LABEL_GIFT_EXPIRED_DATE_MINUTES,
             LABEL_GIFT_BUTTON_COLLECT_ALL,
             LABEL_GIFT_FULL,

@@ -872,7 +872,7 @@ void GachaponUI::BuyFreeGachapon() {
 void GachaponUI::CancelFreeSpinCountdown() {
     if (m_lootBoxManager) m_lootBoxManager->ResetCountdownGachaAds();
     if (m_freeSpinCountdown.IsRunning()) StopRoutine(m_freeSpinCountdown);
-    SetActive(m_refs.timerCountdownAdsGO, false);
+    ShowFreeSpinCountdown(false);
     SetInteractable(m_refs.rightActionButtonCoin, true);
 }
 
@@ -906,7 +906,7 @@ platform::Routine GachaponUI::WaitForVideoThenShowFreeGachaAds() {
         co_await platform::WaitForSeconds(2.0);
         if (m_lootBoxManager) m_lootBoxManager->OnStartCountdownGachaAds();
         StartFreeSpinCountdown();
-        SetActive(m_refs.timerCountdownAdsGO, true);
+        ShowFreeSpinCountdown(true);
         SetInteractable(m_refs.rightActionButtonCoin, false);
         co_return;
     }
@@ -946,7 +946,7 @@ platform::Routine GachaponUI::TryShowFreeGachaPlacementAds() {
     co_await platform::WaitUntil([&service] { return service.lastShowRewarded(); });
     if (m_lootBoxManager) m_lootBoxManager->OnStartCountdownGachaAds();
     StartFreeSpinCountdown();
-    SetActive(m_refs.timerCountdownAdsGO, true);
+    ShowFreeSpinCountdown(true);
     SetInteractable(m_refs.rightActionButtonCoin, false);
 }
 
@@ -976,6 +976,12 @@ void GachaponUI::GachaCoinSuccess() {
         analytics->LogEventAdsRewarded("gacha_normal_spin");
 }
 
+void GachaponUI::ShowFreeSpinCountdown(bool shown) {
+    // The count-down takes the Free caption's place on the button.
+    SetActive(m_refs.timerCountdownAdsGO, shown);
+    SetActive(m_refs.freeText, !shown);
+}
+
 void GachaponUI::StartFreeSpinCountdown() {
     if (!gameObject().activeInHierarchy()) return;
     if (m_freeSpinCountdown.IsRunning()) StopRoutine(m_freeSpinCountdown);
@@ -991,7 +997,7 @@ platform::Routine GachaponUI::SetCountdownGachaAds() {
         if (remaining <= 0) {
             m_lootBoxManager->ResetCountdownGachaAds();
             SetInteractable(m_refs.rightActionButtonCoin, true);
-            SetActive(m_refs.timerCountdownAdsGO, false);
+            ShowFreeSpinCountdown(false);
             co_return;
         }
         SetText(m_refs.timerCountdownAdsText, FormatMinutes(static_cast<double>(std::min<std::int64_t>(remaining, 9000))));

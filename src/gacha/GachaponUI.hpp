@@ -215,6 +215,10 @@ public:
     // The number of currency kinds in the spin (diamonds, gacha coins, coins), 0 to 3.
     int CheckCurrencyData() const;
 
+    // The free-spin count-down in place of the Free button's caption, or the caption again.
+    void ShowFreeSpinCountdown(bool shown);
+    void StartFreeSpinCountdown();
+
     // --- the double reward ---
     void DoubleGachaReward();
     void DisableDoubleReward();
@@ -246,7 +250,6 @@ private:
     platform::Routine WaitForVideoThenShowFreeGachaAds();
     platform::Routine TryShowFreeGachaPlacementAds();
     platform::Routine SetCountdownGachaAds();
-    void StartFreeSpinCountdown();
     void HandleFreeGachaVideoCompleted();
     void HandleFreeGachaVideoSkipped();
     void CancelFreeSpinCountdown();

@@ -39,6 +39,7 @@
 #include "platform/ui/Dropdown.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/IUIManager.hpp"
@@ -157,6 +158,19 @@ platform::Dropdown& Choice(GameObject& parent, std::string name, const Vector2& 
     return dropdown;
 }
 
+// The places the badge and its toggle may stand, as moves from the top left corner in layout
+// units: the other top corner, the bottom corners, the middles of the top and bottom edges and of
+// the sides.
+constexpr Vector2 kPlaces[] = {{0.0f, 0.0f},      {685.0f, 0.0f},     {0.0f, -1840.0f}, {685.0f, -1840.0f},
+                               {342.0f, 0.0f},    {342.0f, -1840.0f}, {0.0f, -920.0f},  {685.0f, -920.0f}};
+constexpr Vector2 kBadgeHome(-400.0f, 920.0f);
+constexpr Vector2 kToggleHome(-210.0f, 920.0f);
+
+bool Meet(const platform::UiRect& a, const platform::UiRect& b) {
+    const platform::UiRect common = a.Intersect(b);
+    return common.width > 0.0f && common.height > 0.0f;
+}
+
 }  // namespace
 
 // --- template ---
@@ -167,14 +181,14 @@ void DebugUI::BuildTemplate(GameObject& root) {
 
     // Always shown: the frame rate and the version, top left, over a dark strip.
     GameObject& badge = root.AddChild("Badge");
-    ScreenTemplates::Place(badge, Vector2(-400.0f, 920.0f), Vector2(260.0f, 70.0f));
+    ScreenTemplates::Place(badge, kBadgeHome, Vector2(260.0f, 70.0f));
     Image& badgeImage = badge.AddComponent<Image>();
     badgeImage.SetColor(kPanelColour);
     badgeImage.SetCornerRadius(12.0f);
     badgeImage.SetRaycastTarget(false);
     l.fpsText = &Line(badge, "fpsText", 14.0f, 36.0f, 240.0f);
     l.version = &Line(badge, "version", -18.0f, 28.0f, 240.0f);
-    Small(root, "ToggleDebugPanel", Vector2(-210.0f, 920.0f), "DBG", Vector2(110.0f, 70.0f));
+    Small(root, "ToggleDebugPanel", kToggleHome, "DBG", Vector2(110.0f, 70.0f));
 
     l.debugPanel = &root.AddChild("debugPanel");
     ScreenTemplates::Place(*l.debugPanel, Vector2(0.0f, 200.0f), Vector2(1040.0f, 1360.0f));
@@ -382,6 +396,71 @@ void DebugUI::Update() {
     m_walletShown = true;
     ShowHeroState();
     if (platform::Input::GetKeyDown(platform::KeyCode::Space)) ChangeArea("ambrel");
+    if (--m_placeCountdown <= 0) {
+        m_placeCountdown = kPlaceEveryFrames;
+        KeepClearOfButtons();
+    }
+}
+
+void DebugUI::CollectButtons(const platform::Transform& under, const platform::UiRect& clip) {
+    for (int i = 0; i < under.childCount(); ++i) {
+        const platform::Transform& child = *under.GetChild(i);
+        const GameObject& object = child.gameObject();
+        if (!object.activeSelf() || &object == &gameObject()) continue;
+        const auto* rect = object.GetComponent<platform::RectTransform>();
+        // What a mask cuts off is not there to cover.
+        const platform::UiRect inside =
+            rect && object.GetComponent<platform::RectMask2D>() ? clip.Intersect(rect->worldRect()) : clip;
+        const Button* button = object.GetComponent<Button>();
+        const Text* text = object.GetComponent<Text>();
+        if (rect && ((button && button->isActiveAndEnabled()) || (text && text->isActiveAndEnabled() && !text->text().empty()))) {
+            const platform::UiRect shown = rect->worldRect().Intersect(clip);
+            // A dimmer over the whole screen is no control to keep clear of.
+            if (shown.width > 0.0f && shown.height > 0.0f && shown.width * shown.height < 0.5f * clip.width * clip.height)
+                m_buttonRects.push_back({shown, button != nullptr});
+        }
+        CollectButtons(child, inside);
+    }
+}
+
+void DebugUI::KeepClearOfButtons() {
+    platform::Transform* canvas = transform().parent();
+    platform::Transform* badge = transform().Find("Badge");
+    platform::Transform* toggle = transform().Find("ToggleDebugPanel");
+    if (!canvas || !badge || !toggle) return;
+    if (m_buttonRects.capacity() == 0) m_buttonRects.reserve(512);
+    m_buttonRects.clear();
+    const auto* canvasRect = canvas->gameObject().GetComponent<platform::RectTransform>();
+    if (!canvasRect) return;
+    CollectButtons(*canvas, canvasRect->worldRect());
+    auto& badgeRect = platform::RectTransform::Ensure(badge->gameObject());
+    auto& toggleRect = platform::RectTransform::Ensure(toggle->gameObject());
+    // Where the pair stands now, back in the top left corner, in pixels.
+    const float unit = badgeRect.worldRect().width / badgeRect.rect().width;
+    const Vector2 back = -kPlaces[m_corner] * unit;
+    auto moved = [](platform::UiRect r, const Vector2& by) { return platform::UiRect{r.x + by.x, r.y + by.y, r.width, r.height}; };
+    const platform::UiRect home[2] = {moved(badgeRect.worldRect(), back), moved(toggleRect.worldRect(), back)};
+    // First a place over no button and no text; failing that, one over no button.
+    for (const bool textsToo : {true, false}) {
+        for (int place = 0; place < static_cast<int>(std::size(kPlaces)); ++place) {
+            const Vector2 by = kPlaces[place] * unit;
+            bool clear = true;
+            for (const Covered& covered : m_buttonRects) {
+                if (!textsToo && !covered.button) continue;
+                if (Meet(moved(home[0], by), covered.rect) || Meet(moved(home[1], by), covered.rect)) {
+                    clear = false;
+                    break;
+                }
+            }
+            if (!clear) continue;
+            if (place != m_corner) {
+                m_corner = place;
+                badgeRect.SetAnchoredPosition(kBadgeHome + kPlaces[place]);
+                toggleRect.SetAnchoredPosition(kToggleHome + kPlaces[place]);
+            }
+            return;
+        }
+    }
 }
 
 // --- reports ---

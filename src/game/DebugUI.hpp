@@ -17,6 +17,7 @@
 #include "platform/events/Event.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/ui/UiRect.hpp"
 #include "shell/IChangeUI.hpp"
 
 namespace pimo {
@@ -140,6 +141,19 @@ private:
     void ShowCounters();
     void SetLights();
     void GrantParts(int index, int value);
+    // Moves the frame-rate badge and its toggle to the first corner or edge where they cover no
+    // button or text of the screens below.
+    void KeepClearOfButtons();
+    void CollectButtons(const platform::Transform& under, const platform::UiRect& clip);
+
+    static constexpr int kPlaceEveryFrames = 10;
+    int m_placeCountdown = 0;
+    int m_corner = 0;  // the place in use, an index into the places in DebugUI.cpp
+    struct Covered {
+        platform::UiRect rect;
+        bool button = false;  // else a text
+    };
+    std::vector<Covered> m_buttonRects;  // reused: a frame allocates nothing
 
     Layout m_layout;
     IUIManager* m_uiManager = nullptr;              // borrowed

@@ -62,6 +62,14 @@ void HardwareBackButton::Press(IUIManager& ui, const State& state) {
         return;
     }
     if (Blocked(ui)) return;
+    // A second press answers the quit question as No does.
+    if (Active(ui, Paths::UI_POPUP_QUIT)) {
+        if (auto* quit = dynamic_cast<Popup*>(ui.FindUI(Paths::UI_POPUP_QUIT)))
+            quit->ClickBtnNegative();
+        else
+            ui.HideUI(Paths::UI_POPUP_QUIT);
+        return;
+    }
     if (QuitOffered(ui, state)) {
         ui.ShowPopupQuit();
         return;
@@ -112,9 +120,10 @@ void HardwareBackButton::CloseSettings(IUIManager& ui) {
 void HardwareBackButton::WalkPriorityList(IUIManager& ui) {
     // Popups first: a press closes them (the redeem popup stays).
     for (std::string_view popup :
-         {Paths::UI_POPUP_GENERIC, Paths::UI_POPUP_REDEEM, Paths::UI_POPUP_NEED_MORE_COIN,
-          Paths::UI_POPUP_NEED_MORE_DIAMOND, Paths::UI_POPUP_GACHACOIN_INSUFFICIENT, Paths::UI_POPUP_NO_INTERNET_SERVER,
-          Paths::UI_POPUP_SUCCESS}) {
+         {Paths::UI_POPUP_GENERIC_SECOND, Paths::UI_POPUP_GENERIC, Paths::UI_POPUP_REDEEM,
+          Paths::UI_POPUP_NEED_MORE_COIN, Paths::UI_POPUP_NEED_MORE_DIAMOND, Paths::UI_POPUP_GACHACOIN_INSUFFICIENT,
+          Paths::UI_POPUP_NO_INTERNET_SERVER, Paths::UI_POPUP_SUCCESS, Paths::UI_POPUP_ADS_NOT_AVAILABLE,
+          Paths::UI_POPUP_CONFIRM_BUYING}) {
         if (!Active(ui, popup)) continue;
         if (popup != Paths::UI_POPUP_REDEEM) ui.HideUI(popup);
         return;

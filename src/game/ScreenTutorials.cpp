@@ -52,6 +52,14 @@ TutorialSetting TopMessage(std::string_view key, TutorialExpression face) {
     return step;
 }
 
+// The message at a height of the screen's middle (layout units from its centre).
+TutorialSetting MessageAt(std::string_view key, TutorialExpression face, float y) {
+    TutorialSetting step = Message(key, face);
+    step.dialoguePanelBottomLeftAnchor = step.dialoguePanelTopRightAnchor = step.dialoguePanelPivot = Vector2(0.5f);
+    step.dialoguePanelPosition = Vector2(0.0f, y);
+    return step;
+}
+
 // The first object at or below `root` with this name.
 GameObject* FindNamed(GameObject& root, std::string_view name) {
     if (root.name() == name) return &root;
@@ -93,19 +101,24 @@ void AttachFriendship(IUIManager& ui) {
         PimoDebugger::Print("The friendship screen has no tutorial widgets: no friendship tutorial");
         return;
     }
-    TutorialSetting scroll = TopMessage(LangID::LABEL_TUTORIAL_FRIENDSHIP_SCROLL, TutorialExpression::Smile);
+    // The messages lie over the friend's picture, clear of the title, the back button, the list and
+    // the level-up button; over the confirmation window they go below it.
+    constexpr float kOverPicture = 290.0f;
+    constexpr float kBelowConfirmation = -775.0f;
+    TutorialSetting scroll = MessageAt(LangID::LABEL_TUTORIAL_FRIENDSHIP_SCROLL, TutorialExpression::Smile, kOverPicture);
+    scroll.dimmerBottomLeftOffset = Vector2(0.0f, kLayoutHeight);  // the list stays in reach
     scroll.showGuideHand = true;
     scroll.guideHandInstruction = std::string(LangID::LABEL_GENERAL_SWIPE);
     scroll.guideHandSize = Vector2(160.0f);
+    scroll.guideHandPosition = Vector2(0.0f, -680.0f);  // on the list, above the friends' names
     scroll.guideHandDirection = Vector2(-1.0f, 0.0f);
-    TutorialSetting pick = TopMessage(LangID::LABEL_TUTORIAL_FRIENDSHIP_PICK, TutorialExpression::Laugh);
-    TutorialSetting level = Message(LangID::LABEL_TUTORIAL_FRIENDSHIP_CRAFT, TutorialExpression::Grin);
-    level.dialoguePanelBottomLeftAnchor = level.dialoguePanelTopRightAnchor = level.dialoguePanelPivot =
-        Vector2(0.5f, 1.0f);
-    level.dialoguePanelPosition = Vector2(0.0f, -220.0f);
-    TutorialSetting confirmStep = level;
-    confirmStep.dialogueText = std::string(LangID::LABEL_TUTORIAL_FRIENDSHIP_CONFIRM);
-    confirmStep.dialogueExpression = TutorialExpression::Smug;
+    TutorialSetting pick = scroll;
+    pick.dialogueText = std::string(LangID::LABEL_TUTORIAL_FRIENDSHIP_PICK);
+    pick.dialogueExpression = TutorialExpression::Laugh;
+    pick.showGuideHand = false;
+    TutorialSetting level = MessageAt(LangID::LABEL_TUTORIAL_FRIENDSHIP_CRAFT, TutorialExpression::Grin, kOverPicture);
+    TutorialSetting confirmStep =
+        MessageAt(LangID::LABEL_TUTORIAL_FRIENDSHIP_CONFIRM, TutorialExpression::Smug, kBelowConfirmation);
     auto& tutorial = screen->AddComponent<FriendshipTutorial>();
     tutorial.tutorialSettings = {scroll, pick, level, confirmStep,
                                  Message(LangID::LABEL_TUTORIAL_DIALOG_7, TutorialExpression::Laugh)};

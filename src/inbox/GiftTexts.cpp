@@ -35,7 +35,8 @@ GiftTexts::Expiry GiftTexts::ExpiryOf(double secondsLeft) {
 
 std::string GiftTexts::ExpiryText(const GameLanguage& language, double secondsLeft) {
     const Expiry expiry = ExpiryOf(secondsLeft);
-    const std::string text = language.GetText(expiry.key);
+    // One day or hour reads in the singular.
+    const std::string text = language.GetCountText(expiry.key, expiry.hasValue ? expiry.value : 0);
     return expiry.hasValue ? platform::Format(text, expiry.value) : text;
 }
 

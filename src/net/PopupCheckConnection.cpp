@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Clocks.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/ScreenTemplates.hpp"
 
@@ -18,10 +19,12 @@ namespace pimo {
 
 PopupCheckConnection& PopupCheckConnection::BuildTemplate(platform::GameObject& root) {
     const Popup::Layout layout = ScreenTemplates::BuildPopupLayout(root);
+    // A card of its own in the middle, over the dimmer: its text never lies across the screen below.
     platform::GameObject& indicator = root.AddChild("ConnectingIndicator");
-    ScreenTemplates::Place(indicator, platform::Vector2(0.0f, -520.0f), platform::Vector2(900.0f, 160.0f));
+    ScreenTemplates::Place(indicator, platform::Vector2(0.0f), platform::Vector2(720.0f, 200.0f));
+    Theme::StylePanel(indicator.AddComponent<platform::Image>());
     platform::Text& text = ScreenTemplates::AddLabel(indicator, "ConnectingText", platform::Vector2(0.0f),
-                                                     platform::Vector2(900.0f, 120.0f), 44.0f);
+                                                     platform::Vector2(640.0f, 120.0f), 44.0f);
     PopupCheckConnection& popup = root.AddComponent<PopupCheckConnection>();
     popup.SetLayout(layout);
     Parts parts;
@@ -158,6 +161,8 @@ void PopupCheckConnection::BaseHide() {
 }
 
 void PopupCheckConnection::ShowNoConnectionPopup() {
+    // One look whether the request timed out or was refused at once.
+    SetDimmer(true);
     SetIndicator(false);
     SetWindow(true);
     _noConnectionPanelShown = true;

@@ -211,12 +211,14 @@ void GameplayManager::InitiateVariables() {
 void GameplayManager::OnOpeningAnimationFinish() {
     IUIManager* ui = uiManager();
     if (MainMenuUI* menu = ui ? ui->GetUI<MainMenuUI>(Paths::UI_MAIN_MENU) : nullptr) menu->ActivateMenuUI();
-    if (m_characterControl) {
+    if (!m_characterControl) return;
+    // A run that began during the opening keeps its hero where the run put him.
+    if (m_runsStarted == 0) {
         m_characterControl->transform().SetPosition(Vector3(0.0f));
         if (IMainCharacter* body = m_characterControl->mainCharacter()) body->UpdateShadow();
-        // The hero's camera now stands where the opening's did and takes over the screen.
-        if (homeCamera && m_characterControl->gameCamera()) homeCamera->SetEnabled(false);
     }
+    // The hero's camera now stands where the opening's did and takes over the screen.
+    if (homeCamera && m_characterControl->gameCamera()) homeCamera->SetEnabled(false);
 }
 
 Routine GameplayManager::ReinitiateGameLane() {

@@ -287,6 +287,8 @@ void MainMenuUI::Hide() {
 
 void MainMenuUI::ActivateMenuUI() {
     m_animationOpeningDone = true;
+    // A run started during the opening keeps the HUD alone; the menu's Show brings the bar back.
+    if (!gameObject().activeInHierarchy()) return;
     m_isActive = true;
     if (m_layout.highScorePanel) m_layout.highScorePanel->SetActive(true);
     if (m_uiManager) {

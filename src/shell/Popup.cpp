@@ -11,11 +11,14 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/SpritePack.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/IUIManager.hpp"
 
 namespace pimo {
+
+using platform::GameObject;
 
 namespace {
 
@@ -37,6 +40,22 @@ void Popup::Awake() {
     if (m_layout.positiveButton) m_layout.positiveButton->onClick().AddListener([this] { ClickBtnPositive(); });
     if (m_layout.negativeButton) m_layout.negativeButton->onClick().AddListener([this] { ClickBtnNegative(); });
     if (m_layout.dimmerButton) m_layout.dimmerButton->onClick().AddListener([this] { ClickDimmer(); });
+    // The template's places of the pair; a button shown alone stands between them.
+    if (m_layout.positiveButtonObject && m_layout.negativeButtonObject) {
+        m_pairX[0] = platform::RectTransform::Ensure(*m_layout.positiveButtonObject).anchoredPosition().x;
+        m_pairX[1] = platform::RectTransform::Ensure(*m_layout.negativeButtonObject).anchoredPosition().x;
+    }
+}
+
+void Popup::PlaceButtons() {
+    GameObject* buttons[] = {m_layout.positiveButtonObject, m_layout.negativeButtonObject};
+    if (!buttons[0] || !buttons[1]) return;
+    const bool alone = buttons[0]->activeSelf() != buttons[1]->activeSelf();
+    for (int i = 0; i < 2; ++i) {
+        platform::RectTransform& place = platform::RectTransform::Ensure(*buttons[i]);
+        const float x = alone ? (m_pairX[0] + m_pairX[1]) * 0.5f : m_pairX[i];
+        place.SetAnchoredPosition(platform::Vector2(x, place.anchoredPosition().y));
+    }
 }
 
 void Popup::RemapReferences(const platform::CloneMap& map) {
@@ -114,17 +133,22 @@ void Popup::ChangeExpressionWithImage(bool enabled, SpritePtr sprite) {
 
 void Popup::SetPositiveButtonActive(bool active) {
     if (m_layout.positiveButtonObject) m_layout.positiveButtonObject->SetActive(active);
+    PlaceButtons();
 }
 
 void Popup::SetNegativeButtonActive(bool active) {
     if (m_layout.negativeButtonObject) m_layout.negativeButtonObject->SetActive(active);
+    PlaceButtons();
 }
 
 void Popup::SetPositiveButtonText(std::string_view text) { SetLabel(m_layout.positiveButtonText, text); }
 
 void Popup::SetNegativeButtonText(std::string_view text) { SetLabel(m_layout.negativeButtonText, text); }
 
-void Popup::Show() { gameObject().SetActive(true); }
+void Popup::Show() {
+    PlaceButtons();
+    gameObject().SetActive(true);
+}
 
 void Popup::Hide() {
     m_isPreoccupied = false;

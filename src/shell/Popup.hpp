@@ -127,6 +127,9 @@ protected:
 
 private:
     static std::map<PopupExpression, SpritePtr>& Sprites();
+    // Both buttons at their template places, or the one shown alone centred between them.
+    void PlaceButtons();
+    float m_pairX[2] = {0.0f, 0.0f};
 };
 
 }  // namespace pimo

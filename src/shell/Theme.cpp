@@ -120,7 +120,8 @@ Theme::Color Theme::IconColor(ImageShape shape) {
         case ImageShape::Heart: return kHeart;
         case ImageShape::Shirt: return kShirt;
         case ImageShape::Car: return kCar;
-        case ImageShape::PlayTriangle: return kOnColour;
+        case ImageShape::PlayTriangle:
+        case ImageShape::Hand: return kOnColour;
         case ImageShape::Puzzle: return kGear;
         case ImageShape::Potion: return kHeart;
         case ImageShape::Jar: return kCoin;

@@ -151,15 +151,14 @@ void TutorialDialogueScreen::BuildTemplate(GameObject& root) {
     messageRect.SetOffsetMax(Vector2(-Theme::kPadding, -Theme::kPadding));
     screen.messageText = &message;
 
-    // The guide hand: a pointing marker and its line of text below it.
+    // The guide hand: a gloved hand pointing at its target, its line of text above it.
     GameObject& hand = root.AddChild("guideHandRect");
     screen.guideHandRect = &ScreenTemplates::Place(hand, Vector2(0.0f), Vector2(160.0f, 160.0f));
     GameObject& pointer = hand.AddChild("GuideHand");
     ScreenTemplates::Stretch(pointer);
     Image& finger = pointer.AddComponent<Image>();
-    finger.SetShape(platform::ImageShape::Ellipse);
-    finger.SetColor(Color::White.WithAlpha(0.9f));
-    finger.SetOutline(Theme::kOutline * 2.0f, Theme::kPrimaryEdge);
+    finger.SetShape(platform::ImageShape::Hand);
+    finger.SetColor(Theme::IconColor(platform::ImageShape::Hand));
     finger.SetShadow(Theme::kShadow, Vector2(0.0f, -Theme::kShadowDrop), Theme::kShadowSoftness);
     finger.SetRaycastTarget(false);
     // The hand's animation points it along BlendX, BlendY.
@@ -168,10 +167,12 @@ void TutorialDialogueScreen::BuildTemplate(GameObject& root) {
     controller->AddFloat("BlendY");
     controller->AddLayer("Base").AddState("Point", 1.0f, true).Animate("Animation/UI/HandTap");  // taps, tilting
     pointer.AddComponent<platform::Animator>().SetRuntimeAnimatorController(std::move(controller));
-    Text& instruction = ScreenTemplates::AddLabel(hand, "guideHandInstructionText", Vector2(0.0f, -130.0f),
-                                                  Vector2(420.0f, 80.0f), 44.0f);
-    instruction.SetColor(Theme::kOnColour);
-    instruction.SetShadow(Theme::kTextShade, Vector2(0.0f, -3.0f));
+    // The line stands above the hand, so neither covers what the hand points at.
+    Text& instruction = ScreenTemplates::AddLabel(hand, "guideHandInstructionText", Vector2(0.0f, 143.0f),
+                                                  Vector2(420.0f, 56.0f), 44.0f);
+    // Dark on the light screens it points over, with a light edge that keeps it apart from them.
+    instruction.SetColor(Theme::kPrimaryEdge);
+    instruction.SetShadow(Color::White.WithAlpha(0.8f), Vector2(0.0f, -3.0f));
     screen.guideHandInstructionText = &instruction;
     hand.SetActive(false);
 }

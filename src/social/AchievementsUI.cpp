@@ -158,7 +158,7 @@ void AchievementsUI::UpdateAchievementDescriptions() {
         const int requirement = tier ? tier->Requirement() : 0;
         if (row.nameText) row.nameText->SetText(language.GetText(t.achievement.name));
         if (row.descriptionText) {
-            std::string text = language.GetText(t.achievement.description);
+            std::string text = language.GetCountText(t.achievement.description, requirement);
             if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(requirement));
             row.descriptionText->SetText(text);
         }

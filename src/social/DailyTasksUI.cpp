@@ -1,5 +1,6 @@
 #include "social/DailyTasksUI.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -107,10 +108,10 @@ void DailyTasksUI::BuildTemplate(GameObject& root) {
             gold.SetCornerRadius(Theme::kCorner);
             gold.SetRaycastTarget(false);
         }
-        platform::Text& dayLabel = SocialTemplates::Label(day, "dayCaption", Vector2(-400.0f, 20.0f), Vector2(140.0f, 50.0f),
-                                                          Theme::TextRole::Caption, LangID::LABEL_MISSIONS_DAY, Theme::kInkSoft);
-        (void)dayLabel;
-        SocialTemplates::Label(day, "dayText", Vector2(-400.0f, -22.0f), Vector2(140.0f, 56.0f), Theme::TextRole::Heading);
+        // The caption above its number, each line in a box of its own.
+        SocialTemplates::Label(day, "dayCaption", Vector2(-400.0f, 24.0f), Vector2(140.0f, 44.0f), Theme::TextRole::Caption,
+                               LangID::LABEL_MISSIONS_DAY, Theme::kInkSoft);
+        SocialTemplates::Label(day, "dayText", Vector2(-400.0f, -24.0f), Vector2(140.0f, 52.0f), Theme::TextRole::Heading);
         for (int s = 0; s < kRewardSlots; ++s) {
             GameObject& slot = day.AddChild("Reward" + std::to_string(s));
             ScreenTemplates::Place(slot, Vector2(-210.0f + 170.0f * static_cast<float>(s), 0.0f), Vector2(160.0f, 90.0f));
@@ -339,7 +340,8 @@ void DailyTasksUI::RefreshTasks() {
                             ? requirements[static_cast<std::size_t>(task.difficulty)]
                             : task.requirement;
         if (row.descriptionText)
-            row.descriptionText->SetText(ReplaceFirst(language.GetText(task.task.Description()), "{0}", Whole(r)));
+            row.descriptionText->SetText(
+                ReplaceFirst(language.GetCountText(task.task.Description(), std::lround(r)), "{0}", Whole(r)));
         if (row.statusText) row.statusText->SetText(Whole(task.currentValue) + "/" + Whole(r));
         if (row.checkmark) row.checkmark->SetActive(r <= task.currentValue);
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "shell/TutorialDialogueScreen.hpp"
+#include "social/FriendshipUI.hpp"
 
 namespace pimo {
 
@@ -59,6 +60,7 @@ void FriendshipTutorial::OnDisable() {
     PutBack(friendshipCraftButton, m_craftParent, m_craftSibling);
     PutBack(friendshipConfirmCraftButton, m_confirmParent, m_confirmSibling);
     DetachAll();
+    if (friendshipCraftButton) friendshipCraftButton->SetInteractable(true);
     // An interrupted scroll step leaves the list as it found it.
     if (friendshipScrollRect) friendshipScrollRect->SetHorizontal(true);
     if (m_listRestricted) SetListInteractable(false);
@@ -80,9 +82,20 @@ void FriendshipTutorial::SetListInteractable(bool onlyLulo) {
         button->SetInteractable(!onlyLulo || button == friendshipLuloButton);
 }
 
+void FriendshipTutorial::KeepListClear() {
+    // Nothing may cover the list while a step asks for it: its popups close and the
+    // level-up button that opens them waits for its own step.
+    if (FriendshipUI* screen = gameObject().GetComponent<FriendshipUI>()) {
+        if (screen->PopUpNotEnoughParts && screen->PopUpNotEnoughParts->activeSelf()) screen->ClosePopupNeedMoreParts();
+        if (screen->IsCraftConfirmPopUpActive()) screen->CloseCraftConfirmationPopUp();
+    }
+    if (friendshipCraftButton) friendshipCraftButton->SetInteractable(false);
+}
+
 void FriendshipTutorial::InitializeTutorialActions() {
     TutorialAction scroll;
     scroll.Start = [this](int) {
+        KeepListClear();
         SetListInteractable(true);
         if (friendshipScrollRect)
             m_scrollListener = friendshipScrollRect->onValueChanged().AddListener(
@@ -96,6 +109,7 @@ void FriendshipTutorial::InitializeTutorialActions() {
 
     TutorialAction pick;
     pick.Start = [this](int) {
+        KeepListClear();
         if (friendshipLuloButton) m_luloListener = friendshipLuloButton->onClick().AddListener([this] { LuloButtonListener(); });
     };
     pick.End = [this](int) {
@@ -110,6 +124,7 @@ void FriendshipTutorial::InitializeTutorialActions() {
         m_craftParent = friendshipCraftButton->transform().parent();
         m_craftSibling = friendshipCraftButton->transform().GetSiblingIndex();
         Lift(friendshipCraftButton);
+        friendshipCraftButton->SetInteractable(true);
         m_craftListener = friendshipCraftButton->onClick().AddListener([this] { CraftButtonListener(); });
     };
     craft.End = [this](int) {

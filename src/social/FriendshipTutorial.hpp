@@ -40,6 +40,7 @@ public:
 
 private:
     void SetListInteractable(bool onlyLulo);
+    void KeepListClear();
     void FriendshipScrollRectListener();
     void LuloButtonListener();
     void CraftButtonListener() { stepCompleted = true; }

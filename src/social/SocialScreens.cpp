@@ -10,6 +10,7 @@
 #include "social/EventMissionUI.hpp"
 #include "social/FriendshipUI.hpp"
 #include "social/FriendshipUI3D.hpp"
+#include "social/LeaderboardNewUI.hpp"
 #include "social/LeaderboardRewardUI.hpp"
 #include "social/LeaderboardUI.hpp"
 #include "social/MissionsUI.hpp"
@@ -46,6 +47,7 @@ void MenuWithBadges(platform::GameObject& root) {
 void SocialScreens::RegisterTemplates() {
     platform::Prefabs::Register(UIPath(Paths::UI_LEADERBOARD), LeaderboardUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_LEADERBOARD_REWARD), LeaderboardRewardUI::BuildTemplate);
+    LeaderboardNewUI::RegisterTemplate();  // a template no screen path hosts
     platform::Prefabs::Register(UIPath(Paths::UI_MISSIONS), MissionsUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_EVENT_MISSION), EventMissionUI::BuildTemplate);
     platform::Prefabs::Register(UIPath(Paths::UI_FRIENDSHIP), FriendshipUI::BuildTemplate);

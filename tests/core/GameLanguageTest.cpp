@@ -94,6 +94,23 @@ TEST(GameLanguage, EachTableGivesItsOwnTexts) {
     }
 }
 
+TEST(GameLanguage, ACountOfOneReadsInTheSingularWhereTheTableHasOne) {
+    const GameLanguage en = Table("Lang/en");
+    EXPECT_EQ(en.GetCountText("LABEL_TASK_BOSS", 1), "Defeat {0} boss");
+    EXPECT_EQ(en.GetCountText("LABEL_TASK_BOSS", 2), "Defeat {0} bosses");
+    EXPECT_EQ(en.GetCountText("LABEL_TASK_BOSS", 0), "Defeat {0} bosses");
+    EXPECT_EQ(en.GetCountText("LABEL_TASK_COINS", 1), en.GetText("LABEL_TASK_COINS")) << "no singular: the text itself";
+    // Every singular sits beside its plural in each table.
+    for (const char* path : kTables) {
+        const GameLanguage table = Table(path);
+        for (const auto& [key, text] : table.Dicts()) {
+            const std::string_view name(key);
+            if (!name.ends_with(GameLanguage::kSingularSuffix)) continue;
+            EXPECT_TRUE(table.HasText(name.substr(0, name.size() - GameLanguage::kSingularSuffix.size()))) << key;
+        }
+    }
+}
+
 TEST(GameLanguage, EveryLabelKeyIsInAllThreeTablesWithTheSamePlaceholders) {
     const GameLanguage en = Table("Lang/en");
     const std::regex placeholder(R"(\{\d+\})");

@@ -126,6 +126,13 @@ TEST_F(BackKeyTest, OnTheMenuAloneEscapeOffersToQuitAndNothingElse) {
     PressBack();
     EXPECT_TRUE(game.Shown(Paths::UI_POPUP_QUIT));
     EXPECT_TRUE(game.Shown(Paths::UI_MAIN_MENU));
+    game.world.StepSeconds(1.0);  // the question's sound has ended
+    PressBack();
+    EXPECT_FALSE(game.Shown(Paths::UI_POPUP_QUIT)) << "a second press answers No";
+    EXPECT_TRUE(Sounding("general_close_button"));
+    EXPECT_TRUE(MenuUsable());
+    PressBack();
+    EXPECT_TRUE(game.Shown(Paths::UI_POPUP_QUIT)) << "and the menu asks again";
 }
 
 TEST_F(BackKeyTest, DuringARunNoQuitIsOfferedButAnOpenPopupCloses) {

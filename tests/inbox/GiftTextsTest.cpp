@@ -33,6 +33,22 @@ TEST(GiftTextsTest, ExpiryTextsRoundHalvesToEven) {
     const GameLanguage english = LanguageLoader::Load("EN", "Lang/en");
     EXPECT_EQ(GiftTexts::ExpiryText(english, 36 * 3600.0), "Expires in 2 days");
     EXPECT_EQ(GiftTexts::ExpiryText(english, 600.0), "Expires soon");
+    // One day or hour reads in the singular in every table.
+    struct One {
+        const char* code;
+        const char* path;
+        const char* day;
+        const char* hour;
+    };
+    for (const One& one : {One{"EN", "Lang/en", "Expires in 1 day", "Expires in 1 hour"},
+                           One{"ID", "Lang/id", "Berakhir dalam 1 hari", "Berakhir dalam 1 jam"},
+                           One{"KR", "Lang/kr", "1\xEC\x9D\xBC \xED\x9B\x84 \xEB\xA7\x8C\xEB\xA3\x8C",
+                               "1\xEC\x8B\x9C\xEA\xB0\x84 \xED\x9B\x84 \xEB\xA7\x8C\xEB\xA3\x8C"}}) {
+        SCOPED_TRACE(one.code);
+        const GameLanguage table = LanguageLoader::Load(one.code, one.path);
+        EXPECT_EQ(GiftTexts::ExpiryText(table, 24 * 3600.0), one.day);
+        EXPECT_EQ(GiftTexts::ExpiryText(table, 3600.0), one.hour);
+    }
 }
 
 TEST(GiftTextsTest, RewardTextsLeaveOutWhatIsNotGivenAndEscapeServerTexts) {

@@ -112,14 +112,28 @@ TEST_F(ConnectingPopupTest, TheLastHoldDecidesBetweenTheWindowAndTheHide) {
     EXPECT_TRUE(shown());
     End(second, /*noConnectionWindow=*/true);
     EXPECT_TRUE(view.window);
+    EXPECT_TRUE(view.dimmer) << "a refused request dims as a timed-out one does";
     EXPECT_FALSE(view.indicator);
     EXPECT_TRUE(popup->noConnectionPanelShown());
     EXPECT_EQ(view.message, "Could not connect to the server. Please check your internet connection and try again.");
 
     world.Step(20);
-    EXPECT_FALSE(view.dimmer) << "the delay gives way to the window";
+    EXPECT_TRUE(view.dimmer && view.window && !view.indicator) << "the delay gives way to the window";
     popup->ClickBtnPositive();
     EXPECT_FALSE(shown());
+}
+
+TEST_F(ConnectingPopupTest, TheWindowLooksTheSameAfterATimeOutAndAfterARefusal) {
+    for (const int frames : {0, 15}) {  // refused at once; answered after the dimmer's delay
+        SCOPED_TRACE(frames);
+        const int ticket = Begin("Buying");
+        world.Step(frames);
+        End(ticket, /*noConnectionWindow=*/true);
+        EXPECT_TRUE(view.dimmer && view.window && !view.indicator);
+        popup->ClickBtnPositive();
+        world.Step(6);
+        EXPECT_FALSE(shown());
+    }
 }
 
 TEST_F(ConnectingPopupTest, AFailureThatAskedForTheWindowShowsItWhenAStillRunningRequestSucceedsLast) {

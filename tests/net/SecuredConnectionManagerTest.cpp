@@ -569,7 +569,7 @@ TEST_F(ConnectionTest, TheConnectingPopupShowsForForegroundRequestsAndItsWindowO
         ASSERT_TRUE(PumpUntilDone({outcome}));
         EXPECT_EQ(view.window, c.window);
         EXPECT_EQ(popup->gameObject().activeSelf(), c.window) << "hidden at once unless the window shows";
-        EXPECT_FALSE(view.dimmer) << "a request shorter than the delay shows no dimmer";
+        EXPECT_EQ(view.dimmer, c.window) << "the window comes with its dimmer; a short request alone shows none";
         EXPECT_EQ(popup->holdCount(), 0);
     }
 }

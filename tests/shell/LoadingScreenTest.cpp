@@ -78,11 +78,17 @@ TEST_F(LoadingScreenTest, TheDotsCycleEveryFourTenthsOfASecondAndStartAgainForAN
     EXPECT_EQ(Status(), "Loading...");
     screens.world.StepSeconds(0.4);
     EXPECT_EQ(Status(), "Loading.");
+    screens.world.StepSeconds(0.1);
     loading->ShowDownloadText("Loading");
     EXPECT_TRUE(loading->isUpdatingDots());
-    EXPECT_EQ(loading->dotCount(), 1) << "the same text goes on counting";
+    screens.world.StepSeconds(0.35);
+    EXPECT_EQ(Status(), "Loading..") << "the same text goes on counting";
+    screens.world.StepSeconds(0.1);
     loading->ShowDownloadText("Downloading");
+    EXPECT_EQ(Status(), "Downloading.") << "a new text shows at once, before the next dot";
     EXPECT_EQ(loading->dotCount(), 0);
+    screens.world.StepSeconds(0.35);
+    EXPECT_EQ(Status(), "Downloading..");
 
     screens.ui->HideUI(Paths::UI_LOADING_SCREEN);
     EXPECT_FALSE(loading->isUpdatingDots()) << "the dots end with the screen";

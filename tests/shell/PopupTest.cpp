@@ -82,6 +82,15 @@ TEST_F(PopupTest, APopupAsksItsQuestionWithTheGivenTextsButtonsAndFace) {
         EXPECT_EQ(layout.negativeButtonText->text(), "No");
         EXPECT_EQ(layout.positiveButtonObject->activeSelf(), !c.hidePositive);
         EXPECT_EQ(layout.negativeButtonObject->activeSelf(), !c.hideNegative);
+        // Two buttons stand side by side; one alone stands in the window's middle.
+        const float yes = platform::RectTransform::Ensure(*layout.positiveButtonObject).anchoredPosition().x;
+        const float no = platform::RectTransform::Ensure(*layout.negativeButtonObject).anchoredPosition().x;
+        if (c.hidePositive == c.hideNegative) {
+            EXPECT_GT(yes, 100.0f);
+            EXPECT_LT(no, -100.0f);
+        } else {
+            EXPECT_FLOAT_EQ(c.hidePositive ? no : yes, 0.0f);
+        }
         EXPECT_EQ(SpriteName(), c.sprite);
         EXPECT_FALSE(layout.animator->enabled()) << "a still face stops the animation";
         EXPECT_EQ(popup->dimmerBehavior(), PopupDimmerBehavior::Negative);

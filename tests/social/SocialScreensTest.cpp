@@ -24,6 +24,9 @@
 #include "social/BubbleNotificationUI.hpp"
 #include "social/DailyTasksManager.hpp"
 #include "social/DailyTasksUI.hpp"
+#include "platform/resources/Prefabs.hpp"
+#include "core/ILeaderboardManager.hpp"
+#include "social/LeaderboardNewUI.hpp"
 #include "social/LeaderboardRewardUI.hpp"
 #include "social/LeaderboardUI.hpp"
 #include "social/MissionsUI.hpp"
@@ -105,6 +108,89 @@ TEST_F(SocialScreens, ARunsScoreShowsOnBothBoardsWithItsRankOrdinalAndFlag) {
     platform::Subscription onClose = LeaderboardUI::backButtonPressed.Subscribe([&] { ++closed; });
     game.ui().HideUI(Paths::UI_LEADERBOARD);
     EXPECT_EQ(closed, 1);
+}
+
+// The simpler board, made from its template beside the game's screens.
+LeaderboardNewUI& MakeSimpleBoard(StartupWorld& game) {
+    platform::GameObject* beside = IChangeUI::ObjectOf(game.ui().FindUI(Paths::UI_LEADERBOARD));
+    platform::GameObject* object =
+        platform::Prefabs::Instantiate(LeaderboardNewUI::kTemplatePath, beside->transform().parent());
+    auto* board = object->GetComponent<LeaderboardNewUI>();
+    board->SetUIManager(&game.ui());
+    object->SetActive(false);
+    return *board;
+}
+
+TEST_F(SocialScreens, TheSimplerBoardReadsTheRewardsLoadsTheGlobalBoardAndEmptiesItselfWhenHidden) {
+    Start();
+    game.session().SetHighScore(1234567);
+    game.session().PlayerAccount().country = "PH";
+    LeaderboardNewUI& simple = MakeSimpleBoard(game);
+    auto& service = *game.manager->leaderboardManager();
+    simple.Show();
+    EXPECT_TRUE(simple.connecting());
+    EXPECT_FALSE(simple.rowsShown());
+    EXPECT_NE(simple.ownPanelText().find("1 234 567 PH"), std::string::npos) << simple.ownPanelText();
+    ASSERT_TRUE(Pump([&] { return !service.GetLeaderboardRewardList().leaderboardRewardList.empty(); }));
+    EXPECT_TRUE(simple.connecting()) << "the reward table is read before the board's answer is awaited";
+    ASSERT_TRUE(Pump([&] { return !simple.connecting(); }));
+    EXPECT_EQ(game.session().SentHighScore(), 1234567) << "the best score went up first";
+    EXPECT_TRUE(simple.rowsShown());
+    EXPECT_FALSE(simple.messageShown());
+    const std::vector<LeaderboardNewUI::ShownRow> rows = simple.shownRows();
+    ASSERT_GE(rows.size(), 3u);
+    const auto line = [](const LeaderboardNewUI::ShownRow& row) {
+        return row.ordinal + " " + row.name + " " + row.score + " " + row.flag;
+    };
+    EXPECT_EQ(line(rows[0]), "1st " + game.session().PlayerAccount().nickname + " 1 234 567 PH");
+    EXPECT_EQ(line(rows[1]), "2nd Sari 48 200 ID");
+    EXPECT_EQ(rows[2].flag, "-") << "KR is not one of the six flags";
+
+    simple.Hide();
+    EXPECT_TRUE(simple.shownRows().empty());
+    EXPECT_TRUE(service.GetLeaderboardsList().leaderboards.empty()) << "the service's boards are cleared";
+    game.world.Step();
+    simple.Show();
+    ASSERT_TRUE(Pump([&] { return !simple.connecting(); }));
+    EXPECT_EQ(simple.shownRows().size(), rows.size()) << "the rows are built afresh, once";
+}
+
+TEST_F(SocialScreens, TheSimplerBoardSaysWhenTheBoardIsEmptyOrCannotBeHad) {
+    Start();
+    LeaderboardNewUI& simple = MakeSimpleBoard(game);
+    server.SetKnobs("score/get2", {.code = 500, .message = "busy"});
+    simple.Show();
+    ASSERT_TRUE(Pump([&] { return !simple.connecting(); }));
+    EXPECT_TRUE(simple.messageShown());
+    EXPECT_EQ(simple.messageExpression(), "shocked");
+    EXPECT_EQ(simple.messageText(), game.manager->language().GetText("LABEL_LEADERBOARD_NO_INTERNET"));
+    EXPECT_FALSE(simple.rowsShown());
+}
+
+TEST_F(SocialScreens, TheSimplerBoardsBadgesOrdinalsAndHeightFollowTheRank) {
+    Start();
+    LeaderboardNewUI& simple = MakeSimpleBoard(game);
+    simple.gameObject().SetActive(true);
+    simple.rankingSprites.resize(6);
+    for (std::size_t i = 0; i < 6; ++i) simple.rankingSprites[i] = platform::Color(0.1f * static_cast<float>(i), 0, 0, 1);
+    LeaderboardsList board;
+    for (int i = 0; i < 30; ++i) board.leaderboards.push_back({.country = i == 0 ? "TH" : "FR", .score = 1000 - i,
+                                                               .nickname = "P" + std::to_string(i)});
+    simple.BuildRows(board);
+    const std::vector<LeaderboardNewUI::ShownRow> rows = simple.shownRows();
+    ASSERT_EQ(rows.size(), 30u);
+    for (int rank = 1; rank <= 30; ++rank) {
+        SCOPED_TRACE(rank);
+        const LeaderboardNewUI::ShownRow& row = rows[static_cast<std::size_t>(rank - 1)];
+        EXPECT_EQ(row.badge, std::min(rank, 5));
+        if (rank >= 4) EXPECT_FLOAT_EQ(row.badgeWidth, LeaderboardNewUI::kWideBadge);
+        EXPECT_FLOAT_EQ(row.ordinalSize, rank <= 3 ? 46.0f : 32.0f);
+    }
+    EXPECT_EQ(rows[0].flag, "TH");
+    EXPECT_EQ(rows[1].flag, "-") << "a country outside the six has no flag";
+    EXPECT_FLOAT_EQ(simple.containerHeight(), 200.0f * 30 - 7.0f);
+    simple.BuildRows(board);
+    EXPECT_EQ(simple.shownRows().size(), 30u) << "a built container is not built again";
 }
 
 TEST_F(SocialScreens, ABoardReplyThatIsNoBoardEndsTheConnectingStateWithAFailure) {

@@ -349,6 +349,7 @@ StandInReply StandInGameServer::LogIn(const StandInRecord& request) {
         std::string nickname = Claim(request, "nickname");
         if (nickname.empty()) nickname = "Guest" + std::to_string(guestId);
         m_accounts[guestId] = NewAccount(guestId, uid, std::move(nickname));
+        m_accounts[guestId]["diamond"] = m_options.startingDiamonds;
         account = &m_accounts[guestId];
     }
     ordered_json payload = ordered_json::object();
@@ -411,6 +412,7 @@ void StandInGameServer::RegisterAccountPaths() {
         StandInAccount* account = FindAccount(guestId);
         if (!account && guestId > 0) {
             m_accounts[guestId] = NewAccount(guestId, uid, "Guest" + std::to_string(guestId));
+            m_accounts[guestId]["diamond"] = m_options.startingDiamonds;
             m_nextGuestId = std::max(m_nextGuestId, guestId + 1);
             account = &m_accounts[guestId];
             SaveAccounts();

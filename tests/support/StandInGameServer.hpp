@@ -129,6 +129,7 @@ struct StandInOptions {
     std::filesystem::path dataFolder;
     // Called on the server's thread for every request once it is answered.
     std::function<void(const StandInRecord&)> onRecord;
+    int startingDiamonds = 0;  // what a new account holds
 };
 
 class StandInGameServer {

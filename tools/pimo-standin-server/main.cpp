@@ -10,7 +10,10 @@
 //
 //     pimo --server http://127.0.0.1:N/ --data-dir GAMEDIR
 //
-// plays against it. It prints one line per request: the path and its verdict.
+// plays against it. --diamonds N gives new accounts N diamonds; --delay PATH=MS holds every
+// answer on PATH back MS milliseconds (a slow server); --newest-version V is the version the
+// server calls the newest (a higher minor asks for a forced update). It prints one line per request: the path
+// and its verdict.
 // It runs until interrupted (Ctrl-C or SIGTERM).
 #include <atomic>
 #include <chrono>
@@ -23,6 +26,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "net/ConnectionSettings.hpp"
 #include "platform/json/JsonRecord.hpp"
@@ -39,7 +44,8 @@ void OnSignal(int) { g_stop = true; }
 
 int Usage(std::string_view problem) {
     std::cerr << "pimo-standin-server: " << problem << "\n"
-              << "usage: pimo-standin-server --port N --data SERVERDIR --client-data GAMEDIR\n";
+              << "usage: pimo-standin-server --port N --data SERVERDIR --client-data GAMEDIR [--diamonds N]"
+                 " [--delay PATH=MS ...] [--newest-version V]\n";
     return 2;
 }
 
@@ -60,6 +66,9 @@ int main(int argc, char** argv) {
     std::optional<int> port;
     std::filesystem::path serverDir;
     std::filesystem::path clientDir;
+    int diamonds = 0;
+    std::string newest;
+    std::vector<std::pair<std::string, int>> delays;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -77,6 +86,22 @@ int main(int argc, char** argv) {
             const std::optional<std::string_view> text = value();
             if (!text || text->empty()) return Usage("--client-data needs a folder");
             clientDir = std::string(*text);
+        } else if (arg == "--diamonds") {
+            const std::optional<std::string_view> text = value();
+            const std::optional<int> n = text ? PortOf(*text) : std::nullopt;
+            if (!n) return Usage("--diamonds needs a count from 1 to 65535");
+            diamonds = *n;
+        } else if (arg == "--delay") {
+            // PATH=MILLISECONDS: every answer on the path is held back so long.
+            const std::optional<std::string_view> text = value();
+            const std::size_t eq = text ? text->find('=') : std::string_view::npos;
+            const std::optional<int> ms = eq == std::string_view::npos ? std::nullopt : PortOf(text->substr(eq + 1));
+            if (!ms || eq == 0) return Usage("--delay needs PATH=MILLISECONDS (1 to 65535)");
+            delays.emplace_back(std::string(text->substr(0, eq)), *ms);
+        } else if (arg == "--newest-version") {
+            const std::optional<std::string_view> text = value();
+            if (!text || text->empty()) return Usage("--newest-version needs a version such as 2.0.0");
+            newest = std::string(*text);
         } else if (arg == "--help" || arg == "-h") {
             Usage("the stand-in game server");
             return 0;
@@ -92,11 +117,14 @@ int main(int argc, char** argv) {
     pimo::test::StandInOptions options;
     options.port = *port;
     options.dataFolder = serverDir;
+    options.startingDiamonds = diamonds;
     options.onRecord = [&printing](const pimo::test::StandInRecord& record) {
         std::lock_guard lock(printing);
         std::cout << record.method << " " << record.path << " " << record.Verdict() << std::endl;
     };
     pimo::test::StandInGameServer server(options);
+    if (!newest.empty()) server.SetNewestVersion(newest);
+    for (const auto& [path, ms] : delays) server.SetKnobs(path, {.delay = std::chrono::milliseconds(ms)});
     pimo::test::StandInInbox inbox(server);  // gifts, news and redeem codes
     pimo::test::StandInShop shop(server);    // the shop's banner
     if (!server.IsRunning()) {

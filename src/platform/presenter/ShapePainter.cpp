@@ -377,6 +377,7 @@ void ShapePainter::Icon(ImageShape shape, const UiRect& rect, const Color& base)
         case ImageShape::Jar: Jar(c, r, base); break;
         case ImageShape::Spool: Spool(c, r, base); break;
         case ImageShape::Snowflake: Snowflake(c, r, base); break;
+        case ImageShape::Hand: Hand(c, r, base); break;
     }
 }
 
@@ -537,6 +538,25 @@ void ShapePainter::Snowflake(const Vector2& c, float r, const Color& base) {
             Line(c + 0.55f * r * out, c + r * (0.8f * out + 0.24f * s * side), 0.09f * r, Light(base));
     }
     Ellipse(c, Vector2(0.18f * r), Fill::Flat(Light(Light(base))));
+
+void ShapePainter::Hand(const Vector2& c, float r, const Color& base) {
+    // The pieces twice: grown in the dark edge colour, then filled, so the glove reads as one outline.
+    const auto rect = [&](float x0, float y0, float x1, float y1, float grow) {
+        return UiRect{c.x + (x0 - grow) * r, c.y + (y0 - grow) * r, (x1 - x0 + 2.0f * grow) * r,
+                      (y1 - y0 + 2.0f * grow) * r};
+    };
+    const Color edge = Dark(Dark(base));
+    for (const float grow : {0.07f, 0.0f}) {
+        const bool fill = grow == 0.0f;
+        const Fill finger = Fill::Flat(fill ? base : edge);
+        RoundedRect(rect(-0.34f, -0.05f, -0.02f, 0.96f, grow), (0.16f + grow) * r, finger);  // the pointing finger
+        const UiRect palm = rect(-0.5f, -0.72f, 0.56f, 0.24f, grow);
+        RoundedRect(palm, (0.26f + grow) * r, fill ? Fill::Vertical(base, Dark(Light(base)), palm) : finger);
+        for (const float x : {0.12f, 0.36f})  // the folded fingers' knuckles
+            Ellipse(c + r * Vector2(x, 0.2f), Vector2((0.15f + grow) * r), finger);
+        Ellipse(c + r * Vector2(-0.54f, -0.2f), Vector2((0.2f + grow) * r, (0.28f + grow) * r), finger);  // the thumb
+    }
+    RoundedRect(rect(-0.46f, -0.98f, 0.52f, -0.72f, 0.0f), 0.08f * r, Fill::Flat(edge));  // the cuff
 }
 
 void ShapePainter::StarShape(const Vector2& c, float r, const Fill& fill) {

@@ -112,6 +112,7 @@ private:
     void Jar(const Vector2& c, float r, const Color& base);
     void Spool(const Vector2& c, float r, const Color& base);
     void Snowflake(const Vector2& c, float r, const Color& base);
+    void Hand(const Vector2& c, float r, const Color& base);
 
     SDL_Renderer* m_renderer;
     Frame m_frame;

@@ -34,6 +34,7 @@ enum class ImageShape {
     Jar,        // a glass jar with a lid and a coin inside
     Spool,      // a spool of thread
     Snowflake,  // six branched arms
+    Hand,   // a gloved hand, its index finger pointing up
 };
 
 class Image final : public Graphic {

@@ -94,9 +94,15 @@ void LoadingScreen::ShowDownloadText(std::string_view text) {
     if (text != m_message) {
         SetBar(m_targetValue);
         m_dotCount = 0;
+        m_message = std::string(text);
+        ShowDots();  // a new message shows at once, not at the next dot
     }
-    m_message = std::string(text);
     if (!m_isUpdatingDots && gameObject().activeInHierarchy()) StartRoutine(UpdateDots());
+}
+
+void LoadingScreen::ShowDots() {
+    if (progressDescriptionText)
+        progressDescriptionText->SetText(m_message + std::string(static_cast<std::size_t>(m_dotCount + 1), '.'));
 }
 
 void LoadingScreen::ShowDownloadProgressAndText(float progress, float size, std::string_view text) {
@@ -140,10 +146,9 @@ void LoadingScreen::Update() {
 platform::Routine LoadingScreen::UpdateDots() {
     m_isUpdatingDots = true;
     while (gameObject().activeInHierarchy()) {
-        if (progressDescriptionText)
-            progressDescriptionText->SetText(m_message + std::string(static_cast<std::size_t>(m_dotCount + 1), '.'));
-        m_dotCount = (m_dotCount + 1) % 3;
+        ShowDots();
         co_await platform::WaitForSeconds(kDotSeconds);
+        m_dotCount = (m_dotCount + 1) % 3;
     }
     m_isUpdatingDots = false;
 }

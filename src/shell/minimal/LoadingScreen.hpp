@@ -70,6 +70,7 @@ public:
 
 private:
     platform::Routine UpdateDots();
+    void ShowDots();  // the message with m_dotCount + 1 dots
     void SetBar(float value);
 
     float m_targetValue = 0.0f;
