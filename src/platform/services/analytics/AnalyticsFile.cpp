@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +15,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +28,111 @@ namespace pimo::platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The length of the UTF-8 sequence at `at`; 0 when the bytes there are not one.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
+    }
+    if (length == 0 || at + length > text.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    return length;
+}
+
+// `text` as a JSON string; bytes that are not UTF-8 become U+FFFD.
+void AppendString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8Length(text, i);
+            out.append(length ? text.substr(i, length) : std::string_view("\xEF\xBF\xBD"));
+            i += length ? length : 1;
+            continue;
+        }
+        ++i;
+        switch (c) {
+            case '"': out.append("\\\""); break;
+            case '\\': out.append("\\\\"); break;
+            case '\n': out.append("\\n"); break;
+            case '\r': out.append("\\r"); break;
+            case '\t': out.append("\\t"); break;
+            case '\b': out.append("\\b"); break;
+            case '\f': out.append("\\f"); break;
+            default:
+                if (c < 0x20) {
+                    const char* hex = "0123456789abcdef";
+                    const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                    out.append(escaped, sizeof escaped);
+                } else {
+                    out.push_back(static_cast<char>(c));
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+void AppendNumber(std::string& out, std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out.append("null");
+        return;
+    }
+    char digits[40];
+    const std::string_view text(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    out.append(text);
+    if (text.find_first_of(".e") == std::string_view::npos) out.append(".0");  // stays a number with a point
+}
+
+// At most how long the event's line is, so it is known to fit before it is written.
+std::size_t MaxLineLength(std::string_view name, const AnalyticsParams& params) {
+    std::size_t length = 32 + 6 * name.size();
+    for (const auto& [key, value] : params) {
+        length += 8 + 6 * key.size();
+        const auto* text = std::get_if<std::string>(&value.value());
+        length += text ? 6 * text->size() : 32;
+    }
+    return length;
+}
+
+// The event as one JSON line, without its newline, appended to `out`.
+void AppendLine(std::string& out, std::string_view name, const AnalyticsParams& params) {
+    out.append("{\"name\":");
+    AppendString(out, name);
+    out.append(",\"params\":{");
+    bool first = true;
+    for (const auto& [key, value] : params) {
+        if (!first) out.push_back(',');
+        first = false;
+        AppendString(out, key);
+        out.push_back(':');
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) AppendString(out, v);
+                else AppendNumber(out, v);
+            },
+            value.value());
+    }
+    out.append("}}");
+}
 
 // Appends `bytes` (whole lines) to `file`, or leaves it as it was; the reason when not.
 std::string WriteBatch(const fs::path& file, std::string_view bytes) {
@@ -81,7 +190,8 @@ public:
         return writer;
     }
 
-    bool Queue(std::string_view line) {
+    // Formats the event straight into the reserved queue: no allocation while it has room.
+    bool Queue(std::string_view name, const AnalyticsParams& params) {
         std::unique_lock lock(m_mutex);
         ReportLocked(lock);
         const std::uint64_t generation = DataFolder::Generation();
@@ -91,12 +201,12 @@ public:
             m_generation = generation;
             m_file = DataFolder::Path() / AnalyticsFile::kFileName;
         }
-        if (m_pending.size() + line.size() + 1 > AnalyticsFile::kMaxQueuedBytes) {
+        if (m_pending.size() + MaxLineLength(name, params) + 1 > AnalyticsFile::kMaxQueuedBytes) {
             if (!m_droppedLogged) Log::Error("Analytics: the queue is full; events are dropped until it is written");
             m_droppedLogged = true;
             return false;
         }
-        m_pending.append(line);
+        AppendLine(m_pending, name, params);
         m_pending.push_back('\n');
         if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
         return true;
@@ -194,19 +304,16 @@ private:
 }  // namespace
 
 std::string AnalyticsFile::FormatLine(std::string_view name, const AnalyticsParams& params) {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&, &k = key](const auto& v) { values[k] = v; }, value.value());
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    line["name"] = std::string(name);
-    line["params"] = std::move(values);
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string line;
+    line.reserve(MaxLineLength(name, params));
+    AppendLine(line, name, params);
+    return line;
 }
 
 std::filesystem::path AnalyticsFile::Path() { return DataFolder::Path() / kFileName; }
 
 bool AnalyticsFile::Append(std::string_view name, const AnalyticsParams& params) {
-    return Writer::Instance().Queue(FormatLine(name, params));
+    return Writer::Instance().Queue(name, params);
 }
 
 bool AnalyticsFile::Flush() { return Writer::Instance().Flush(); }
