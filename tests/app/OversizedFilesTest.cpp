@@ -14,20 +14,13 @@
 #include "platform/storage/Preferences.hpp"
 #include "platform/web/WebRequest.hpp"
 #include "support/LogCapture.hpp"
+#include "support/ResidentMemory.hpp"
 
 namespace pimo::test {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::LogLevel;
-
-std::size_t ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
-    return 0;
-}
 
 // A file of `size` bytes that takes no room on disk.
 void Sparse(const fs::path& file, std::uintmax_t size) {

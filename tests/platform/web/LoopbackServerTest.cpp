@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/LoopbackServer.hpp"
+#include "support/ResidentMemory.hpp"
 
 namespace pimo::test {
 namespace {
@@ -52,15 +53,6 @@ std::string StatusLine(int fd, std::chrono::milliseconds timeout) {
         got.append(buffer, static_cast<std::size_t>(n));
     }
     return got.substr(0, got.find("\r\n"));
-}
-
-// Resident memory of this process, in bytes.
-std::size_t ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
-    return 0;
 }
 
 httplib::Client ClientFor(const LoopbackServer& server) {
