@@ -269,9 +269,8 @@ Routine AssetManagerNew::ExecuteAssetBundleDownloadStack(std::string name, Hash1
 
 Routine AssetManagerNew::LoadFromLocalCache() {
     ShowProgress(0.0f, 0.0f, LangID::LABEL_GENERAL_CHECK_UPDATE);
-    const std::string base = PIMO_SERVER();
     const platform::BundleCache cache = Cache();
-    if (base.empty() && !cache.IsCached(kManifestBundle, kManifestHash)) {
+    if (!cache.IsCached(kManifestBundle, kManifestHash)) {
         ShowProgress(1.0f, 0.0f, LangID::LABEL_GENERAL_CHECK_UPDATE);
         co_return;
     }

@@ -23,8 +23,8 @@ Scene::Scene(std::string name, int buildIndex) : m_name(std::move(name)), m_buil
 
 Scene::~Scene() {
     // Tear down with hooks, so listeners unsubscribe before memory goes.
-    std::vector<GameObject*> roots;
-    for (const auto& root : m_roots) roots.push_back(root.get());
+    std::vector<GameObject*> roots;  // the newest first, as they always went
+    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) roots.push_back(it->get());
     DestroyTrees(roots);
     // A destroy hook may have made new objects; they go the same way.
     while (!m_roots.empty()) DestroyImmediate(*m_roots.back());

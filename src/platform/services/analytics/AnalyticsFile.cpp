@@ -139,7 +139,7 @@ std::string WriteBatch(const fs::path& file, std::string_view bytes) {
     const auto reason = [&](const char* what) { return file.string() + ": " + what + ": " + std::strerror(errno); };
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno == ELOOP) return file.string() + " is a symbolic link; nothing is written through it";
     if (fd < 0) return reason("cannot open");
     struct stat info {};
@@ -151,7 +151,7 @@ std::string WriteBatch(const fs::path& file, std::string_view bytes) {
         ::close(fd);
         const fs::path older = file.parent_path() / AnalyticsFile::kOlderFileName;
         if (::rename(file.c_str(), older.c_str()) != 0) return reason("cannot move aside");
-        fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) return reason("cannot open");
         info.st_size = 0;
     }

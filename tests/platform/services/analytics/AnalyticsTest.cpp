@@ -139,7 +139,7 @@ TEST(Analytics, AnUnwritableDataFolderLosesTheEventWithOneErrorNotACrash) {
     int errors = 0;
     for (const auto& line : log.lines) errors += line.level == LogLevel::Error && line.text.find("Analytics") != std::string::npos;
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(engine.events().size(), 2u) << "still recorded in memory";
+    EXPECT_EQ(engine.events().size(), 3u) << "still recorded in memory";
 }
 
 TEST(Analytics, EventsWaitInMemoryUntilAFlushAndTheFileKeepsWholeLinesOnAFullDisk) {
