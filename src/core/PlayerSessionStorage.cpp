@@ -63,21 +63,11 @@ int RangeCheck(const platform::json::JsonValue& stored, PlayerSession& session) 
         Log::Warning("PlayerSessionStorage: " + what);
         ++outOfRange;
     };
-    const auto atLeastZero = [&](const char* key, int value, auto set) {
-        if (value >= 0) return;
-        report("\"" + std::string(key) + "\" is " + std::to_string(value) + ", below 0; it reads as 0");
-        set(0);
-    };
-    atLeastZero("gachaCoin", session.GachaCoin(), [&](int v) { session.SetGachaCoin(v); });
-    atLeastZero("highScore", session.HighScore(), [&](int v) { session.SetHighScore(v); });
-    atLeastZero("playTimes", session.PlayTimes(), [&](int v) { session.SetPlayTimes(v); });
-    const auto volume = [&](const char* key, float value, auto set) {
-        if (value >= 0.0f && value <= 1.0f) return;
-        report("\"" + std::string(key) + "\" is out of 0..1; it reads as 1");
-        set(1.0f);
-    };
-    volume("sfxVolume", session.SFXVolume(), [&](float v) { session.SetSFXVolume(v); });
-    volume("bgmVolume", session.BGMVolume(), [&](float v) { session.SetBGMVolume(v); });
+    // A confirmed balance is never below 0 (its unsynced delta may be).
+    if (session.GachaCoin() < 0) {
+        report("\"gachaCoin\" is " + std::to_string(session.GachaCoin()) + ", below 0; it reads as 0");
+        session.SetGachaCoin(0);
+    }
     // A control character (a NUL above all) has no place in a name that is shown and sent.
     // (Looked for in the stored text, so an account without a name is left to its own rule.)
     const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
