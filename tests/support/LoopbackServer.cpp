@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pthread.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -54,6 +57,26 @@ bool HasControlCharacter(std::string_view text) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7F;
     });
+}
+
+// httplib listens with a backlog of 5, so a burst of clients would wait on the system's
+// connection retries (a second or more each); its socket is listened on again with the
+// system's own bound.
+void WidenBacklog(int port) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+        int accepting = 0;
+        socklen_t size = sizeof accepting;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || !accepting) continue;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET)
+            continue;
+        if (ntohs(address.sin_port) == port) ::listen(fd, SOMAXCONN);
+    }
 }
 
 }  // namespace
@@ -179,6 +202,7 @@ LoopbackServer::LoopbackServer(int port) : m_server(std::make_unique<httplib::Se
         m_port = -1;
         return;
     }
+    WidenBacklog(m_port);
     // Ready once the worker threads exist, so that tests counting threads see them all.
     auto poolMade = std::make_shared<std::promise<void>>();
     auto once = std::make_shared<std::once_flag>();
