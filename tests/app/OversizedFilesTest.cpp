@@ -10,6 +10,8 @@
 #include "net/ConnectionSettings.hpp"
 #include "platform/app/TempDataFolder.hpp"
 #include "platform/bundles/BundleCache.hpp"
+#include "platform/input/InputScript.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/web/WebRequest.hpp"
@@ -57,6 +59,14 @@ TEST(OversizedFiles, EachIsRefusedWithItsLogLineAndNeverRead) {
              return true;
          },
          "the settings in the data folder are unreadable"},
+        {"an --input script", data.Path() / "input.txt", std::uintmax_t{3} << 30,
+         [&] {
+             std::string error;
+             const bool refused = !platform::InputScript::Load(data.Path() / "input.txt", error).has_value();
+             platform::Log::Error(error);  // the command line prints it and exits 2
+             return refused;
+         },
+         "is larger than 1 MB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -816,8 +816,14 @@ LoopbackResponse StandInGameServer::Finish(StandInRecord record, LoopbackRespons
             record.answeredCode = code->get<int>();
     if (m_options.onRecord) m_options.onRecord(record);
     std::lock_guard lock(m_mutex);
+    if (m_replyFilter) m_replyFilter(record, response);
     m_records.push_back(std::move(record));
     return response;
+}
+
+void StandInGameServer::SetReplyFilter(ReplyFilter filter) {
+    std::lock_guard lock(m_mutex);
+    m_replyFilter = std::move(filter);
 }
 
 // --- "auth/login" ------------------------------------------------------------------------

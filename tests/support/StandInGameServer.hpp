@@ -186,6 +186,12 @@ public:
     // A new guest with every field at its default.
     static StandInAccount NewAccount(int guestId, std::string uid, std::string nickname);
 
+    // Called on the server's thread with every answer after the server has done its part
+    // and recorded it, before the answer leaves; it may change or replace the answer
+    // (see ReplySpoiler). Empty: answers leave as they are.
+    using ReplyFilter = std::function<void(const StandInRecord& request, LoopbackResponse& response)>;
+    void SetReplyFilter(ReplyFilter filter);
+
     std::vector<StandInRecord> Records() const;
     std::vector<StandInRecord> Records(std::string_view path) const;
     std::size_t Count(std::string_view path) const;
@@ -252,6 +258,7 @@ private:
     std::map<int, StandInAccount> m_accounts;  // by guest id
     int m_nextGuestId = 1001;
     std::vector<StandInRecord> m_records;
+    ReplyFilter m_replyFilter;
 };
 
 }  // namespace pimo::test
