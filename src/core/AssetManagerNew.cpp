@@ -1,6 +1,7 @@
 #include "core/AssetManagerNew.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,18 +31,21 @@ using platform::WebRequest;
 
 namespace {
 
-// The "Content-Length" of a reply as a number of bytes; 0 when it has none that reads.
-float ContentLength(const WebRequest& reply) {
+// The "Content-Length" of a reply; nullopt when it has none that reads.
+std::optional<std::uint64_t> DeclaredLength(const WebRequest& reply) {
     const std::optional<std::string> header = reply.GetResponseHeader("Content-Length");
-    if (!header) return 0.0f;
+    if (!header) return std::nullopt;
     std::uint64_t length = 0;
     const char* begin = header->data();
     const char* end = begin + header->size();
     while (begin != end && *begin == ' ') ++begin;
     const auto [stop, error] = std::from_chars(begin, end, length);
-    if (error != std::errc() || stop != end) return 0.0f;
-    return static_cast<float>(length);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return length;
 }
+
+// The "Content-Length" of a reply as a number of bytes; 0 when it has none that reads.
+float ContentLength(const WebRequest& reply) { return static_cast<float>(DeclaredLength(reply).value_or(0)); }
 
 // Clears a flag when the routine that raised it ends or is stopped.
 struct FlagHold {
@@ -153,6 +157,14 @@ Routine AssetManagerNew::GetNewVersionSize(SizeCallback callback) {
         report(0.0f, false, false);
         co_return;
     }
+    // Checked before it may replace the cached one: whole (its declared length) and readable.
+    const WebRequest* reply = fetched.download();
+    const std::optional<std::uint64_t> declared = reply ? DeclaredLength(*reply) : std::nullopt;
+    if (!declared || *declared != manifestBundle->data().size()) {
+        Log::Warning("The content server's manifest bundle is refused: its length does not match the reply's");
+        report(0.0f, false, false);
+        co_return;
+    }
     std::optional<platform::AssetBundleManifest> manifest;
     if (manifestBundle->name() == kManifestBundle) manifest = platform::AssetBundleManifest::FromBundle(*manifestBundle);
     if (!manifest) {
@@ -257,15 +269,15 @@ Routine AssetManagerNew::ExecuteAssetBundleDownloadStack(std::string name, Hash1
 
 Routine AssetManagerNew::LoadFromLocalCache() {
     ShowProgress(0.0f, 0.0f, LangID::LABEL_GENERAL_CHECK_UPDATE);
-    const std::string base = PIMO_SERVER();
     const platform::BundleCache cache = Cache();
-    if (base.empty() && !cache.IsCached(kManifestBundle, kManifestHash)) {
+    if (!cache.IsCached(kManifestBundle, kManifestHash)) {
         ShowProgress(1.0f, 0.0f, LangID::LABEL_GENERAL_CHECK_UPDATE);
         co_return;
     }
+    // The cache alone: a manifest is only ever stored by the checked size check.
     const std::shared_ptr<BundleRequest> request =
-        cache.Get(base + std::string(kPlatformFolder) + std::string(kManifestBundle), std::string(kManifestBundle),
-                  kManifestHash, kCacheTimeout, platform::BundleHashCheck::KeyOnly);
+        cache.Get(std::string(), std::string(kManifestBundle), kManifestHash, kCacheTimeout,
+                  platform::BundleHashCheck::KeyOnly);
     BundleRequest& done = co_await request->Completion();
     ShowProgress(1.0f, 0.0f, LangID::LABEL_GENERAL_CHECK_UPDATE);
     std::unique_ptr<AssetBundle> manifestBundle = done.succeeded() ? done.TakeBundle() : nullptr;
@@ -289,8 +301,10 @@ Routine AssetManagerNew::LoadFromLocalCache() {
 Routine AssetManagerNew::LoadCachedBundle(std::string name, Hash128 hash) {
     const platform::BundleCache cache = Cache();
     if (Loaded(name) || !cache.IsCached(name, hash)) co_return;
+    // A damaged copy is fetched again only from a content server.
+    const std::string base = PIMO_SERVER();
     const std::shared_ptr<BundleRequest> get =
-        cache.Get(PIMO_SERVER() + std::string(kPlatformFolder) + name, name, hash, kCacheTimeout);
+        cache.Get(base.empty() ? std::string() : base + std::string(kPlatformFolder) + name, name, hash, kCacheTimeout);
     while (!get->isDone()) {
         ShowProgress(get->progress(), 0.0f, LangID::LABEL_GENERAL_DOWNLOADING);
         co_await platform::WaitForEndOfFrame();

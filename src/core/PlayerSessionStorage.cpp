@@ -55,6 +55,35 @@ std::optional<std::vector<long long>> VersionParts(std::string_view text) {
     }
 }
 
+// Puts the values no save of the game holds back in their range, each with a warning;
+// gives how many there were.
+int RangeCheck(const platform::json::JsonValue& stored, PlayerSession& session) {
+    int outOfRange = 0;
+    const auto report = [&](const std::string& what) {
+        Log::Warning("PlayerSessionStorage: " + what);
+        ++outOfRange;
+    };
+    // A confirmed balance is never below 0 (its unsynced delta may be).
+    if (session.GachaCoin() < 0) {
+        report("\"gachaCoin\" is " + std::to_string(session.GachaCoin()) + ", below 0; it reads as 0");
+        session.SetGachaCoin(0);
+    }
+    // A control character (a NUL above all) has no place in a name that is shown and sent.
+    // (Looked for in the stored text, so an account without a name is left to its own rule.)
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    const platform::json::JsonValue* account = stored.is_object() && stored.contains("playerAccount")
+                                                   ? &stored["playerAccount"]
+                                                   : nullptr;
+    if (account && account->is_object() && account->contains("nickname") && (*account)["nickname"].is_string()) {
+        const std::string& storedName = (*account)["nickname"].get_ref<const std::string&>();
+        if (std::any_of(storedName.begin(), storedName.end(), control)) {
+            report("the nickname holds a control character; it is left out");
+            std::erase_if(session.PlayerAccount().nickname, control);
+        }
+    }
+    return outOfRange;
+}
+
 }  // namespace
 
 platform::Event<> PlayerSessionStorage::SessionReset;
@@ -81,7 +110,7 @@ std::unique_ptr<PlayerSession> PlayerSessionStorage::LoadSession() {
         if (!parsed || !platform::json::FromJsonValueOverwrite(*parsed, *session, &issues)) {
             Log::Error("PlayerSessionStorage: the stored session is unreadable; starting a new one; " + KeepText(text));
             session = NewSession();
-        } else if (issues.unreadableFields > 0) {
+        } else if ((issues.unreadableFields += RangeCheck(*parsed, *session)) > 0) {
             Log::Warning("PlayerSessionStorage: " + std::to_string(issues.unreadableFields) +
                          " field(s) of the stored session could not be read (see above); " + KeepText(text));
         } else if (IsLaterVersion(session->AppVersion(), ApplicationVersion())) {

@@ -3,12 +3,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/log/Log.hpp"
 #include "platform/storage/AsideCopies.hpp"
+#include "platform/storage/DataFolder.hpp"
 
 namespace pimo {
 
@@ -85,37 +84,14 @@ bool GachaBallFile::Write(const std::filesystem::path& path, const std::vector<G
         platform::Log::Warning("Gacha: the balls of " + path.filename().string() + " do not fit the ball file");
         return false;
     }
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-        out.flush();
-        if (!out) {
-            platform::Log::Warning("Gacha: could not write " + temp.string());
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (error) {
-        platform::Log::Warning("Gacha: could not replace " + path.string() + ": " + error.message());
-        std::filesystem::remove(temp, error);
-        return false;
-    }
-    return true;
+    return platform::DataFolder::WriteFileAtomic(path, *bytes);
 }
 
 GachaBallFile::ReadStatus GachaBallFile::Read(const std::filesystem::path& path, std::vector<GachaBallData>& balls) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return ReadStatus::Absent;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::optional<std::vector<GachaBallData>> decoded;
-    if (in.good() || in.eof()) decoded = Decode(bytes);
-    in.close();
+    const std::optional<std::string> bytes = platform::DataFolder::ReadFile(path);
+    const std::optional<std::vector<GachaBallData>> decoded = bytes ? Decode(*bytes) : std::nullopt;
     if (!decoded) {
         const auto aside = platform::AsideCopies::MoveAside(path, ".unreadable");
         platform::Log::Warning("Gacha: " + path.filename().string() + " is not a ball file; it reads as absent" +

@@ -9,7 +9,11 @@ namespace pimo {
 void ObstacleObjectWAnalytic::Spawn() {
     ObstacleAnimatedObject::Spawn();
     if (orvel::commons::Extensions::HasNoValue(analyticName)) return;
-    platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, {{ANALYTIC_OBSTACLE, analyticName}});
+    if (m_reportedName != analyticName) {
+        m_reportedName = analyticName;
+        m_report = {{ANALYTIC_OBSTACLE, analyticName}};
+    }
+    platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, m_report);
 }
 
 }  // namespace pimo

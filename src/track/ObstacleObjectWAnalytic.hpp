@@ -3,6 +3,7 @@
 // own name (an empty or blank name reports nothing).
 #include <string>
 
+#include "platform/services/analytics/AnalyticsParams.hpp"
 #include "track/ObstacleAnimatedObject.hpp"
 
 namespace pimo {
@@ -16,6 +17,11 @@ public:
     std::string analyticName;  // per template
 
     void Spawn() override;
+
+private:
+    // The event's values, built once for the name, so a placement allocates nothing for them.
+    std::string m_reportedName;
+    platform::AnalyticsParams m_report;
 };
 
 }  // namespace pimo

@@ -9,7 +9,11 @@ namespace pimo {
 void PropsObjectWAnalytic::Spawn() {
     PropsObject::Spawn();
     if (orvel::commons::Extensions::HasNoValue(analyticName)) return;
-    platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, {{ANALYTIC_PROPS, analyticName}});
+    if (m_reportedName != analyticName) {
+        m_reportedName = analyticName;
+        m_report = {{ANALYTIC_PROPS, analyticName}};
+    }
+    platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, m_report);
 }
 
 }  // namespace pimo

@@ -17,6 +17,7 @@
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/TempFolder.hpp"
 #include "platform/web/WebPump.hpp"
+#include "platform/web/WebTransport.hpp"
 #include "support/HeadlessScene.hpp"
 #include "support/LogCapture.hpp"
 #include "support/StandInContentServer.hpp"
@@ -303,6 +304,38 @@ TEST_F(AssetManagerTest, WithoutAContentServerNothingIsAskedAndOnlyTheCacheLoads
     const DownloadReport download = Download("config", ServedHash("config"));
     EXPECT_EQ(download.failures, 1);
     EXPECT_EQ(server->http().RequestCount(), 0u);
+}
+
+TEST_F(AssetManagerTest, WithoutAContentServerDamagedCachedEntriesAreDroppedAndNoRequestLeaves) {
+    struct Case {
+        const char* damaged;  // the cached file spoilt
+        std::vector<std::string> loaded;
+    };
+    const Case cases[] = {{"config", {"lang"}}, {"android", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        ContentSettings::SetActive({server->BaseUrl(), server->BaseUrl()});
+        AssetManagerNew& online = NewManager();
+        CheckSize(&online);
+        for (const char* name : {"config", "lang"}) Run(online.ExecuteAssetBundleDownloadStack(name, ServedHash(name), {}, {}), &online);
+        const BundleCache cache;
+        const Hash128 hash = std::string(c.damaged) == "android" ? AssetManagerNew::kManifestHash : ServedHash(c.damaged);
+        const fs::path file = *cache.FileFor(c.damaged, hash);
+        ASSERT_TRUE(fs::is_regular_file(file));
+        platform::DataFolder::WriteFileAtomic(file, "PIMOBNDL damaged");
+
+        ContentSettings::SetActive({});
+        LogCapture log;
+        const std::size_t sent = platform::WebTransport::Instance().startedCount();
+        AssetManagerNew& offline = NewManager();
+        Run(offline.LoadFromLocalCache(), &offline);
+        EXPECT_EQ(platform::WebTransport::Instance().startedCount(), sent) << "no request left the process";
+        EXPECT_EQ(offline.LoadedBundleNames(), c.loaded);
+        EXPECT_FALSE(fs::exists(file)) << "the damaged entry is dropped";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "is damaged; it is removed"));
+        EXPECT_NE(offline.GetTextAsset("AmbrelTown", "World/").find("AmbrelTown"), std::string::npos)
+            << "built-in content serves";
+    }
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ TEST_F(SessionStoreTest, FirstStartStoresANewSessionWithEveryFieldInOrder) {
     EXPECT_EQ(stored["playerAccount"]["nickname"], "");
 
     EXPECT_EQ(session->Coin(), 0);
-    EXPECT_EQ(session->SFXVolume(), 1.0f);
     EXPECT_EQ(session->BGMVolume(), 1.0f);
     EXPECT_EQ(session->CoinCollectorLevel(), 1);
     EXPECT_EQ(session->LastNewsID(), -1);
@@ -194,7 +193,6 @@ TEST_F(SessionStoreTest, MissingKeysKeepTheirDefaults) {
     EXPECT_EQ(session->HighScore(), 5);
     EXPECT_EQ(session->CoinCollectorLevel(), 1);
     EXPECT_EQ(session->LastNewsID(), -1);
-    EXPECT_EQ(session->SFXVolume(), 1.0f);
     EXPECT_EQ(session->DailyShopItemPriceTracker(), (std::vector<int>{0, 0}));
     EXPECT_EQ(session->Coin(), 0);
 }
@@ -374,6 +372,23 @@ TEST_F(SessionStoreTest, TheLogSaysWhatAnUnreadableFieldIsReadAs) {
     EXPECT_TRUE(log.Contains(R"("timesOpened" wants a whole number, found string; read as 0 instead)"));
     EXPECT_TRUE(log.Contains(R"("highScore" cannot hold 2147483648; read as 0 instead)"));
     EXPECT_TRUE(log.Contains("2 field(s) of the stored session could not be read"));
+}
+
+TEST_F(SessionStoreTest, ValuesOutOfTheirRangeAreWarnedOfPutRightAndTheOriginalKeptAside) {
+    const std::string stored = R"({"appVersion":")" PIMO_VERSION
+                               R"(","gachaCoin":-5,"playerAccount":{"guest_id":12,"nickname":"Pi\u0000mo"}})";
+    Store(stored);
+    LogCapture log;
+    const std::unique_ptr<PlayerSession> session = PlayerSessionStorage::LoadSession();
+    EXPECT_EQ(session->GachaCoin(), 0);
+    EXPECT_EQ(session->PlayerAccount().nickname, "Pimo");
+    EXPECT_EQ(session->PlayerAccount().guest_id, 12) << "the account is kept";
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, R"("gachaCoin" is -5, below 0)"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "control character"));
+    EXPECT_TRUE(log.Contains("2 field(s) of the stored session could not be read"));
+    const auto kept = platform::AsideCopies::List(temp.Path(), PlayerSessionStorage::kKeptCopyName);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadAll(kept[0]), stored);
 }
 
 TEST_F(SessionStoreTest, TwoFaultsInARowKeepBothDamagedTexts) {

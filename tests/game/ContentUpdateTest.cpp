@@ -21,6 +21,7 @@
 #include "core/Paths.hpp"
 #include "platform/bundles/BundleCache.hpp"
 #include "platform/bundles/BundleSpec.hpp"
+#include "platform/services/analytics/AnalyticsFile.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/web/WebPump.hpp"
@@ -69,11 +70,11 @@ public:
 // The names of the analytics events of that name in the data folder, with their "AssetBundleName".
 std::vector<std::string> BundleEvents(const fs::path& data, const std::string& event) {
     std::vector<std::string> names;
-    std::ifstream in(data / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const auto json = nlohmann::json::parse(line, nullptr, false);
-        if (json.is_object() && json.value("name", "") == event)
-            names.push_back(json["params"].value("AssetBundleName", ""));
+    platform::AnalyticsFile::Flush();
+    for (const platform::AnalyticsRecord& record : platform::AnalyticsFile::Read(data / "analytics.jsonl")) {
+        const platform::AnalyticsValue* name = record.params.Find("AssetBundleName");
+        if (record.name == event)
+            names.push_back(name ? std::get<std::string>(name->value()) : std::string());
     }
     return names;
 }

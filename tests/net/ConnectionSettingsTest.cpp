@@ -29,6 +29,11 @@ TEST(ConnectionSettingsTest, OnlyHttpsOrPlainHttpToThisMachineIsABaseAddress) {
         {"https://api.example.com/a b", std::nullopt, "a blank"},
         {"ftp://api.example.com/", std::nullopt, "another scheme"},
         {"https:///", std::nullopt, "no host"},
+        {"http://127.0.0.1:99999/", std::nullopt, "a port out of range"},
+        {"http://127.0.0.1:0/", std::nullopt, "port 0"},
+        {"http://127.0.0.1:/", std::nullopt, "an empty port"},
+        {"https://api.example.com:8x/", std::nullopt, "a port that is no number"},
+        {"http://127.0.0.1:65535/", "http://127.0.0.1:65535/", "the highest port"},
         {"", std::nullopt, "nothing"},
     };
     for (const Case& c : cases) {

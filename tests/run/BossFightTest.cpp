@@ -172,8 +172,9 @@ TEST(BossFight, HitsAdvanceThePhasesAndTheLastOneLeadsToTheMountedRewardAndBackT
     w.StartRun();
     w.RunToBattle();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    BossCharacter& boss = w.boss();
+    BossCharacter& boss = w.boss();  // destroyed once the fight ends: not used after that
     const BossModel& model = w.fight().bossModel();
+    const platform::Transform* heroParent = w.hero().mainCharacter()->transform().parent();
     auto* bossHud = w.game.ui().GetUI<PlayScreenBossUI>(Paths::UI_GAME_BOSS);
     ASSERT_NE(bossHud, nullptr);
     std::vector<AchievementActionType> achievements;
@@ -244,7 +245,7 @@ TEST(BossFight, HitsAdvanceThePhasesAndTheLastOneLeadsToTheMountedRewardAndBackT
     auto* hud = dynamic_cast<GameplayUI*>(w.run().gameplayUI());
     EXPECT_TRUE(hud->layout().powPimoButton->interactable());
     EXPECT_FALSE(w.run().isMagnet || w.run().isBike || w.run().isLu || w.run().isZeph || w.run().isNessa);
-    EXPECT_NE(w.hero().mainCharacter()->transform().parent(), boss.StickPoint());
+    EXPECT_EQ(w.hero().mainCharacter()->transform().parent(), heroParent) << "the hero is off the boss";
     // The track goes on.
     const int index = track->GetCurrentIndex();
     w.game.world.StepSeconds(10.0);
@@ -260,7 +261,8 @@ TEST(BossFight, ABossNeverHitEscapesOnTheTimingsAndTheRunGoesOnWithoutAReward) {
     auto gone = BossCharacter::BossEscaped.Subscribe([&](BossCharacter*) { ++escaped; });
     w.RunToBattle();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    BossCharacter& boss = w.boss();
+    BossCharacter& boss = w.boss();  // destroyed once the fight ends: not used after that
+    const double deathAnimation = boss.DeathAnimationDuration();
     const double start = w.seconds();
     w.game.world.StepSeconds(10.5);
     EXPECT_EQ(noDamage, 2) << "at the battle start and after 10 s without a hit";
@@ -280,7 +282,7 @@ TEST(BossFight, ABossNeverHitEscapesOnTheTimingsAndTheRunGoesOnWithoutAReward) {
     const int coins = w.run().coin;
     w.game.world.RunUntil([&] { return !w.run().isBossSpawned(); }, 60 * 5);
     EXPECT_FALSE(w.run().isBossSpawned());
-    EXPECT_NEAR(w.seconds() - start - finalEscape, boss.DeathAnimationDuration(), 0.1);
+    EXPECT_NEAR(w.seconds() - start - finalEscape, deathAnimation, 0.1);
     (void)coins;
     EXPECT_TRUE(w.run().isRunning);
 }

@@ -2,12 +2,20 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pthread.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <condition_variable>
+#include <cstdint>
 #include <fstream>
 #include <future>
-#include <mutex>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 
 namespace pimo::test {
@@ -43,7 +51,93 @@ std::string ContentTypeFor(const std::filesystem::path& file) {
     return "application/octet-stream";
 }
 
+// A control character (NUL included) in a decoded path could cut or steer what it names.
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+// httplib listens with a backlog of 5, so a burst of clients would wait on the system's
+// connection retries (a second or more each); its socket is listened on again with the
+// system's own bound.
+void WidenBacklog(int port) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+        int accepting = 0;
+        socklen_t size = sizeof accepting;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || !accepting) continue;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET)
+            continue;
+        if (ntohs(address.sin_port) == port) ::listen(fd, SOMAXCONN);
+    }
+}
+
 }  // namespace
+
+// One thread for each connection, up to kMaxConnections at once: a slow or idle client
+// holds only its own thread, never the others' turn. At the bound, accepting waits.
+class LoopbackServer::ConnectionThreads final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> fn) override {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_held < kMaxConnections; });
+        ++m_held;
+        lock.unlock();
+        auto* task = new std::function<void()>(std::move(fn));
+        pthread_attr_t attributes;
+        ::pthread_attr_init(&attributes);
+        ::pthread_attr_setstacksize(&attributes, std::size_t{1} << 20);
+        ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+        pthread_t thread;
+        const int failed = ::pthread_create(&thread, &attributes, &ConnectionThreads::Run, new Start{this, task});
+        ::pthread_attr_destroy(&attributes);
+        if (failed) {  // no thread to spare: served on this one
+            (*task)();
+            delete task;
+            Done();
+        }
+    }
+    // Waits for every connection to end (each does within its time-outs once the server stops).
+    void shutdown() override {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_held == 0; });
+    }
+    std::size_t held() const {
+        std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+
+private:
+    struct Start {
+        ConnectionThreads* owner;
+        std::function<void()>* task;
+    };
+    static void* Run(void* raw) {
+        std::unique_ptr<Start> start(static_cast<Start*>(raw));
+        ::pthread_setname_np(::pthread_self(), "loopback-conn");
+        std::unique_ptr<std::function<void()>> task(start->task);
+        (*task)();
+        task.reset();
+        start->owner->Done();
+        return nullptr;
+    }
+    void Done() {
+        std::lock_guard lock(m_mutex);
+        --m_held;
+        m_changed.notify_all();
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_held = 0;
+};
 
 std::optional<std::string> LoopbackRequest::Header(std::string_view name) const { return Find(headers, name, true); }
 std::optional<std::string> LoopbackRequest::Query(std::string_view name) const { return Find(query, name, false); }
@@ -77,6 +171,28 @@ LoopbackServer::LoopbackServer(int port) : m_server(std::make_unique<httplib::Se
     m_server->Options(any, handler);
     // Short keep-alive so Stop() does not wait long on a client's idle connection.
     m_server->set_keep_alive_timeout(1);
+    m_server->set_read_timeout(kReadTimeoutSeconds);
+    m_server->set_write_timeout(kReadTimeoutSeconds);
+    m_server->set_payload_max_length(kMaxBodyBytes);
+    // Before any body is read: a declared length past the bound, or a path that decodes
+    // to a control character, is answered at once and the connection closed.
+    m_server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const auto refuse = [&](int status, const std::string& why) {
+            response.status = status;
+            response.set_header("Connection", "close");
+            response.set_content(why, "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        };
+        if (HasControlCharacter(request.path)) return refuse(400, "a control character in the path");
+        const std::string declared = request.get_header_value("Content-Length");
+        if (!declared.empty()) {
+            std::uint64_t length = 0;
+            const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+            if (error != std::errc() || end != declared.data() + declared.size()) return refuse(400, "a bad length");
+            if (length > kMaxBodyBytes) return refuse(413, "the body is larger than " + std::to_string(kMaxBodyBytes));
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
 
     if (port > 0)
         m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
@@ -86,12 +202,22 @@ LoopbackServer::LoopbackServer(int port) : m_server(std::make_unique<httplib::Se
         m_port = -1;
         return;
     }
+    WidenBacklog(m_port);
     // Ready once the worker threads exist, so that tests counting threads see them all.
     auto poolMade = std::make_shared<std::promise<void>>();
     auto once = std::make_shared<std::once_flag>();
     std::future<void> ready = poolMade->get_future();
-    m_server->new_task_queue = [poolMade, once] {
-        auto* pool = new httplib::ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT);
+    m_connections = std::make_shared<ConnectionThreads>();
+    // httplib owns and deletes the queue it is given: it gets a holder of ours, which
+    // keeps the count readable after the server has stopped.
+    struct Holder final : httplib::TaskQueue {
+        explicit Holder(std::shared_ptr<ConnectionThreads> c) : threads(std::move(c)) {}
+        void enqueue(std::function<void()> fn) override { threads->enqueue(std::move(fn)); }
+        void shutdown() override { threads->shutdown(); }
+        std::shared_ptr<ConnectionThreads> threads;
+    };
+    m_server->new_task_queue = [poolMade, once, connections = m_connections] {
+        auto* pool = new Holder(connections);
         std::call_once(*once, [&] { poolMade->set_value(); });
         return pool;
     };
@@ -146,6 +272,8 @@ std::size_t LoopbackServer::RequestCount(std::string_view path) const {
     return static_cast<std::size_t>(
         std::count_if(m_log.begin(), m_log.end(), [&](const LoopbackRequest& r) { return r.path == path; }));
 }
+
+std::size_t LoopbackServer::ConnectionCount() const { return m_connections ? m_connections->held() : 0; }
 
 void LoopbackServer::ClearRequests() {
     std::lock_guard lock(m_mutex);

@@ -60,6 +60,14 @@ using LoopbackHandler = std::function<LoopbackResponse(const LoopbackRequest&)>;
 
 class LoopbackServer {
 public:
+    // A request body declared or read beyond this is refused with 413, unread.
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+    // Connections held at once; more wait in the system's backlog until one ends.
+    static constexpr std::size_t kMaxConnections = 2048;
+    // How long a read of a request's headers or body may wait for its next bytes;
+    // an idle connection is closed after the keep-alive time-out.
+    static constexpr int kReadTimeoutSeconds = 2;
+
     // Binds to `port` (0: one the system picks) and starts listening before it returns;
     // IsRunning() tells whether that worked.
     explicit LoopbackServer(int port = 0);
@@ -96,6 +104,9 @@ public:
     // Stops listening and joins the thread; safe to call twice.
     void Stop();
 
+    // Connections being served now.
+    std::size_t ConnectionCount() const;
+
     // Decodes "%XX" escapes, and "+" as a blank when `plusIsBlank`.
     static std::string PercentDecode(std::string_view text, bool plusIsBlank);
     // Splits "a=1&b=2" into decoded pairs, keeping the order.
@@ -106,7 +117,10 @@ private:
     std::optional<LoopbackResponse> ServeFile(const LoopbackRequest& request) const;
     void Wait(std::chrono::milliseconds delay) const;
 
+    class ConnectionThreads;
+
     std::unique_ptr<httplib::Server> m_server;
+    std::shared_ptr<ConnectionThreads> m_connections;
     std::thread m_thread;
     int m_port = -1;
     std::atomic<bool> m_stopping{false};

@@ -13,10 +13,8 @@
 //       area text to FILE (default: the area file itself).
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/storage/DataFolder.hpp"
 #include "track/AreaText.hpp"
 #include "track/CourseEditor.hpp"
 #include "track/TrackPrefabs.hpp"
@@ -52,23 +51,11 @@ int Usage() {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return pimo::platform::DataFolder::ReadFile(path);
 }
 
-// Written whole to a temporary file beside it, then renamed over it.
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return pimo::platform::DataFolder::WriteFileAtomic(path, text);
 }
 
 std::optional<AreaData> ReadArea(const std::string& file) {

@@ -7,6 +7,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/text/InvariantText.hpp"
+#include "platform/web/WebRequest.hpp"
 
 namespace pimo::platform {
 
@@ -130,7 +131,7 @@ std::unique_ptr<AssetBundle> AssetBundle::FromBytes(Bytes bytes) {
 }
 
 std::unique_ptr<AssetBundle> AssetBundle::FromFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = DataFolder::ReadFile(file);
+    const std::optional<std::string> bytes = DataFolder::ReadFile(file, WebRequest::kMaxBodyBytes);
     if (!bytes) {
         Log::Error("AssetBundle: cannot read \"" + file.string() + "\"");
         return nullptr;

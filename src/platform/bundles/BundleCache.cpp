@@ -7,6 +7,7 @@
 #include "platform/bundles/BundleRequest.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/web/WebRequest.hpp"
 
 namespace pimo::platform {
 
@@ -32,8 +33,13 @@ std::optional<fs::path> BundleCache::FileFor(std::string_view name, Hash128 hash
 
 bool BundleCache::IsCached(std::string_view name, Hash128 hash) const {
     const std::optional<fs::path> file = FileFor(name, hash);
+    if (!file) return false;
     std::error_code error;
-    return file && fs::is_regular_file(*file, error);
+    const fs::file_status status = fs::symlink_status(*file, error);
+    if (fs::is_regular_file(status)) return true;
+    if (status.type() != fs::file_type::not_found && !error)
+        Log::Warning("BundleCache: " + file->string() + " is not a file; that version counts as not cached");
+    return false;
 }
 
 std::vector<Hash128> BundleCache::CachedVersions(std::string_view name) const {
@@ -98,7 +104,8 @@ bool BundleCache::Store(std::string_view name, Hash128 hash, ByteView bytes) con
 std::optional<Bytes> BundleCache::Read(std::string_view name, Hash128 hash) const {
     const std::optional<fs::path> file = FileFor(name, hash);
     if (!file) return std::nullopt;
-    const std::optional<std::string> bytes = DataFolder::ReadFile(*file);
+    // No bundle is larger than a download may be.
+    const std::optional<std::string> bytes = DataFolder::ReadFile(*file, WebRequest::kMaxBodyBytes);
     if (!bytes) return std::nullopt;
     return Bytes(bytes->begin(), bytes->end());
 }

@@ -44,6 +44,9 @@ public:
 
     // The bundle (name, hash): loaded from the cache when stored there, with no
     // request; otherwise downloaded from `url`, checked, stored and loaded.
+    // Only a Content-checked bundle is ever downloaded, and only from an http(s)
+    // `url`: an empty `url` or a KeyOnly check reads the cache alone. A damaged
+    // cached version is removed (logged) before any download.
     // A download whose bytes fail the check is refused (DataError) and not
     // stored. Completion comes in a later mailbox phase, never inside this call.
     // `timeoutSeconds` <= 0: none. `stallTimeoutSeconds` > 0 ends a download

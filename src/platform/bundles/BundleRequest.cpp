@@ -71,13 +71,32 @@ void BundleRequest::LoadFromCache() {
         Finish(WebResult::None, {}, std::move(bundle));
         return;
     }
+    m_cache->Remove(m_name, m_hash);
+    // Only a bundle its manifest checks is fetched again, and only from a server.
+    if (m_url.empty() || m_check == BundleHashCheck::KeyOnly) {
+        Log::Warning("BundleCache: the stored \"" + m_name + "\" " + m_hash.ToString() +
+                     " is damaged; it is removed");
+        Finish(WebResult::DataError, "The cached \"" + m_name + "\" is damaged");
+        return;
+    }
     Log::Warning("BundleCache: the stored \"" + m_name + "\" " + m_hash.ToString() +
                  " is damaged; it is removed and downloaded again");
-    m_cache->Remove(m_name, m_hash);
     StartDownload();
 }
 
 void BundleRequest::StartDownload() {
+    // Nothing is fetched that could not be checked, nor from what is no web address.
+    std::string refusal;
+    if (m_cache && m_check == BundleHashCheck::KeyOnly)
+        refusal = "\"" + m_name + "\" is not cached, and a download would have nothing to check it against";
+    else if (m_url.empty())
+        refusal = "\"" + m_name + "\" is not cached and there is no server to fetch it from";
+    else if (!m_url.starts_with("https://") && !m_url.starts_with("http://"))
+        refusal = "refused to fetch \"" + m_url + "\": not a web address";
+    if (!refusal.empty()) {
+        Post([refusal = std::move(refusal)](BundleRequest& self) { self.Refuse(refusal); });
+        return;
+    }
     m_download = WebRequest::Get(m_url);
     m_download->SetTimeout(m_timeoutSeconds);
     m_download->SetStallTimeout(m_stallTimeoutSeconds);

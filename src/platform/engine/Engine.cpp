@@ -6,6 +6,7 @@
 #include "platform/engine/RoutineScheduler.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/services/analytics/AnalyticsFile.hpp"
 
 namespace pimo::platform {
 
@@ -27,6 +28,7 @@ Engine::~Engine() {
     const std::vector<EngineSystem*> systems = m_systems;
     m_systems.clear();
     for (EngineSystem* system : systems) system->OnEngineShutdown();
+    AnalyticsFile::Flush();
     RoutineScheduler::Instance().Reset();
     if (g_current == this) g_current = nullptr;
 }

@@ -207,7 +207,8 @@ bool ApplyTag(std::string_view tag, State& state, std::vector<RichSpan>& out) {
         } else if (assigned && !v.empty()) {
             // <sprite=N>
             const auto index = Number(Unquote(v));
-            if (!index) return false;
+            // Not an index an int holds (nan, inf, negative, huge): the tag stays text.
+            if (!index || !(*index >= 0.0f && *index < 2147483648.0f)) return false;
             span.spriteIndex = static_cast<int>(*index);
         } else {
             return false;

@@ -40,6 +40,7 @@ GameObject* GameObject::Parent() const {
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    if (m_destroyed) return;  // being torn down: its hooks have run or are about to
     const bool parentActive = Parent() ? Parent()->activeInHierarchy() : true;
     if (m_scene) {
         m_scene->RefreshActivation(*this, parentActive);

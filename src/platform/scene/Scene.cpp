@@ -23,6 +23,10 @@ Scene::Scene(std::string name, int buildIndex) : m_name(std::move(name)), m_buil
 
 Scene::~Scene() {
     // Tear down with hooks, so listeners unsubscribe before memory goes.
+    std::vector<GameObject*> roots;  // the newest first, as they always went
+    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) roots.push_back(it->get());
+    DestroyTrees(roots);
+    // A destroy hook may have made new objects; they go the same way.
     while (!m_roots.empty()) DestroyImmediate(*m_roots.back());
 }
 
@@ -246,10 +250,20 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
 
 void Scene::DestroyImmediate(GameObject& object) {
     if (object.m_destroyed || object.m_scene != this) return;
+    DestroyTrees({&object});
+}
+
+void Scene::DestroyTrees(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> tree;
-    CollectTree(object, tree);
+    std::vector<GameObject*> tops;
+    for (GameObject* root : roots) {
+        if (root->m_destroyed || root->m_scene != this) continue;
+        tops.push_back(root);
+        CollectTree(*root, tree);
+    }
     for (GameObject* o : tree) o->m_destroyed = true;
-    // Disabled hooks first, then destroyed hooks, each top-down.
+    // Disabled hooks first, then destroyed hooks, each top-down, and no memory goes
+    // before every hook of every tree has run: a hook may still reach another tree.
     for (GameObject* o : tree)
         for (std::size_t i = 0; i < o->m_components.size(); ++i) {
             Component& c = *o->m_components[i];
@@ -259,8 +273,7 @@ void Scene::DestroyImmediate(GameObject& object) {
         for (std::size_t i = 0; i < o->m_components.size(); ++i) EndComponent(*o->m_components[i]);
         *o->m_life = false;
     }
-    std::unique_ptr<GameObject> owned = Detach(object);
-    owned.reset();
+    for (GameObject* top : tops) Detach(*top).reset();
 }
 
 void Scene::DestroyImmediate(Component& component) {
@@ -296,11 +309,10 @@ void Scene::Compact() {
 }
 
 void Scene::DestroyAllForReload() {
-    for (std::size_t i = m_roots.size(); i-- > 0;) {
-        if (i >= m_roots.size()) continue;
-        GameObject& root = *m_roots[i];
-        if (!root.m_survivesReload) DestroyImmediate(root);
-    }
+    std::vector<GameObject*> doomed;
+    for (std::size_t i = m_roots.size(); i-- > 0;)
+        if (!m_roots[i]->m_survivesReload) doomed.push_back(m_roots[i].get());
+    DestroyTrees(doomed);
     m_pending.clear();
     Compact();
 }

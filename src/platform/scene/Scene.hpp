@@ -88,6 +88,8 @@ public:
     std::size_t objectCount() const;
 
 private:
+    // Ends every tree's components (all disable hooks, then all destroy hooks) before any is freed.
+    void DestroyTrees(const std::vector<GameObject*>& roots);
     friend class GameObject;
     friend class Transform;
     friend class Component;

@@ -140,6 +140,8 @@ std::vector<std::unique_ptr<GameObject>>* Transform::OwningList() const {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent == m_parent) return;
+    // A tree being torn down keeps its shape until it is freed, and takes in nothing new.
+    if (m_owner->IsDestroyed() || (parent && parent->gameObject().IsDestroyed())) return;
     if (parent && parent->IsChildOf(*this)) {
         Log::Error("SetParent refused: \"" + m_owner->name() + "\" cannot go under its own child");
         return;

@@ -27,6 +27,8 @@ fs::path& Override() {
     return folder;
 }
 
+std::uint64_t g_generation = 0;
+
 std::string ErrnoText() { return std::strerror(errno); }
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
@@ -78,7 +80,10 @@ fs::path DataFolder::Path() {
     return folder.empty() ? DefaultPath() : folder;
 }
 
+std::uint64_t DataFolder::Generation() { return g_generation; }
+
 void DataFolder::Set(const fs::path& folder) {
+    ++g_generation;
     if (folder.empty()) {
         Override().clear();
         return;
@@ -88,7 +93,10 @@ void DataFolder::Set(const fs::path& folder) {
     Override() = (ec ? folder : absolute).lexically_normal();
 }
 
-void DataFolder::Reset() { Override().clear(); }
+void DataFolder::Reset() {
+    ++g_generation;
+    Override().clear();
+}
 
 bool DataFolder::Exists() {
     std::error_code ec;
@@ -156,6 +164,18 @@ bool DataFolder::WriteAtomic(const fs::path& path, std::string_view bytes, bool 
         return false;
     }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // Nothing is written through a link, nor over a file its owner made read-only.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0) {
+        if (S_ISLNK(existing.st_mode)) {
+            Log::Error("DataFolder: refused to write " + Quoted(path) + ": it is a symbolic link");
+            return false;
+        }
+        if (S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR) == 0) {
+            Log::Error("DataFolder: cannot write " + Quoted(path) + ": it is read-only");
+            return false;
+        }
+    }
 
     // The temporary file sits beside the target so the rename stays on one file system.
     std::string pattern = (folder / ("." + path.filename().string() + std::string(kTemporaryInfix) +
@@ -196,15 +216,20 @@ bool DataFolder::WriteAtomic(const fs::path& path, std::string_view bytes, bool 
     return true;
 }
 
-std::optional<std::string> DataFolder::ReadFile(const fs::path& path) {
-    FileRead read = ReadFileChecked(path);
+bool DataFolder::IsLink(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+std::optional<std::string> DataFolder::ReadFile(const fs::path& path, std::size_t maxBytes) {
+    FileRead read = ReadFileChecked(path, maxBytes);
     if (read.outcome == FileRead::Outcome::Unreadable)
         Log::Warning("DataFolder: cannot read " + Quoted(path) + ": " + read.error);
     if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
     return std::move(read.bytes);
 }
 
-DataFolder::FileRead DataFolder::ReadFileChecked(const fs::path& path) {
+DataFolder::FileRead DataFolder::ReadFileChecked(const fs::path& path, std::size_t maxBytes) {
     FileRead result;
     const auto fail = [&](std::string error) {
         result.outcome = FileRead::Outcome::Unreadable;
@@ -213,12 +238,17 @@ DataFolder::FileRead DataFolder::ReadFileChecked(const fs::path& path) {
     };
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        // A dangling link counts as nothing there: a write replaces the link.
+        // A dangling link counts as nothing there (a write refuses the link).
         if (errno == ENOENT) return result;
         return fail(ErrnoText());
     }
     // Opening a pipe or a device could block or never end.
     if (!S_ISREG(info.st_mode)) return fail(S_ISDIR(info.st_mode) ? "it is a folder" : "not a regular file");
+    const auto tooLarge = [&](std::uintmax_t size) {
+        return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
+               " it may";
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return fail(tooLarge(info.st_size));
 
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -236,6 +266,10 @@ DataFolder::FileRead DataFolder::ReadFileChecked(const fs::path& path) {
             const std::string error = "read failed: " + ErrnoText();
             ::close(fd);
             return fail(error);
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {  // grown since
+            ::close(fd);
+            return fail(tooLarge(bytes.size() + static_cast<std::size_t>(got)));
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }

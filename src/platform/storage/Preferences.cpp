@@ -7,6 +7,7 @@
 
 #include "platform/json/JsonValue.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/services/analytics/AnalyticsFile.hpp"
 #include "platform/storage/AsideCopies.hpp"
 #include "platform/storage/DataFolder.hpp"
 
@@ -69,6 +70,11 @@ Preferences::LoadStatus Preferences::Load(const fs::path& folder) {
 Preferences::LoadStatus Preferences::ReadFile() {
     const fs::path file = FilePath();
     DataFolder::FileRead read = DataFolder::ReadFileChecked(file);
+    // A link where the save belongs is no save of ours: nothing is read or written through it.
+    if (DataFolder::IsLink(file)) {
+        read.outcome = DataFolder::FileRead::Outcome::Unreadable;
+        read.error = "it is a symbolic link";
+    }
     if (read.outcome == DataFolder::FileRead::Outcome::Missing) return LoadStatus::NoFile;
     if (read.outcome == DataFolder::FileRead::Outcome::Unreadable) {
         m_unreadable = true;
@@ -192,6 +198,8 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+    // A save writes the queued analytics too, whatever becomes of the save.
+    AnalyticsFile::Flush();
     // Load first, so a commit before any read never drops the stored values.
     EnsureLoaded();
     if (m_unreadable) {

@@ -31,15 +31,27 @@ std::optional<std::string> BaseAddress::Normalize(std::string_view url) {
     for (unsigned char c : lower)
         if (c <= 0x20 || c == 0x7F) return std::nullopt;
     if (lower.find_first_of("?#") != std::string::npos) return std::nullopt;
-    if (!secure) {
-        std::string_view host = authority;
-        if (StartsWith(host, "[")) {
-            host = host.substr(0, host.find(']') + 1);
-        } else {
-            host = host.substr(0, host.find(':'));
-        }
-        if (host != "127.0.0.1" && host != "localhost" && host != "[::1]") return std::nullopt;
+    std::string_view host = authority;
+    if (StartsWith(host, "[")) {
+        const std::size_t close = host.find(']');
+        if (close == std::string_view::npos) return std::nullopt;
+        host = host.substr(0, close + 1);
+    } else {
+        host = host.substr(0, host.find(':'));
     }
+    if (host.empty()) return std::nullopt;
+    // A port, when given, is a number from 1 to 65535.
+    if (host.size() < authority.size()) {
+        const std::string_view port = authority.substr(host.size());
+        if (port.size() < 2 || port.size() > 6 || port.front() != ':') return std::nullopt;
+        unsigned number = 0;
+        for (const char c : port.substr(1)) {
+            if (c < '0' || c > '9') return std::nullopt;
+            number = number * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (number < 1 || number > 65535) return std::nullopt;
+    }
+    if (!secure && host != "127.0.0.1" && host != "localhost" && host != "[::1]") return std::nullopt;
     std::string address(url);
     if (address.back() != '/') address += '/';
     return address;

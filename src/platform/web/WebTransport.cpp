@@ -169,6 +169,7 @@ void WebTransport::Configure(WebRequest& request, void* handle) {
 }
 
 void WebTransport::Start(WebRequest& request) {
+    ++m_startedCount;
     if (!Attach()) {
         Log::Error("WebRequest: no engine is running to carry " + request.m_url);
         request.Finish(WebResult::NetworkError, "No engine is running");

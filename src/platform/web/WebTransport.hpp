@@ -30,6 +30,8 @@ public:
 
     // Transfers under way.
     std::size_t activeCount() const { return m_active.size(); }
+    // Requests ever handed to the transport (sent, whatever became of them).
+    std::size_t startedCount() const { return m_startedCount; }
     // Idle easy handles waiting for reuse.
     std::size_t pooledHandleCount() const { return m_idle.size(); }
 
@@ -74,6 +76,7 @@ private:
     std::vector<std::weak_ptr<WebRequest>> m_finished;  // scratch for OnMailbox
     std::filesystem::path m_caFile;
     Engine* m_engine = nullptr;
+    std::size_t m_startedCount = 0;
 };
 
 }  // namespace pimo::platform

@@ -205,7 +205,7 @@ TEST_F(BundleCacheTest, ADamagedCachedCopyIsDroppedAndDownloadedAgain) {
     EXPECT_EQ(Hash128::Of(*stored), hash) << "the cache holds the sound copy now";
 }
 
-TEST_F(BundleCacheTest, TheManifestBundleIsCachedUnderItsFixedVersionKey) {
+TEST_F(BundleCacheTest, TheManifestBundleIsCachedUnderItsFixedVersionKeyAndNeverFetchedUnchecked) {
     AssetBundleManifest manifest;
     manifest.Set("config", Serve("config", "c"));
     AssetBundleWriter writer("android");
@@ -215,23 +215,56 @@ TEST_F(BundleCacheTest, TheManifestBundleIsCachedUnderItsFixedVersionKey) {
     served.Write("android/android", std::string(manifestBundle.begin(), manifestBundle.end()));
     const Hash128 fixed = Hash128::FromHalves(123, 123);
     const BundleCache cache;
+    LogCapture log;
 
-    // The size check reads it without the cache ...
+    // The size check reads it without the cache, checks it and stores it ...
     const auto plain = Fetch(BundleRequest::Download(Url("android"), 6));
     ASSERT_EQ(plain->result(), WebResult::None) << plain->error();
     EXPECT_FALSE(cache.IsCached("android", fixed));
-    // ... and the start-up through it, under the fixed key that names no content.
-    const auto first = Fetch(cache.Get(Url("android"), "android", fixed, 1, BundleHashCheck::KeyOnly));
-    ASSERT_EQ(first->result(), WebResult::None) << first->error();
+    // ... a get under the fixed key that names no content never downloads it ...
+    const auto absent = Fetch(cache.Get(Url("android"), "android", fixed, 1, BundleHashCheck::KeyOnly));
+    EXPECT_EQ(absent->result(), WebResult::DataError);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing to check it against"));
+    ASSERT_TRUE(cache.Store("android", fixed, plain->bundle()->data()));
+    // ... and the start-up reads it from the cache.
     const auto again = Fetch(cache.Get(Url("android"), "android", fixed, 1, BundleHashCheck::KeyOnly));
     EXPECT_TRUE(again->fromCache());
-    EXPECT_EQ(server.RequestCount("/android/android"), 2u);
     const std::optional<AssetBundleManifest> read = AssetBundleManifest::FromBundle(*again->bundle());
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->GetAssetBundleHash("config"), manifest.GetAssetBundleHash("config"));
 
+    // A damaged copy is dropped, not replaced by whatever the server holds.
+    ASSERT_TRUE(cache.Store("android", fixed, Bytes{'b', 'a', 'd'}));
+    const auto damaged = Fetch(cache.Get(Url("android"), "android", fixed, 1, BundleHashCheck::KeyOnly));
+    EXPECT_EQ(damaged->result(), WebResult::DataError);
+    EXPECT_FALSE(cache.IsCached("android", fixed));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged; it is removed"));
+    EXPECT_EQ(server.RequestCount("/android/android"), 1u) << "only the size check's download";
+
     const auto strict = Fetch(cache.Get(Url("android"), "android", Hash128::FromHalves(1, 2)));
     EXPECT_EQ(strict->result(), WebResult::DataError) << "a content check would refuse it";
+}
+
+TEST_F(BundleCacheTest, WithNoServerADamagedCopyIsDroppedAndNothingIsFetched) {
+    const Hash128 hash = Serve("stage", "stage 1");
+    const BundleCache cache;
+    LogCapture log;
+    struct Case {
+        std::string url;
+        const char* why;
+    };
+    const Case cases[] = {{"", "no server"}, {"android/stage", "a base-less address"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(cache.Store("stage", hash, Bytes{'b', 'a', 'd'}));
+        const auto request = Fetch(cache.Get(c.url, "stage", hash));
+        EXPECT_EQ(request->result(), WebResult::DataError);
+        EXPECT_EQ(request->download(), nullptr) << "no request was made";
+        EXPECT_FALSE(cache.IsCached("stage", hash));
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a web address"));
+    EXPECT_EQ(server.RequestCount("/android/stage"), 0u);
 }
 
 TEST_F(BundleCacheTest, AbortEndsACachedGetInTheNextMailboxPhase) {

@@ -199,6 +199,16 @@ TEST(RichText, TagsBecomeStyledSpans) {
     EXPECT_EQ(spans[8].text, "e");
 }
 
+TEST(RichText, ASpriteIndexNoIntHoldsStaysText) {
+    for (const char* tag : {"<sprite=1e30>", "<sprite=nan>", "<sprite=inf>", "<sprite=-3000000000>", "<sprite=-1>"}) {
+        const auto spans = RichText::Parse(tag);
+        ASSERT_EQ(spans.size(), 1u) << tag;
+        EXPECT_FALSE(spans[0].sprite) << tag;
+        EXPECT_EQ(spans[0].text, tag);
+    }
+    EXPECT_EQ(RichText::Parse("<sprite=2147483520>")[0].spriteIndex, 2147483520);
+}
+
 TEST(RichText, LineSettingsAndSizesFollowTheirTags) {
     struct Case {
         const char* text;

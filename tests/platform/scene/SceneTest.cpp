@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -312,6 +313,35 @@ TEST_F(SceneTest, ReloadRebuildsTheSceneKeepsSurvivorsAndStatics) {
     EXPECT_EQ(world.scene().name(), "MainScene");
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"level.Update", "level.LateUpdate", "level.OnDisable",
                                                  "level.OnDestroy", "level.Awake", "level.OnEnable"}));
+}
+
+// Reaches another root in its disable hook, as a screen switching off the picture it shows does.
+class ReachesOut final : public Component {
+public:
+    PIMO_COMPONENT(ReachesOut)
+    GameObject* other = nullptr;
+    void OnDisable() override {
+        g_hooks.push_back("holder.OnDisable:" + other->name() + (other->IsDestroyed() ? " ending" : ""));
+        other->SetActive(false);
+    }
+    void OnDestroy() override { g_hooks.push_back("holder.OnDestroy"); }
+};
+
+TEST_F(SceneTest, TheScenesEndRunsEveryDisableHookBeforeAnyDestroyAndFreesNothingBefore) {
+    {
+        HeadlessScene scene;
+        GameObject& holder = scene.Create("Holder");
+        GameObject& picture = scene.Create("Picture");
+        picture.AddComponent<Recorder>("picture");
+        holder.AddComponent<ReachesOut>().other = &picture;
+        scene.Step();
+        g_hooks.clear();
+    }
+    ASSERT_EQ(g_hooks.size(), 4u);
+    const auto at = [](const std::string& hook) { return std::find(g_hooks.begin(), g_hooks.end(), hook) - g_hooks.begin(); };
+    EXPECT_LT(std::max(at("picture.OnDisable"), at("holder.OnDisable:Picture ending")),
+              std::min(at("picture.OnDestroy"), at("holder.OnDestroy")))
+        << "the holder reached the picture while it was still there";
 }
 
 TEST_F(SceneTest, SiblingOrderCanBeReadAndMoved) {

@@ -313,6 +313,52 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
     }
 }
 
+TEST_F(PreferencesTest, ALinkInTheSavesPlaceOrAReadOnlySaveIsLeftAsItIs) {
+    struct Case {
+        const char* why;
+        bool link;       // else the save is read-only
+        bool dangling;   // a link to nothing
+        Status load;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a link to another file", true, false, Status::Unreadable, "symbolic link"},
+        {"a link to nothing", true, true, Status::Unreadable, "symbolic link"},
+        {"a read-only save", false, false, Status::Loaded, "read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder folder;
+        TempFolder elsewhere;
+        const std::string kept = R"({"PIMO":"the player's session"})";
+        if (c.link) {
+            if (!c.dangling) elsewhere.Write("target.json", kept);
+            fs::create_symlink(elsewhere / "target.json", folder / "prefs.json");
+        } else {
+            folder.Write("prefs.json", kept);
+            fs::permissions(folder / "prefs.json", fs::perms::owner_read | fs::perms::group_read);
+        }
+        LogCapture log;
+        Preferences prefs;
+        EXPECT_EQ(prefs.Load(folder.Path()), c.load);
+        prefs.SetString("PIMO", "a fresh session");
+        EXPECT_FALSE(prefs.Save()) << "it says it cannot save";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"prefs.json"}) << "nothing beside it";
+        EXPECT_EQ(fs::is_symlink(folder / "prefs.json"), c.link);
+        if (c.link && !c.dangling) {
+            EXPECT_EQ(elsewhere.Read("target.json"), kept) << "nothing written through it";
+        }
+        if (c.link && c.dangling) {
+            EXPECT_FALSE(fs::exists(elsewhere / "target.json"));
+        }
+        if (!c.link) {
+            EXPECT_EQ(folder.Read("prefs.json"), kept);
+            EXPECT_EQ(fs::status(folder / "prefs.json").permissions() & fs::perms::owner_write, fs::perms::none);
+        }
+    }
+}
+
 TEST_F(PreferencesTest, ACopyOfTheFileKeepsItsBytesAsTheyAreOnDisk) {
     const std::string bytes = "{ \"PIMO\" : {\"highScore\": 5},\n\"b\":1 }";
     temp.Write("prefs.json", bytes);

@@ -1,14 +1,59 @@
 // The stand-in HTTP server the networking tests run against.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/LoopbackServer.hpp"
+#include "support/ResidentMemory.hpp"
 
 namespace pimo::test {
 namespace {
+
+// A raw client socket to the server; -1 when it cannot connect.
+int Connect(const LoopbackServer& server) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+void SendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+// The status line the server answered with, waiting at most `timeout`; empty when none came.
+std::string StatusLine(int fd, std::chrono::milliseconds timeout) {
+    std::string got;
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (got.find("\r\n") == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd wait{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) return {};
+        char buffer[512];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return {};
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got.substr(0, got.find("\r\n"));
+}
 
 httplib::Client ClientFor(const LoopbackServer& server) {
     httplib::Client client("127.0.0.1", server.Port());
@@ -200,6 +245,60 @@ TEST(LoopbackServerTest, RefusesConnectionsOnceStopped) {
     const httplib::Result result = client.Get("/");
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error(), httplib::Error::Connection);
+}
+
+TEST(LoopbackServerTest, ABodyDeclaredPastTheBoundIsRefusedUnread) {
+    LoopbackServer server;
+    server.On("POST", "/upload", [](const LoopbackRequest& r) { return LoopbackResponse::Text(std::to_string(r.body.size())); });
+    const std::size_t before = ResidentBytes();
+    const int fd = Connect(server);
+    ASSERT_GE(fd, 0);
+    SendAll(fd, "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: 1073741824\r\n\r\n");
+    SendAll(fd, std::string(std::size_t{1} << 20, 'x'));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(StatusLine(fd, std::chrono::seconds(2)), "HTTP/1.1 413 Payload Too Large");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    ::close(fd);
+    EXPECT_LT(ResidentBytes(), before + (std::size_t{32} << 20)) << "nothing of the body was held";
+    EXPECT_EQ(server.RequestCount("/upload"), 0u) << "no handler saw it";
+}
+
+TEST(LoopbackServerTest, AControlCharacterInTheDecodedPathIs400) {
+    LoopbackServer server;
+    server.On("GET", "/android/config", [](const LoopbackRequest&) { return LoopbackResponse::Text("config"); });
+    httplib::Client client = ClientFor(server);
+    for (const char* path : {"/android/config%00.json", "/android/config%0a", "/android/config%7f"}) {
+        const httplib::Result result = client.Get(path);
+        ASSERT_TRUE(result) << path;
+        EXPECT_EQ(result->status, 400) << path;
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST(LoopbackServerTest, ANormalRequestIsServedWithinASecondWhileSlowAndIdleClientsHangOn) {
+    LoopbackServer server;
+    server.On("GET", "/servertime", [](const LoopbackRequest&) { return LoopbackResponse::Text("now"); });
+    std::vector<int> held;
+    for (int i = 0; i < 64; ++i) {  // slow: headers begun, never finished
+        const int fd = Connect(server);
+        ASSERT_GE(fd, 0);
+        SendAll(fd, "GET /servertime HTTP/1.1\r\nHost: x\r\nX-Slow: ");
+        held.push_back(fd);
+    }
+    for (int i = 0; i < 1000; ++i) {  // idle: connected, nothing sent
+        const int fd = Connect(server);
+        ASSERT_GE(fd, 0);
+        held.push_back(fd);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    httplib::Client client = ClientFor(server);
+    const httplib::Result result = client.Get("/servertime");
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->body, "now");
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_LE(server.ConnectionCount(), LoopbackServer::kMaxConnections);
+    for (const int fd : held) ::close(fd);
 }
 
 TEST(LoopbackServerTest, DecodesFieldsLikeAFormReader) {

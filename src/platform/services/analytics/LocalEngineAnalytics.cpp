@@ -1,5 +1,8 @@
 #include "platform/services/analytics/LocalEngineAnalytics.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "platform/log/Log.hpp"
@@ -7,15 +10,33 @@
 
 namespace pimo::platform {
 
+LocalEngineAnalytics::LocalEngineAnalytics() {
+    m_events.reserve(kKeptEvents);
+    m_spare.reserve(kKeptEvents);
+    // Room for a name and two values of short texts in each record to come.
+    for (std::size_t i = 0; i < kKeptEvents; ++i)
+        m_spare.push_back({std::string(), AnalyticsParams{{"a", std::int64_t{0}}, {"b", std::int64_t{0}}}});
+}
+
 void LocalEngineAnalytics::CustomEvent(std::string_view name, const AnalyticsParams& params) {
     if (name.empty()) {
         Log::Warning("Analytics: a custom event without a name is dropped");
         return;
     }
-    // Full: the older half goes at once, so the cost is spread over many events.
-    if (m_events.size() >= kKeptEvents)
-        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(kKeptEvents / 2));
-    m_events.push_back({std::string(name), params});
+    // Full: the older half goes at once (to the spares), so the cost is spread over many events.
+    if (m_events.size() >= kKeptEvents) {
+        const auto half = m_events.begin() + static_cast<std::ptrdiff_t>(kKeptEvents / 2);
+        std::move(m_events.begin(), half, std::back_inserter(m_spare));
+        m_events.erase(m_events.begin(), half);
+    }
+    if (m_spare.empty()) {
+        m_events.push_back({std::string(name), params});
+    } else {
+        m_events.push_back(std::move(m_spare.back()));
+        m_spare.pop_back();
+        m_events.back().name.assign(name);
+        m_events.back().params = params;
+    }
     AnalyticsFile::Append(name, params);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Engine analytics on this machine: each custom event is appended to the
+// Engine analytics on this machine: each custom event is queued for the
 // analytics file and kept in memory for tests. The memory keeps the newest
-// events only (at most kKeptEvents), so a long session does not grow it.
+// events only (at most kKeptEvents), so a long session does not grow it, and
+// reuses the records it drops, so an event with short texts allocates nothing.
 #include <vector>
 
 #include "platform/services/analytics/AnalyticsRecord.hpp"
@@ -13,6 +14,8 @@ class LocalEngineAnalytics final : public IEngineAnalytics {
 public:
     static constexpr std::size_t kKeptEvents = 4096;
 
+    LocalEngineAnalytics();
+
     void CustomEvent(std::string_view name, const AnalyticsParams& params = {}) override;
 
     // The newest events, oldest first.
@@ -21,6 +24,7 @@ public:
 
 private:
     std::vector<AnalyticsRecord> m_events;
+    std::vector<AnalyticsRecord> m_spare;  // dropped records, their room kept for the next ones
 };
 
 }  // namespace pimo::platform

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -26,6 +30,7 @@ using pimo::test::TempDataFolder;
 
 namespace {
 std::vector<std::string> Lines(const std::filesystem::path& file) {
+    AnalyticsFile::Flush();
     std::ifstream in(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -128,10 +133,83 @@ TEST(Analytics, AnUnwritableDataFolderLosesTheEventWithOneErrorNotACrash) {
     LocalEngineAnalytics engine;
     engine.CustomEvent("one");
     engine.CustomEvent("two");
+    EXPECT_FALSE(AnalyticsFile::Flush());
+    engine.CustomEvent("three");
+    EXPECT_FALSE(AnalyticsFile::Flush());
     int errors = 0;
     for (const auto& line : log.lines) errors += line.level == LogLevel::Error && line.text.find("Analytics") != std::string::npos;
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(engine.events().size(), 2u) << "still recorded in memory";
+    EXPECT_EQ(engine.events().size(), 3u) << "still recorded in memory";
+}
+
+TEST(Analytics, EventsWaitInMemoryUntilAFlushAndTheFileKeepsWholeLinesOnAFullDisk) {
+    TempDataFolder data;
+    LocalEngineAnalytics engine;
+    engine.CustomEvent("queued");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "analytics.jsonl")) << "nothing written on the frame";
+    ASSERT_TRUE(AnalyticsFile::Flush());
+    // A line an earlier run left half written does not swallow the next one.
+    { std::ofstream(data.Path() / "analytics.jsonl", std::ios::app) << R"({"name":"cut","par)"; }
+    engine.CustomEvent("after_cut");
+    ASSERT_TRUE(AnalyticsFile::Flush());
+
+    // The disk fills (a file-size limit stands in for it): a batch is written whole or not at all.
+    const auto size = std::filesystem::file_size(data.Path() / "analytics.jsonl");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = size + 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    LogCapture log;
+    for (int i = 0; i < 20; ++i) engine.CustomEvent("full", {{"n", i}, {"pad", std::string(40, 'x')}});
+    EXPECT_FALSE(AnalyticsFile::Flush());
+    engine.CustomEvent("small");
+    const bool smallFits = AnalyticsFile::Flush();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(smallFits) << "room for a short batch is still used";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "events are lost"));
+
+    std::vector<std::string> names;
+    for (const std::string& line : Lines(data.Path() / "analytics.jsonl")) {
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_discarded()) {
+            EXPECT_EQ(line, R"({"name":"cut","par)") << "only the old half line does not parse";
+            continue;
+        }
+        names.push_back(json["name"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"queued", "after_cut", "small"}));
+    std::vector<std::string> read;
+    for (const AnalyticsRecord& record : AnalyticsFile::Read(data.Path() / "analytics.jsonl")) read.push_back(record.name);
+    EXPECT_EQ(read, names) << "the reader skips the bad line";
+}
+
+TEST(Analytics, TheFileMovesAsideAtItsBoundAndALinkInItsPlaceIsNotWrittenThrough) {
+    TempDataFolder data;
+    LocalEngineAnalytics engine;
+    const std::string pad(1000, 'p');
+    const std::size_t events = AnalyticsFile::kMaxFileBytes / 1000 + 10;
+    for (std::size_t i = 0; i < events; ++i) {
+        engine.CustomEvent("big", {{"pad", pad}});
+        if (i % 500 == 0) AnalyticsFile::Flush();
+    }
+    ASSERT_TRUE(AnalyticsFile::Flush());
+    EXPECT_LE(std::filesystem::file_size(data.Path() / "analytics.jsonl"), AnalyticsFile::kMaxFileBytes);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "analytics.1.jsonl"));
+
+    TempDataFolder other;
+    const auto target = other.Path() / "elsewhere.txt";
+    { std::ofstream(target) << "mine\n"; }
+    std::filesystem::remove(other.Path() / "analytics.jsonl");
+    std::filesystem::create_symlink(target, other.Path() / "analytics.jsonl");
+    LogCapture log;
+    engine.CustomEvent("through_the_link");
+    EXPECT_FALSE(AnalyticsFile::Flush());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "symbolic link"));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine\n");
 }
 
 TEST(Analytics, TheReadinessCheckRecordsItsResultOffTheMainThreadAndAnswersInTheMailboxPhase) {
