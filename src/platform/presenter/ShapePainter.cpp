@@ -538,6 +538,7 @@ void ShapePainter::Snowflake(const Vector2& c, float r, const Color& base) {
             Line(c + 0.55f * r * out, c + r * (0.8f * out + 0.24f * s * side), 0.09f * r, Light(base));
     }
     Ellipse(c, Vector2(0.18f * r), Fill::Flat(Light(Light(base))));
+}
 
 void ShapePainter::Hand(const Vector2& c, float r, const Color& base) {
     // The pieces twice: grown in the dark edge colour, then filled, so the glove reads as one outline.
