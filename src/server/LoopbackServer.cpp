@@ -1,4 +1,4 @@
-#include "support/LoopbackServer.hpp"
+#include "server/LoopbackServer.hpp"
 
 #include <httplib.h>
 
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace pimo::test {
+namespace pimo::server {
 
 namespace {
 
@@ -277,4 +277,4 @@ void LoopbackServer::Wait(std::chrono::milliseconds delay) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-}  // namespace pimo::test
+}  // namespace pimo::server

@@ -13,7 +13,7 @@
 #include "platform/render/Screen.hpp"
 #include "support/HeadlessScene.hpp"
 #include "support/LogCapture.hpp"
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/web/WebRequest.hpp"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 
 namespace pimo::test {
 namespace {
