@@ -75,6 +75,32 @@ TEST(LocalServerPlay, AFreshFolderPlaysTheMetaGameAgainstTheLocalServerAndTheWal
     EXPECT_LT(account.value("diamond", 99), 20 + 15) << "the pack was paid";
 }
 
+nlohmann::json StoredSession(const std::string& data) {
+    std::ifstream prefs(data + "/prefs.json");
+    const nlohmann::json stored = nlohmann::json::parse(prefs);
+    return nlohmann::json::parse(stored.at("PIMO").get<std::string>());
+}
+
+// The server's clock moved two days on (its settings' offset): the game takes the
+// server's day and draws that day's tasks.
+TEST(LocalServerPlay, TwoDaysOfServerTimeBringTheDaysTasksOfTwoDaysOn) {
+    test::TempFolder folder;
+    const std::string data = (folder.Path() / "data").string();
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/prefs.json") << R"({"PIMO": "{\"tf\":true,\"completedTutorials\":[\"ShopTutorial\"]}"})";
+    PlayPimo(data, "", 12);
+    const nlohmann::json before = StoredSession(data).at("currentDailyTaskTracker");
+
+    const std::string settings = data + "/server/settings.json";
+    nlohmann::json serverSettings = nlohmann::json::parse(std::ifstream(settings));
+    serverSettings["clockOffsetSeconds"] = 2 * 24 * 3600;
+    std::ofstream(settings) << serverSettings.dump();
+    PlayPimo(data, "", 12);
+    const nlohmann::json after = StoredSession(data).at("currentDailyTaskTracker");
+    EXPECT_EQ(after.at("unixDate").get<int>(), before.at("unixDate").get<int>() + 2);
+    EXPECT_NE(after.at("missionProgressTrackers"), before.at("missionProgressTrackers")) << "other tasks";
+}
+
 TEST(LocalServerPlay, OfflinePlaysWithoutAnyServer) {
     test::TempFolder folder;
     const std::string data = (folder.Path() / "data").string();
