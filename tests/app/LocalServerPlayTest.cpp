@@ -55,6 +55,13 @@ TEST(LocalServerPlay, AFreshFolderPlaysTheMetaGameAgainstTheLocalServerAndTheWal
     EXPECT_EQ(second.find("guest/log_in"), std::string::npos) << "the stored guest\n" << second;
     EXPECT_TRUE(Accepted(second, "currency/add_premium")) << "a coin pack bought\n" << second;
 
+    // Lulo's first friendship level-up (through the friendship screen's tutorial).
+    const std::string friendship = (folder.Path() / "friendship.txt").string();
+    std::ofstream(friendship) << "13 tap FriendsButton\n14 tap friendshipLuloButton\n15 tap friendshipCraftButton\n"
+                                 "16 tap friendshipConfirmCraftButton\n";
+    const std::string fourth = PlayPimo(data, friendship, 19);
+    EXPECT_TRUE(Accepted(fourth, "powerup/save")) << "a friendship level-up\n" << fourth;
+
     // A restart of both: the device's wallet is the server's.
     const std::string third = PlayPimo(data, "", 12);
     EXPECT_TRUE(Accepted(third, "user/load")) << third;
@@ -71,7 +78,7 @@ TEST(LocalServerPlay, AFreshFolderPlaysTheMetaGameAgainstTheLocalServerAndTheWal
     EXPECT_EQ(session->Coin() + session->DeltaCoin(), account.value("coin", -1));
     EXPECT_EQ(session->Diamond(), account.value("diamond", -1));
     EXPECT_EQ(session->GachaCoin() + session->DeltaGachaCoin(), account.value("gachacoin", -1));
-    EXPECT_GT(account.value("coin", 0), 1000) << "the gift's and the pack's coins";
+    EXPECT_GT(account.value("coin", 0), 1000) << "the gift's and the pack's coins, less the spin";
     EXPECT_LT(account.value("diamond", 99), 20 + 15) << "the pack was paid";
 }
 
