@@ -69,6 +69,9 @@ public:
         if (SecuredAccountManager* account = SecuredAccountManager::instance())
             account->StartRoutine(account->SyncAccountData(true, true, {}));
     }
+    void Resync() override {
+        if (SecuredAccountManager* account = SecuredAccountManager::instance()) account->Resync();
+    }
 };
 
 void RegisterWithConnection() {
@@ -216,10 +219,27 @@ platform::Routine SecuredAccountManager::SyncAccountData(bool runInbackground, b
         SecuredConnectionManager::Request(request, runInbackground, _syncAttempt > 1);
         co_await platform::WaitUntil([&] { return request->connectionStatus == SecuredConnectionStatus::Completed; });
         if (request->connectionIsInterrupted) break;
-        if (s_syncStatus == AccountSyncStatus::Synced) co_return;
+        if (s_syncStatus == AccountSyncStatus::Synced) {
+            if (m_syncAgain) {
+                m_syncAgain = false;
+                Resync();
+            }
+            co_return;
+        }
     }
+    m_syncAgain = false;
     SetSyncStatus(AccountSyncStatus::NotSynced);
     if (errorHandler) errorHandler(std::string());
+}
+
+void SecuredAccountManager::Resync() {
+    // A sync under way may have read the account before the server applied the request.
+    if (s_syncStatus == AccountSyncStatus::AttemptingSync) {
+        m_syncAgain = true;
+        return;
+    }
+    SetSyncStatus(AccountSyncStatus::NotSynced);
+    if (gameObject().activeInHierarchy()) StartRoutine(SyncAccountData(true, false, {}));
 }
 
 void SecuredAccountManager::OnResultLoginAccount(const Reply& reply) {

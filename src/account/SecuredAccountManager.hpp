@@ -101,6 +101,9 @@ public:
     // Three attempts; after the third failure the state is NotSynced and `errorHandler`
     // (when given) gets an empty text.
     platform::Routine SyncAccountData(bool runInbackground, bool useConnectionCooldown, ErrorHandler errorHandler);
+    // The account counts as not synced and syncs again at once (without the cool-down);
+    // asked while a sync runs, another follows it.
+    void Resync();
     // Success handlers of "guest/log_in" and "user/load".
     void OnResultLoginAccount(const Reply& reply);
     void OnResultSyncAccount(const Reply& reply);
@@ -175,6 +178,7 @@ private:
     bool m_loginStatus = false;
     int _loginAttempt = 0;
     int _syncAttempt = 0;
+    bool m_syncAgain = false;  // a resync was asked while a sync ran
     platform::DateTime _lastLoginAttemptUtcTime = platform::DateTime::UnixEpoch();
     platform::DateTime _lastSyncAttemptUtcTime = platform::DateTime::UnixEpoch();
 };

@@ -104,6 +104,17 @@ bool SetInput(CommandLine& line, const std::string& value, std::string& error) {
     return true;
 }
 
+bool SetSeed(CommandLine& line, const std::string& value, std::string& error) {
+    std::uint32_t seed = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+        error = "--seed needs a whole number from 0 to 4294967295, not " + Quoted(value);
+        return false;
+    }
+    line.seed = seed;
+    return true;
+}
+
 bool SetServer(CommandLine& line, const std::string& value, std::string&) {
     line.server = value;  // checked by the connection settings, which know the rules
     return true;
@@ -143,7 +154,11 @@ const Option kOptions[] = {
      [](CommandLine& line, const std::string&, std::string&) { return line.offline = true; }},
     {"--content", "URL", "download content bundles from the content server at URL (https, or http on this machine)",
      SetContent},
-    {"--input", "FILE", "play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY\")", SetInput},
+    {"--input", "FILE",
+     "play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY|focus in|out|type [NAME] TEXT\")",
+     SetInput},
+    {"--seed", "N", "seed the game's randomness with N (0..4294967295): the same seed, data and input give the same run",
+     SetSeed},
     {"--help", "", "show this text",
      [](CommandLine& line, const std::string&, std::string&) { return line.help = true; }},
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of `pimo`: one table of options (CommandLine.cpp) gives both
 // the parsing and the usage text, so a new option is one new row.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@ struct CommandLine {
     bool offline = false;                // no game server at all, not even the local one
     std::optional<std::string> content;  // base address of the content server, replacing the configured ones
     std::optional<std::string> input;    // a file of timed inputs played into the game
+    std::optional<std::uint32_t> seed;   // the game's randomness; default: drawn from the system
     bool help = false;
 };
 

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.hpp"
 #include "app/LocalGameServer.hpp"
+#include "app/SaveOnClose.hpp"
 #include "core/ContentSettings.hpp"
 #include "game/MainSceneBuilder.hpp"
 #include "net/ConnectionSettings.hpp"
@@ -20,10 +22,14 @@
 #include "platform/math/Random.hpp"
 #include "platform/presenter/Presenter.hpp"
 #include "platform/presenter/PresenterLoop.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/services/ads/LocalAdNetworkClient.hpp"
+#include "platform/services/ads/LocalAdService.hpp"
 #include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/FolderLock.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "platform/time/SteppedClocks.hpp"
 #include "platform/ui/InputScriptPlayer.hpp"
 
 using namespace pimo;
@@ -43,17 +49,11 @@ void CatchStopSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
-// Saves what the player has and reports whether it reached the disk.
-bool SaveAll() {
-    if (!platform::Preferences::Instance().Save()) {
-        Log::Error("Could not save the stored preferences");
-        return false;
-    }
-    return true;
-}
-
 
 int Run(const app::CommandLine& line) {
+    // The fixed-step runs live on the loop's clock from the first reading to the last.
+    std::optional<platform::SteppedClocksScope> loopClock;
+    if (line.headless || line.screenshot) loopClock.emplace();
     // A bad input file stops the program before anything runs.
     std::unique_ptr<platform::InputScriptPlayer> inputPlayer;
     if (line.input) {
@@ -107,8 +107,16 @@ int Run(const app::CommandLine& line) {
         platform::Application::SetUrlOpener([](const std::string& address) { platform::SystemBrowser::Open(address); });
     }
 
-    // Every launch draws its own nicknames and chunks.
-    platform::Random::SeedFromEntropy();
+    // Every launch draws its own nicknames and chunks, unless a seed pins them.
+    if (line.seed)
+        platform::Random::Seed(*line.seed);
+    else
+        platform::Random::SeedFromEntropy();
+    // The stand-in ads: a video ready a second after it is asked for, shown for five seconds.
+    const platform::LocalAdBehaviour video{.loadSeconds = 1.0, .playSeconds = 5.0};
+    if (auto* local = dynamic_cast<platform::LocalAdNetworkClient*>(&platform::Services::adNetwork()))
+        local->localRewardedVideo().SetBehaviour(video);
+    if (auto* local = dynamic_cast<platform::LocalAdService*>(&platform::Services::ads())) local->SetBehaviour(video);
     platform::Engine engine;
     if (presenter) presenter->Attach(engine);
     if (inputPlayer) inputPlayer->Attach(engine);
@@ -129,7 +137,7 @@ int Run(const app::CommandLine& line) {
         platform::PresenterLoop::RunHeadless(engine, line.seconds, interrupted);
     }
     // The window is closed (or the run is over): keep what the player has.
-    const bool saved = SaveAll();
+    const bool saved = app::SaveOnClose();
     if (inputPlayer) inputPlayer->Detach();
     if (presenter) presenter->Detach();
     return ok && saved ? 0 : 1;

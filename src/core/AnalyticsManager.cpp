@@ -9,9 +9,9 @@
 
 namespace pimo {
 
-const char* AnalyticsManager::PlayTimeCategory(float minutes) {
-    if (minutes >= 30.0f) return "Played >= 30 minutes";
-    if (minutes >= 10.0f) return "Played >= 10 minutes, but < 30 minutes";
+const char* AnalyticsManager::PlayTimeCategory(double minutes) {
+    if (minutes >= 30.0) return "Played >= 30 minutes";
+    if (minutes >= 10.0) return "Played >= 10 minutes, but < 30 minutes";
     return "Played < 10 minutes";
 }
 
@@ -25,18 +25,16 @@ void AnalyticsManager::Awake() {
 
 void AnalyticsManager::Update() {
     m_seconds += platform::Time::unscaledDeltaTime();
-    m_minutes = m_seconds / 60.0f;
 }
 
 void AnalyticsManager::OnApplicationFocus(bool focused) {
     if (focused) {
         m_seconds = 0;
-        m_minutes = 0;
         m_playCount = 0;
         return;
     }
     platform::Services::engineAnalytics().CustomEvent(kFocusLostEvent,
-                                                      {{"play_time_category", PlayTimeCategory(m_minutes)},
+                                                      {{"play_time_category", PlayTimeCategory(minutes())},
                                                        {"play_time_in_seconds", m_seconds},
                                                        {"play_count", m_playCount}});
 }

@@ -19,14 +19,15 @@ public:
     AnalyticsManager() = default;
     AnalyticsManager(const AnalyticsManager& other) : Component(other) {}
 
-    // Real seconds since the application last gained focus, and as minutes.
-    float seconds() const { return m_seconds; }
-    float minutes() const { return m_minutes; }
+    // Real seconds since the application last gained focus, and as minutes; summed in
+    // double precision, so hours of frames do not drift across a category's edge.
+    double seconds() const { return m_seconds; }
+    double minutes() const { return m_seconds / 60.0; }
     // Runs started since the application last gained focus.
     int playCount() const { return m_playCount; }
 
     // "Played >= 30 minutes", "Played >= 10 minutes, but < 30 minutes" or "Played < 10 minutes".
-    static const char* PlayTimeCategory(float minutes);
+    static const char* PlayTimeCategory(double minutes);
 
     void Awake() override;
     void Update() override;
@@ -34,8 +35,7 @@ public:
 
 private:
     IMainGameManager* m_mainGame = nullptr;  // on the same object
-    float m_seconds = 0;
-    float m_minutes = 0;
+    double m_seconds = 0;
     int m_playCount = 0;
     platform::Subscription m_onGameStarted;
 };

@@ -468,8 +468,11 @@ public:
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_PICK = "LABEL_TUTORIAL_FRIENDSHIP_PICK";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CRAFT = "LABEL_TUTORIAL_FRIENDSHIP_CRAFT";
     static constexpr std::string_view LABEL_TUTORIAL_FRIENDSHIP_CONFIRM = "LABEL_TUTORIAL_FRIENDSHIP_CONFIRM";
+    static constexpr std::string_view LABEL_LOCAL_VIDEO_TITLE = "LABEL_LOCAL_VIDEO_TITLE";
+    static constexpr std::string_view LABEL_LOCAL_VIDEO_COUNTDOWN = "LABEL_LOCAL_VIDEO_COUNTDOWN";
+    static constexpr std::string_view LABEL_LOCAL_VIDEO_NOTE = "LABEL_LOCAL_VIDEO_NOTE";
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 457> All() {
+    static constexpr std::array<std::string_view, 460> All() {
         return {
             LABEL_GENERAL_YES,
             LABEL_GENERAL_NO,
@@ -928,6 +931,9 @@ public:
             LABEL_TUTORIAL_FRIENDSHIP_PICK,
             LABEL_TUTORIAL_FRIENDSHIP_CRAFT,
             LABEL_TUTORIAL_FRIENDSHIP_CONFIRM,
+            LABEL_LOCAL_VIDEO_TITLE,
+            LABEL_LOCAL_VIDEO_COUNTDOWN,
+            LABEL_LOCAL_VIDEO_NOTE,
         };
     }
 };

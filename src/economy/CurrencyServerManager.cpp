@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "account/SecuredAccountManager.hpp"
 #include "core/AnalyticsEventsManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/PimoDebugger.hpp"
@@ -24,7 +25,12 @@ CurrencyServerManager* CurrencyServerManager::instance() {
     return s_instance;
 }
 
-void CurrencyServerManager::Awake() { s_instance = this; }
+void CurrencyServerManager::Awake() {
+    s_instance = this;
+    m_onSyncStatus = SecuredAccountManager::AccountSyncStatusChanged.Subscribe([this](SecuredAccountManager*) {
+        if (SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced) SettleAfterSync();
+    });
+}
 
 void CurrencyServerManager::Start() {
     if (m_session) return;
@@ -124,8 +130,7 @@ std::shared_ptr<SecuredConnectionRequest> CurrencyServerManager::Send(
     request->SetResponsePayloadKeysToVerify(std::move(keysToVerify));
 
     platform::Weak<CurrencyServerManager> self(this);
-    request->SetConnectionSuccessHandler([self, balanceKey = std::move(balanceKey), setBalance, balanceFirst,
-                                          onSuccess = std::move(onSuccess)](const JsonValue& reply) {
+    auto confirm = [self, balanceKey, setBalance, balanceFirst, onSuccess = std::move(onSuccess)](const JsonValue& reply) {
         auto takeBalance = [&] {
             CurrencyServerManager* wallet = self.get();
             if (!wallet) return;
@@ -137,8 +142,25 @@ std::shared_ptr<SecuredConnectionRequest> CurrencyServerManager::Send(
         if (balanceFirst) takeBalance();
         if (onSuccess) onSuccess(reply);
         if (!balanceFirst) takeBalance();
-    });
-    if (onFailed) request->SetConnectionErrorHandler(std::move(onFailed));
+    };
+    request->SetConnectionSuccessHandler(confirm);
+
+    // What the request would move, to tell after the next account sync whether it was applied.
+    int (CurrencyServerManager::*balance)() const = balanceKey == "coin"      ? &CurrencyServerManager::ConfirmedCoin
+                                                    : balanceKey == "premium" ? &CurrencyServerManager::ConfirmedDiamond
+                                                                              : &CurrencyServerManager::ConfirmedGachaCoin;
+    const bool adds = request->path().ends_with("/add");
+    Unsettled unsettled{balance, (this->*balance)(), adds ? value : -value, balanceKey, confirm};
+    // A payment for a moment (a ride, a revive) is not acted on later, when the moment has passed.
+    if (IsMomentaryReference(reference)) unsettled.confirm = {};
+    std::weak_ptr<SecuredConnectionRequest> sent = request;
+    request->SetConnectionErrorHandler(
+        [self, sent, unsettled = std::move(unsettled), onFailed = std::move(onFailed)](const JsonValue& result) {
+            std::shared_ptr<SecuredConnectionRequest> failed = sent.lock();
+            if (CurrencyServerManager* wallet = self.get(); wallet && failed && failed->OutcomeUnknown())
+                wallet->m_unsettled.push_back(unsettled);
+            if (onFailed) onFailed(result);
+        });
     request->Build();
     SecuredConnectionManager::Request(request, runInBackground, showNoConnectionPopup);
     return request;
@@ -182,6 +204,32 @@ void CurrencyServerManager::IncreaseGachaCoin(int value, std::string_view catego
          std::move(onSuccess), runInBackground, std::move(onFailed), true);
 }
 
+bool CurrencyServerManager::IsMomentaryReference(std::string_view reference) {
+    return reference == kRideReference || reference == kReviveReference;
+}
+
+void CurrencyServerManager::SettleAfterSync() {
+    std::vector<Unsettled> pending = std::move(m_unsettled);
+    m_unsettled.clear();
+    for (Unsettled& request : pending) {
+        const int now = (this->*request.balance)();
+        if (now != request.before + request.change) {
+            PimoDebugger::Print("Wallet: a request with a lost reply was not applied by the server");
+            continue;
+        }
+        PimoDebugger::Print("Wallet: a request with a lost reply was applied by the server; it completes");
+        if (!request.confirm) continue;  // the balance is the server's already
+        JsonValue reply = JsonValue::object();
+        reply["code"] = 1;
+        reply["message"] = "Synced";
+        reply[request.balanceKey] = now;
+        reply["coin"] = m_coin;
+        reply["premium"] = m_diamond;
+        reply["premium2"] = m_gachaCoin;
+        request.confirm(reply);
+    }
+}
+
 // --- delta upload ---
 
 void CurrencyServerManager::Sync() {
@@ -192,6 +240,11 @@ void CurrencyServerManager::Sync() {
 
 void CurrencyServerManager::TrySyncCoin() {
     if (m_deltaCoin == 0) return;
+    if (!m_unsettled.empty()) {
+        // Whether a lost upload was applied is known only after the next account sync.
+        PimoDebugger::Print("Wallet: the delta upload waits for the account sync");
+        return;
+    }
     if (coinUploadInFlight()) {
         PimoDebugger::Print("Wallet: the coin delta upload still waits for its reply");
         return;
@@ -215,6 +268,11 @@ void CurrencyServerManager::TrySyncCoin() {
 
 void CurrencyServerManager::TrySyncGachaCoin() {
     if (m_deltaGachaCoin == 0) return;
+    if (!m_unsettled.empty()) {
+        // Whether a lost upload was applied is known only after the next account sync.
+        PimoDebugger::Print("Wallet: the delta upload waits for the account sync");
+        return;
+    }
     if (gachaCoinUploadInFlight()) {
         PimoDebugger::Print("Wallet: the gacha coin delta upload still waits for its reply");
         return;

@@ -123,11 +123,39 @@ public:
     bool coinUploadInFlight() const { return !m_coinUpload.expired(); }
     bool gachaCoinUploadInFlight() const { return !m_gachaCoinUpload.expired(); }
 
+    // References of payments for a moment (the super car ride, the revive): when their
+    // reply is lost, the next sync shows the balance but does not start the moment late.
+    static constexpr std::string_view kRideReference = "supercar";
+    static constexpr std::string_view kReviveReference = "Revive";
+    static bool IsMomentaryReference(std::string_view reference);
+
+    // Wallet requests whose outcome is unknown (the reply was lost or spoilt after the
+    // server may have applied them), waiting for the account sync that follows.
+    std::size_t unsettledCount() const { return m_unsettled.size(); }
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // A wallet request whose outcome is unknown: once the account sync has set the
+    // server's balances, a balance that moved by exactly `change` from `before` tells the
+    // server applied it, and its success runs as if the reply had come (a purchase
+    // gets its second step; an upload takes its amount off the delta). Otherwise it
+    // is dropped, and nothing was taken.
+    struct Unsettled {
+        int (CurrencyServerManager::*balance)() const;
+        int before;
+        int change;
+        std::string balanceKey;
+        std::function<void(const platform::json::JsonValue&)> confirm;
+    };
+    int ConfirmedCoin() const { return m_coin; }
+    int ConfirmedDiamond() const { return m_diamond; }
+    int ConfirmedGachaCoin() const { return m_gachaCoin; }
+    // Runs on the account's sync status; settles the unsettled requests once Synced.
+    void SettleAfterSync();
+
     // Sends one wallet request; the reply's `balanceKey` goes to `setBalance` before
     // (`balanceFirst`) or after `onSuccess`.
     std::shared_ptr<SecuredConnectionRequest> Send(std::string path, std::string_view category, int currency,
@@ -151,6 +179,8 @@ private:
     // The delta uploads waiting for their replies (the connection manager holds them).
     std::weak_ptr<SecuredConnectionRequest> m_coinUpload;
     std::weak_ptr<SecuredConnectionRequest> m_gachaCoinUpload;
+    std::vector<Unsettled> m_unsettled;
+    platform::Subscription m_onSyncStatus;
 };
 
 }  // namespace pimo

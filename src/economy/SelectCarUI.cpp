@@ -634,7 +634,7 @@ void SelectCarUI::Pay(const SuperCarData& row) {
     m_paying = true;
     platform::Weak<SelectCarUI> self(this);
     CurrencyServerManager::instance()->DecreaseCoin(
-        row.price, "shop", "supercar",
+        row.price, "shop", CurrencyServerManager::kRideReference,
         [self, row](const platform::json::JsonValue&) {
             if (SelectCarUI* screen = self.get()) screen->StartRun(row);
         },

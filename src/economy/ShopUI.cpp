@@ -665,8 +665,10 @@ void ShopUI::GetFreeAd(FreeReward reward) {
             if (ShopUI* shop = self.get())
                 if (shop->gameObject().activeInHierarchy()) shop->StartRoutine(shop->WaitForAdThenShowFreeAds(reward));
         })
-        .SetConnectionErrorHandler([self](const JsonValue&) {
-            if (ShopUI* shop = self.get()) shop->ShowPopup(LangID::LABEL_GENERAL_ADS_NOT_AVAILABLE);
+        // Offline the video still plays: its reward waits as a delta for the next sync.
+        .SetConnectionErrorHandler([self, reward](const JsonValue&) {
+            if (ShopUI* shop = self.get())
+                if (shop->gameObject().activeInHierarchy()) shop->StartRoutine(shop->WaitForAdThenShowFreeAds(reward));
         })
         .Build();
     SecuredConnectionManager::Request(request, false, false);

@@ -57,6 +57,7 @@
 #include "shell/DeepLinkManager.hpp"
 #include "shell/MainMenuScene.hpp"
 #include "shell/MainMenuUI.hpp"
+#include "shell/LocalVideoCard.hpp"
 #include "shell/ScreenPrefabs.hpp"
 #include "shell/Theme.hpp"
 #include "hero/PickupPrefabs.hpp"
@@ -171,6 +172,8 @@ void MainSceneBuilder::Build(Scene& scene) {
     waitScreen.transform().Find("Picture")->gameObject().GetComponent<platform::Image>()->SetGradientBottom(
         platform::Color::FromBytes(48, 104, 180));
     PrePlatformLoginWaitScreen::Build(waitScreen);
+    // The local ad network's videos play on this card (offline and desktop play).
+    platform::Prefabs::Instantiate(std::string(LocalVideoCard::kPrefab));
 
     // The main object: its services first, so that the game manager finds them when it is added.
     GameObject& main = scene.CreateObject("MainGameManager");

@@ -229,6 +229,7 @@ void MailboxUI::FillMessageRows() {
     for (int i = 0; i < static_cast<int>(m_messageRows.size()) && i < static_cast<int>(list.size()); ++i) {
         MessageRow& row = m_messageRows[static_cast<std::size_t>(i)];
         const Messages& m = list[static_cast<std::size_t>(i)];
+        row.redeemId = m.redeem_id;
         if (row.root) row.root->SetActive(!m.expired);
         ApplyLook(row, m);
         if (row.expiredText && language)
@@ -452,10 +453,16 @@ Messages* MailboxUI::FindMessage(int redeemId) const {
 }
 
 void MailboxUI::ClaimMessage(int row) {
-    if (!m_messagesManager || row < 0 || row >= static_cast<int>(m_messagesManager->GetMessagesList().Messages.size()))
+    if (row < 0 || row >= static_cast<int>(m_messageRows.size())) return;
+    // The row claims the gift it shows, by its id: a load that replaced or reordered the
+    // list since the rows were drawn cannot make it pay another one.
+    const int redeemId = m_messageRows[static_cast<std::size_t>(row)].redeemId;
+    const Messages* shown = FindMessage(redeemId);
+    if (!shown || shown->collected != 0) {
+        platform::Log::Warning("MailboxUI: row " + std::to_string(row) + " shows no waiting gift; nothing is claimed");
         return;
-    // The gift is named by its id, so a refill that sorts the list cannot pay another one.
-    SendClaim(m_messagesManager->GetMessagesList().Messages[static_cast<std::size_t>(row)].redeem_id, ClaimKind::Single);
+    }
+    SendClaim(redeemId, ClaimKind::Single);
 }
 
 void MailboxUI::SendClaim(int redeemId, ClaimKind kind) {
@@ -615,11 +622,10 @@ void MailboxUI::ClaimAllMessagesReward() {
 
 platform::Routine MailboxUI::CollectAllRoutine() {
     if (!m_messagesManager) co_return;
-    // The ids of the page's waiting gifts, in the sorted order they are shown.
+    // The ids of the page's waiting gifts, in the order the rows show them.
     std::vector<int> waiting;
-    const std::vector<Messages>& list = m_messagesManager->GetMessagesList().Messages;
-    for (int i = 0; i < _loadedMessagesCount && i < static_cast<int>(list.size()); ++i)
-        if (list[static_cast<std::size_t>(i)].collected == 0) waiting.push_back(list[static_cast<std::size_t>(i)].redeem_id);
+    for (const MessageRow& row : m_messageRows)
+        if (const Messages* m = FindMessage(row.redeemId); m && m->collected == 0) waiting.push_back(row.redeemId);
     for (int redeemId : waiting) {
         const Messages* m = FindMessage(redeemId);
         if (!m || m->collected != 0) continue;

@@ -179,6 +179,7 @@ private:
         platform::Button* collect = nullptr;
         platform::Text* collectText = nullptr;
         platform::Text* expiredText = nullptr;
+        int redeemId = 0;  // the gift the row shows (0: none); its Collect claims this one
         bool opened = false;
         // The template's look, put back for kinds without their own.
         std::string defaultTitle;

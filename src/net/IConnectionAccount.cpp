@@ -10,6 +10,7 @@ public:
     AccountSyncStatus syncStatus() const override { return AccountSyncStatus::Synced; }
     std::string guestId() const override { return {}; }
     void StartSync() override {}
+    void Resync() override {}
 };
 
 NoAccount s_noAccount;

@@ -20,6 +20,10 @@ public:
     virtual std::string guestId() const = 0;
     // Starts the account's sync in the background, with its cool-down.
     virtual void StartSync() = 0;
+    // The server may hold what the device does not (a paying request's outcome is
+    // unknown): the account counts as not synced and syncs again at once, so every
+    // later request waits for the server's figures.
+    virtual void Resync() = 0;
 
     // The registered account, or the start values when none is.
     static IConnectionAccount& Current();

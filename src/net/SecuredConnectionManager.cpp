@@ -208,25 +208,33 @@ platform::Routine SecuredConnectionManager::RunRequest(RequestPtr request, bool 
         const bool ready = isAuth || (s_authenticationStatus == AuthenticationStatus::Secured &&
                                       (IsSyncExempt(r.path()) ||
                                        IConnectionAccount::Current().syncStatus() == AccountSyncStatus::Synced));
+        bool sent = false;
         if (ready && !r.connectionIsInterrupted) {
             r.connectionTimeMs = -1.0;
             r.connectionStatus = Status::WaitingForResponse;
             r.connectionAttemptUtcTime = Clocks::UtcNow();
-            // Every attempt is sealed afresh, under the session it is sent in.
+            // Every attempt is sealed afresh, under the session it is sent in; its reply is
+            // opened under that same session, whatever exchange happens meanwhile.
             r.RemoveFinalizeAdditions();
-            if (std::optional<CryptoFailure> failure = r.Finalize(_secretKey, _sessionID)) {
+            SealedUnder sealedUnder{_secretKey, _sessionID};
+            if (std::optional<CryptoFailure> failure = r.Finalize(sealedUnder.key, sealedUnder.sessionID)) {
                 r.Fail(Status::CorruptedDataError, ") - Corrupt : Encryption process failed \n" + failure->message);
                 Print("SecuredConnectionManager: " + r.path() + " could not be sealed: " + failure->message);
             } else {
-                r.connectionLoadRoutine = StartRoutine(Transfer(request));
+                sent = true;
+                r.connectionLoadRoutine = StartRoutine(Transfer(request, std::move(sealedUnder)));
                 co_await platform::WaitWhile([&r] { return r.connectionStatus == Status::WaitingForResponse; });
             }
         }
-        // Again only when the session turned out to be lost.
+        // Again only when nothing reached the server, or the server refused the attempt's
+        // session: a reply that arrived (a success, or any other outcome the server may
+        // have acted on) ends the request, so no applied request is sent twice.
         if (isAuth) break;
         ++attempt;
-        if (attempt <= 2 && !r.connectionIsInterrupted && s_authenticationStatus != AuthenticationStatus::Secured)
-            continue;
+        const bool refusedForSession =
+            r.connectionStatus == Status::ExpiredTokenError ||
+            (!sent && s_authenticationStatus != AuthenticationStatus::Secured);
+        if (attempt <= 2 && !r.connectionIsInterrupted && refusedForSession) continue;
         break;
     }
 
@@ -241,13 +249,21 @@ platform::Routine SecuredConnectionManager::RunRequest(RequestPtr request, bool 
     } else {
         Report(r);
         if (p) p->RemovePopup(!runInBackground && showNoConnectionPopup);
+        // The server may have taken or given what the reply would have told: its figures
+        // come first, before anything else is sent.
+        if (SecuredConnectionRequest::IsPayingPath(r.path()) && r.OutcomeUnknown()) {
+            Log::Info("SecuredConnectionManager: the outcome of " + r.path() + " (" +
+                      std::string(ConnectionReportStatusText(r.connectionStatus).value_or("?")) +
+                      ") is unknown; the account syncs again");
+            IConnectionAccount::Current().Resync();
+        }
         r.OnConnectionError();
     }
     r.connectionStatus = Status::Completed;
     ConnectionCompleted.Raise(this);
 }
 
-platform::Routine SecuredConnectionManager::Transfer(RequestPtr request) {
+platform::Routine SecuredConnectionManager::Transfer(RequestPtr request, SealedUnder sealedUnder) {
     SecuredConnectionRequest& r = *request;
     if (devServer) _serverURL = _devserverURL;
 
@@ -284,11 +300,12 @@ platform::Routine SecuredConnectionManager::Transfer(RequestPtr request) {
     } else {
         SetServerReachable(true);
         SetInternetAndServerReachable(internet);
-        ProcessResponse(r, done.text());
+        ProcessResponse(r, done.text(), sealedUnder);
     }
 }
 
-bool SecuredConnectionManager::ProcessResponse(SecuredConnectionRequest& request, const std::string& responseText) {
+bool SecuredConnectionManager::ProcessResponse(SecuredConnectionRequest& request, const std::string& responseText,
+                                               const SealedUnder& sealedUnder) {
     // A reply of nothing, null or {} carries no data; anything else must be an object.
     std::optional<platform::json::JsonValue> parsed;
     if (!IsBlankText(responseText)) {
@@ -314,8 +331,10 @@ bool SecuredConnectionManager::ProcessResponse(SecuredConnectionRequest& request
         if (request.connectionResponseCode < 1) {
             if (request.connectionResponseCode == -300) {
                 // The server declared the session token expired: a new session, and the
-                // next attempt is sealed afresh.
-                SetAuthenticationStatus(AuthenticationStatus::NotSecured);
+                // next attempt is sealed afresh. A refusal of a session already replaced
+                // leaves the newer one alone.
+                if (sealedUnder.sessionID == _sessionID && s_authenticationStatus == AuthenticationStatus::Secured)
+                    SetAuthenticationStatus(AuthenticationStatus::NotSecured);
                 request.connectionStatus = Status::ExpiredTokenError;
                 request.RemoveFinalizeAdditions();
                 return false;
@@ -334,7 +353,7 @@ bool SecuredConnectionManager::ProcessResponse(SecuredConnectionRequest& request
         request.connectionResponseObject = platform::json::JsonValue(responseText);
         return true;
     }
-    return request.VerifyResponse(*reply, _secretKey, _sessionID, _jwsKey);
+    return request.VerifyResponse(*reply, sealedUnder.key, sealedUnder.sessionID, _jwsKey);
 }
 
 // --- secured session --------------------------------------------------------------------

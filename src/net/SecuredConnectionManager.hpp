@@ -4,8 +4,10 @@
 // connecting text, makes sure a secured session exists (the "auth/login" key
 // exchange) and that the account is logged in and synced, finalizes and sends
 // the request, checks the reply, tries again (three attempts at most) when the
-// session turned out to be lost, then calls one handler, reports the outcome to
-// analytics ("secure_connection_report") and raises its events.
+// server refused the attempt's session or none could be set up (never after any
+// other reply, which the server may have acted on), then calls one handler,
+// reports the outcome to analytics ("secure_connection_report") and raises its
+// events. A reply is opened under the session its attempt was sealed with.
 //
 // It also holds the secured session (key, id, 60 s life in game time), the
 // reachability flags and the server's date, interrupts requests on demand, and
@@ -124,12 +126,19 @@ public:
     void OnDestroy() override;
 
 private:
+    // The session an attempt was sealed under; its reply is opened with the same.
+    struct SealedUnder {
+        std::string key;  // never logged
+        std::string sessionID;
+    };
+
     platform::Routine RunRequest(RequestPtr request, bool runInBackground, bool showNoConnectionPopup);
-    platform::Routine Transfer(RequestPtr request);
+    platform::Routine Transfer(RequestPtr request, SealedUnder sealedUnder);
     platform::Routine StartShowIDNotMatchPopUp();
     platform::Routine FlashBlocker();
     // The reply check; true on success.
-    bool ProcessResponse(SecuredConnectionRequest& request, const std::string& responseText);
+    bool ProcessResponse(SecuredConnectionRequest& request, const std::string& responseText,
+                         const SealedUnder& sealedUnder);
     bool ProcessAuthResponse(SecuredConnectionRequest& request, const platform::json::Dictionary& reply);
     void Interrupt(SecuredConnectionRequest& request);
     void Report(const SecuredConnectionRequest& request) const;

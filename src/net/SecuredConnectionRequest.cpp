@@ -70,6 +70,28 @@ SecuredConnectionRequest::SecuredConnectionRequest(std::string path)
     m_requestId = std::to_string(Extensions::UnixSeconds(platform::Clocks::UtcNow())) + count;
 }
 
+bool SecuredConnectionRequest::OutcomeUnknown() const {
+    switch (connectionStatus) {
+        case SecuredConnectionStatus::TimeOutError:
+        case SecuredConnectionStatus::NetworkError:
+        case SecuredConnectionStatus::NullMetadataError:
+        case SecuredConnectionStatus::CorruptedDataError:
+        case SecuredConnectionStatus::InvalidSignatureError:
+        case SecuredConnectionStatus::InvalidDataError: return true;
+        case SecuredConnectionStatus::NegativeCodeError:
+            return connectionResponseCode == -5 || connectionResponseCode == -404;
+        default: return false;
+    }
+}
+
+bool SecuredConnectionRequest::IsPayingPath(std::string_view path) {
+    static constexpr std::string_view kPaying[] = {
+        "currency/add",  "currency/dec",    "currency/add_premium", "premium/add", "premium/dec",
+        "gacha/get",     "gacha/x2",        "inventory/set",        "inventory/trade",
+        "powerup/save",  "redeem/claim",    "redeem/get"};
+    return std::find(std::begin(kPaying), std::end(kPaying), path) != std::end(kPaying);
+}
+
 std::shared_ptr<SecuredConnectionRequest> SecuredConnectionRequest::Create(std::string path) {
     return std::make_shared<SecuredConnectionRequest>(std::move(path));
 }

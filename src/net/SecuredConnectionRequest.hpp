@@ -113,6 +113,15 @@ public:
     // the result the payload; on failure the status and text tell why.
     bool VerifyResponse(const Dictionary& reply, std::string_view secretKey, std::string_view sessionID,
                         std::string_view tokenKey);
+    // Whether the server may have applied the last attempt though no verified reply says
+    // so: a time-out, a network or HTTP error, an empty, unreadable or unverified reply,
+    // or the codes -5 and -404.
+    bool OutcomeUnknown() const;
+    // The paths whose requests spend or grant what the player holds (currencies, parts,
+    // power-up levels, gifts): after an unknown outcome of one, the account is synced
+    // again before any other request goes out.
+    static bool IsPayingPath(std::string_view path);
+
     // The additional validator's verdict, true without one.
     bool Validate(const Dictionary& obj) const;
 

@@ -637,6 +637,8 @@ void GameplayManager::OnReviveRefuse() {
     PlayerSession& session = m_mainGameManager->playerSession();
     if (session.HighestCoinInRun() < coin) session.SetHighestCoinInRun(coin);
     if (tempDistance > session.HighestMeterInRun()) session.SetHighestMeterInRun(tempDistance);
+    // Set after the run's last save: kept now, whatever the player does on the result screen.
+    m_mainGameManager->SaveSession();
 }
 
 void GameplayManager::GiveUpGame() {

@@ -194,9 +194,12 @@ void ReviveUI::BtnReviveDiamonds() {
         return;
     }
     platform::Weak<ReviveUI> self(this);
-    wallet->DecreaseDiamond(price(), "reward", "Revive", [self](const platform::json::JsonValue&) {
-        if (ReviveUI* ui = self.get()) ui->OnReviveButtonPressed(ReviveType::Diamond);
-    }, false);
+    wallet->DecreaseDiamond(
+        price(), "reward", CurrencyServerManager::kReviveReference,
+        [self](const platform::json::JsonValue&) {
+            if (ReviveUI* ui = self.get()) ui->OnReviveButtonPressed(ReviveType::Diamond);
+        },
+        false);
 }
 
 void ReviveUI::BtnReviveCoins() {

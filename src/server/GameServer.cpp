@@ -917,8 +917,14 @@ LoopbackResponse GameServer::Finish(Record record, LoopbackResponse response) {
             }
     if (m_options.onRecord) m_options.onRecord(record);
     std::lock_guard lock(m_mutex);
+    if (m_replyFilter) m_replyFilter(record, response);
     m_records.push_back(std::move(record));
     return response;
+}
+
+void GameServer::SetReplyFilter(ReplyFilter filter) {
+    std::lock_guard lock(m_mutex);
+    m_replyFilter = std::move(filter);
 }
 
 // --- "auth/login" ------------------------------------------------------------------------

@@ -224,6 +224,13 @@ public:
     // A new guest with every field at its default.
     static GuestAccount NewAccount(int guestId, std::string uid, std::string nickname);
 
+    // Called on the server's thread with every answer after the server has done its part
+    // (and, for a sealed request, committed it) and recorded it, before the answer leaves;
+    // it may change or replace the answer (see the tests' ReplySpoiler). Empty: answers
+    // leave as they are.
+    using ReplyFilter = std::function<void(const Record& request, LoopbackResponse& response)>;
+    void SetReplyFilter(ReplyFilter filter);
+
     std::vector<Record> Records() const;
     std::vector<Record> Records(std::string_view path) const;
     std::size_t Count(std::string_view path) const;
@@ -318,6 +325,7 @@ private:
     std::map<int, GuestAccount> m_accounts;  // by guest id
     int m_nextGuestId = 1001;
     std::vector<Record> m_records;
+    ReplyFilter m_replyFilter;
 };
 
 }  // namespace pimo::server

@@ -13,6 +13,11 @@ namespace pimo {
 void PopupSuccess::SetMessageText(std::string_view message) {
     SetTitleText(LabelText(LangID::LABEL_SHOP_SUCCESS));
     if (messageText) messageText->SetText(std::string(message));
+    // A notice has one answer: OK, in the current language.
+    SetPositiveButtonText(LabelText(LangID::LABEL_GENERAL_OK));
+    SetPositiveButtonActive(true);
+    SetNegativeButtonText(LabelText(LangID::LABEL_GENERAL_NO));
+    SetNegativeButtonActive(false);
 }
 
 void PopupSuccess::ClickBtnPositive() {

@@ -20,7 +20,8 @@ public:
     // Raised with the popup as sender when OK is pressed over the gacha screen.
     static inline platform::Event<PopupSuccess&> BtnClicked;
 
-    // Title = the text of "LABEL_SHOP_SUCCESS"; the message label = `message`.
+    // Title = the text of "LABEL_SHOP_SUCCESS"; the message label = `message`; the OK
+    // button captioned "LABEL_GENERAL_OK", the second button hidden.
     void SetMessageText(std::string_view message) override;
     // The base positive answer; then BtnClicked when "LootBox/GachaponUI" is active.
     void ClickBtnPositive() override;

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "shell/BlockerScreenUI.hpp"
+#include "shell/LocalVideoCard.hpp"
 #include "shell/FadeScreenUI.hpp"
 #include "shell/MainMenuUI.hpp"
 #include "shell/minimal/ConnectionTimeOutUI.hpp"
@@ -83,6 +84,7 @@ void RegisterRoots() {
 }
 
 void RegisterOverlays() {
+    LocalVideoCard::RegisterTemplate();
     Prefabs::Register(UIPath(Paths::UI_FADE_SCREEN), [](GameObject& root) {
         ScreenTemplates::Stretch(root);
         auto& image = root.AddComponent<platform::Image>();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ inline Finished RunPimo(const std::vector<std::string>& args) {
     const int status = ::pclose(pipe);
     finished.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return finished;
+}
+
+// Writes an input script that taps Play at 11 s, then swipes left, right, up and
+// down in turn every half second from 12 s until `until` (the first-run tutorial's run).
+inline void WriteSwipeScript(const std::string& file, double until) {
+    std::ofstream out(file);
+    out << "11 tap StartButton\n";
+    const char* swipes[] = {"left", "right", "up", "down"};
+    int i = 0;
+    for (double t = 12.0; t < until; t += 0.5) out << t << " swipe " << swipes[i++ % 4] << "\n";
 }
 
 // A pimo running in the background; killed if the test leaves it running.

@@ -16,13 +16,7 @@ namespace pimo {
 TEST(TutorialScriptedRun, AFreshStartPlaysTheTutorialRunToItsEndFromTheCommandLine) {
     test::TempFolder folder;
     const std::string script = (folder.Path() / "tutorial.txt").string();
-    {
-        std::ofstream out(script);
-        out << "11 tap StartButton\n";
-        const char* swipes[] = {"left", "right", "up", "down"};
-        int i = 0;
-        for (double t = 12.0; t < 80.0; t += 0.5) out << t << " swipe " << swipes[i++ % 4] << "\n";
-    }
+    test::WriteSwipeScript(script, 80.0);
     const std::string data = (folder.Path() / "data").string();
     const test::Finished run =
         test::RunPimo({"--headless", "--seconds", "84", "--data-dir", data, "--input", script});

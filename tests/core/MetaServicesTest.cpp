@@ -233,5 +233,30 @@ TEST_F(MetaServicesTest, FocusLostReportsThePlayTimeCategoryAndTheRunsStarted) {
     platform::Services::Reset();
 }
 
+// Whole minutes of 60 fps frames land in their own category: a single-precision sum
+// drifted to 599.9 s at ten minutes and past 1,800 s before thirty.
+TEST_F(MetaServicesTest, PlayTimeCategoriesHoldAtTheirEdgesAfterMinutesOfFrames) {
+    platform::Services::Set(std::make_unique<platform::LocalEngineAnalytics>());
+    auto& recorded = dynamic_cast<platform::LocalEngineAnalytics&>(platform::Services::engineAnalytics());
+    auto& analytics = world.Create("Main").AddComponent<AnalyticsManager>();
+    auto reportAfter = [&](int frames) {
+        analytics.OnApplicationFocus(true);
+        world.Step(frames);
+        analytics.OnApplicationFocus(false);
+        return std::get<std::string>(recorded.events().back().params.Find("play_time_category")->value());
+    };
+    struct Case {
+        int frames;  // at 60 a second
+        const char* category;
+    };
+    const Case cases[] = {{10 * 3600 - 1, "Played < 10 minutes"},
+                          {10 * 3600, "Played >= 10 minutes, but < 30 minutes"},
+                          {1799 * 60, "Played >= 10 minutes, but < 30 minutes"},
+                          {30 * 3600 - 1, "Played >= 10 minutes, but < 30 minutes"},
+                          {30 * 3600, "Played >= 30 minutes"}};
+    for (const Case& c : cases) EXPECT_EQ(reportAfter(c.frames), c.category) << c.frames << " frames";
+    platform::Services::Reset();
+}
+
 }  // namespace
 }  // namespace pimo::test

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/ReplySpoiler.hpp"
 
 namespace pimo::test {
 namespace {
@@ -133,6 +134,90 @@ TEST_F(ShopTest, AFailedPaymentForTheShelfGrantsNothing) {
     EXPECT_EQ(w.game.session().PartsSessionsList()[static_cast<std::size_t>(part)].qty, before);
     EXPECT_EQ(w.game.session().DailyShopItemPriceTracker()[0], 0);
     EXPECT_EQ(w.wallet().Coin(), 10000);
+}
+
+// The server applies a purchase and its reply is lost or spoilt: the game syncs the
+// account before anything else is sent, shows the server's balances and parts, gives
+// the shelf's part the server charged for, and charges the next purchase once.
+TEST_F(ShopTest, APurchaseWhoseReplyIsLostEndsAsTheServerHoldsItAndTheNextIsChargedOnce) {
+    enum class Buy { Shelf, CoinPack };
+    struct Case {
+        Buy buy;
+        const char* path;  // whose reply is spoilt
+        SpoiledReply kind;
+    };
+    const Case cases[] = {
+        {Buy::Shelf, "currency/dec", SpoiledReply::TimeOut},
+        {Buy::Shelf, "currency/dec", SpoiledReply::Http500},
+        {Buy::Shelf, "currency/dec", SpoiledReply::Unreadable},
+        {Buy::Shelf, "currency/dec", SpoiledReply::Unsigned},
+        {Buy::Shelf, "currency/dec", SpoiledReply::Empty},
+        {Buy::Shelf, "currency/dec", SpoiledReply::CodeMinus5},
+        {Buy::Shelf, "currency/dec", SpoiledReply::CodeMinus404},
+        {Buy::Shelf, "inventory/set", SpoiledReply::Http500},
+        {Buy::CoinPack, "currency/add_premium", SpoiledReply::Http500},
+        {Buy::CoinPack, "currency/add_premium", SpoiledReply::Unsigned},
+        {Buy::CoinPack, "currency/add_premium", SpoiledReply::CodeMinus404},
+    };
+    ShopUI& shop = OpenShop();
+    const int part = shop.DailyPartOf(0);
+    ASSERT_GE(part, 0);
+    PartsSession& record = w.game.session().PartsSessionsList()[static_cast<std::size_t>(part)];
+    auto serverParts = [&] {
+        const StandInAccount account = *w.server.Account(w.GuestId());
+        for (const auto& entry : account.at("part"))
+            if (entry.value("item_id", 0) == record.item_id) return entry.value("qty", 0);
+        return 0;
+    };
+    auto idle = [] {
+        SecuredConnectionManager* manager = SecuredConnectionManager::instance();
+        return manager && manager->ongoingRequests().empty() &&
+               SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced;
+    };
+    auto buy = [&](Buy what) {
+        if (what == Buy::Shelf)
+            shop.BuyDailyItemButtonListener(0);
+        else
+            shop.BuyShopItemButton(0);  // 1000 coins for 10 diamonds
+        Confirm();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::string(SpoiledReplyName(c.kind)));
+        Balances(10000, 100);
+        w.game.session().DailyShopItemPriceTracker().assign(2, 0);
+        const int partsBefore = record.qty;
+        const std::size_t loadsBefore = w.server.Count("user/load");
+        ReplySpoiler spoiler(w.server);
+        spoiler.Spoil(c.path, c.kind);
+
+        buy(c.buy);
+        ASSERT_TRUE(w.Pump([&] { return spoiler.Spoilt() == 1 && w.server.Count("user/load") > loadsBefore && idle(); }));
+        EXPECT_EQ(w.wallet().Coin(), ServerInt("coin"));
+        EXPECT_EQ(w.wallet().Diamond(), ServerInt("diamond"));
+        EXPECT_EQ(record.qty, serverParts());
+        if (c.buy == Buy::Shelf) {
+            EXPECT_EQ(ServerInt("coin"), 9500);
+            EXPECT_EQ(record.qty, partsBefore + 1) << "the part the server charged for is the player's";
+            EXPECT_EQ(w.game.session().DailyShopItemPriceTracker()[0], 1);
+        } else {
+            EXPECT_EQ(ServerInt("coin"), 11000);
+            EXPECT_EQ(ServerInt("diamond"), 90);
+        }
+
+        // The shelf told of the connection error; the next purchase is charged once.
+        if (w.game.Shown(Paths::UI_POPUP_GENERIC)) Confirm();
+        buy(c.buy);
+        ASSERT_TRUE(w.Pump([&] { return idle() && (c.buy == Buy::Shelf ? record.qty == partsBefore + 2
+                                                                        : w.wallet().Diamond() == 80); }));
+        w.game.world.StepSeconds(0.5);
+        EXPECT_EQ(w.wallet().Coin(), ServerInt("coin"));
+        EXPECT_EQ(w.wallet().Diamond(), ServerInt("diamond"));
+        EXPECT_EQ(record.qty, serverParts());
+        if (c.buy == Buy::Shelf)
+            EXPECT_EQ(ServerInt("coin"), 9500 - 1000) << "the second part at its own price, once";
+        else
+            EXPECT_EQ(ServerInt("diamond"), 80);
+    }
 }
 
 TEST_F(ShopTest, AFreeVideoRewardPaysOnceOnOkAsADeltaTheNextSyncSends) {

@@ -105,7 +105,10 @@ TEST_F(EconomyTest, ACoinCallbackRunsBeforeTheBalanceIsTakenADiamondCallbackAfte
     EXPECT_EQ(diamondSeen, 60);
 }
 
-TEST_F(EconomyTest, AFailedRequestLeavesTheBalancesAsTheyWereOrAsTheServerHasThemAfterTheNextSync) {
+// A reply that does not verify may follow a change the server made: the account syncs
+// again at once and the wallet shows the server's figures. The ride's and the revive's
+// success never runs late.
+TEST_F(EconomyTest, AFailedRequestLeavesTheBalancesAsTheyWereOrAsTheServerHasThemAfterTheResync) {
     struct Case {
         const char* name;
         StandInKnobs knobs;
@@ -126,10 +129,11 @@ TEST_F(EconomyTest, AFailedRequestLeavesTheBalancesAsTheyWereOrAsTheServerHasThe
         ASSERT_TRUE(Settle());
         EXPECT_EQ(successes, 0);
         EXPECT_EQ(failures, 1) << "only the coin request asked for its failure";
-        EXPECT_EQ(wallet->Coin(), coin);
-        EXPECT_EQ(wallet->Diamond(), diamond);
         EXPECT_EQ(ServerInt("coin"), c.serverChanged ? coin - 100 : coin);
         EXPECT_EQ(ServerInt("diamond"), c.serverChanged ? diamond - 5 : diamond);
+        EXPECT_EQ(wallet->Coin(), ServerInt("coin"));
+        EXPECT_EQ(wallet->Diamond(), ServerInt("diamond"));
+        EXPECT_EQ(wallet->unsettledCount(), 0u);
 
         SecuredAccountManager::SetSyncStatus(AccountSyncStatus::NotSynced);
         ASSERT_TRUE(Sync(false));

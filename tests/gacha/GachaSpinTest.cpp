@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "account/SecuredAccountManager.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "gacha/GachaBall.hpp"
 #include "gacha/GachaBallFile.hpp"
+#include "net/SecuredConnectionManager.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "shell/IChangeUI.hpp"
 #include "gacha/GachaWorld.hpp"
+#include "support/ReplySpoiler.hpp"
 
 namespace pimo::test {
 namespace {
@@ -127,6 +130,41 @@ TEST_F(GachaSpinTest, AFailedSpinChangesNothingAndOffersTheSwipeAgain) {
     Tap(refs().swipePanel->GetComponent<platform::Button>());
     ASSERT_TRUE(RunUntil([&] { return refs().rewardTouchPanel->gameObject().activeSelf(); }));
     EXPECT_EQ(machines().gachaBallCoinList().size(), 29u);
+}
+
+// The server draws and grants the spin, then its reply is lost: the game syncs the
+// account and shows the server's balances, and the next spin is charged once.
+TEST_F(GachaSpinTest, ASpinWhoseReplyIsLostShowsTheServersBalancesAndTheNextIsChargedOnce) {
+    Open();
+    for (SpoiledReply kind : {SpoiledReply::Http500, SpoiledReply::CodeMinus404}) {
+        SCOPED_TRACE(std::string(SpoiledReplyName(kind)));
+        SetBalances(2000, 0, 0);
+        const std::size_t spins = server.Count("gacha/get");
+        const std::size_t loads = server.Count("user/load");
+        ReplySpoiler spoiler(server);
+        spoiler.Spoil("gacha/get", kind);
+        Tap(refs().leftActionButtonCoin);
+        Tap(refs().swipePanel->GetComponent<platform::Button>());
+        ASSERT_TRUE(RunUntil([&] {
+            return spoiler.Spoilt() == 1 && server.Count("user/load") > loads &&
+                   SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced &&
+                   SecuredConnectionManager::instance()->ongoingRequests().empty();
+        }));
+        EXPECT_EQ(wallet().Coin(), server.Account(guestId)->at("coin").get<int>()) << "the server's draw is shown";
+        EXPECT_EQ(wallet().Diamond(), server.Account(guestId)->at("diamond").get<int>());
+        EXPECT_EQ(wallet().GachaCoin(), server.Account(guestId)->at("gachacoin").get<int>());
+        ASSERT_TRUE(DismissNoConnection());
+
+        const int before = wallet().Coin();
+        Tap(refs().swipePanel->GetComponent<platform::Button>());
+        ASSERT_TRUE(RunUntil([&] { return refs().rewardTouchPanel->gameObject().activeSelf(); }));
+        EXPECT_EQ(server.Count("gacha/get"), spins + 2) << "one lost, one shown";
+        const StandInRecord second = server.Records("gacha/get").back();
+        EXPECT_EQ(wallet().Coin(), server.Account(guestId)->at("coin").get<int>());
+        EXPECT_EQ(wallet().Coin(), before - second.claims["currency_value"].get<int>() +
+                                       100 * (second.claims["gacha_color"].get<int>() + 1));
+        Tap(refs().rewardTouchPanel);
+    }
 }
 
 TEST_F(GachaSpinTest, ASwipeOnAnEmptyMachineIsRefused) {

@@ -7,6 +7,7 @@
 #include "core/PlayerSession.hpp"
 #include "game/OnlineWorld.hpp"
 #include "platform/app/Application.hpp"
+#include "platform/services/deeplink/DeepLinks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -195,6 +196,38 @@ TEST_F(MailboxTest, CollectAllClaimsEachWaitingGiftOnceWithARunningCounter) {
     EXPECT_EQ(w.server.Count("redeem/claim"), 3u);
     EXPECT_EQ(w.mailbox().yetCollectedMessages(), 0);
     EXPECT_FALSE(w.mailbox().layout().collectAllButton->interactable());
+}
+
+// The mailbox opened by its deep link draws its rows, then the menu's quiet check
+// loads the gifts again and leaves them in the server's order. Row 1 still claims the
+// gift it shows, and Collect all goes in the shown order.
+TEST_F(MailboxTest, ARowClaimsTheGiftItShowsWhateverLoadArrivesAfterIt) {
+    // Server order 1, 2, 3; shown by time left: 3, 1, 2.
+    w.inbox.SetGifts(w.GuestId(), {StandInInbox::Gift(1, 1, "", 0, 0, 10, 24.0), StandInInbox::Gift(2, 1, "", 0, 0, 20, 48.0),
+                                   StandInInbox::Gift(3, 1, "", 0, 0, 30, 12.0)});
+    auto idle = [] {
+        SecuredConnectionManager* manager = SecuredConnectionManager::instance();
+        return manager && manager->ongoingRequests().empty();
+    };
+    platform::DeepLinks::Instance().Activate("pimo://open?go_to=inbox");
+    ASSERT_TRUE(w.Pump([&] { return w.game.Shown(Paths::UI_MAILBOX) && w.mailbox().messagesCompleted() && idle(); }));
+    w.game.manager->messagesManager()->CheckNewMessages();
+    ASSERT_TRUE(w.Pump(idle));
+    ASSERT_EQ(w.game.manager->messagesManager()->GetMessagesList().Messages.front().redeem_id, 1)
+        << "the late load left the list in the server's order";
+
+    w.mailbox().ClaimMessage(0);
+    ConfirmReward();
+    ASSERT_EQ(w.server.Count("redeem/claim"), 1u);
+    EXPECT_EQ(w.server.Records("redeem/claim")[0].claims["redeem_id"], 3) << "row 1 shows gift 3";
+
+    w.mailbox().ClaimAllMessagesReward();
+    for (int i = 0; i < 2; ++i) ConfirmReward();
+    ASSERT_TRUE(w.Pump([&] { return !w.mailbox().collectAllRunning(); }));
+    const auto claims = w.server.Records("redeem/claim");
+    ASSERT_EQ(claims.size(), 3u);
+    EXPECT_EQ(claims[1].claims["redeem_id"], 1);
+    EXPECT_EQ(claims[2].claims["redeem_id"], 2);
 }
 
 TEST_F(MailboxTest, CollectAllStopsAtAConnectionErrorAndLeavesTheRestWaiting) {

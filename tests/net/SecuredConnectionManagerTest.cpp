@@ -280,9 +280,10 @@ TEST_F(ConnectionTest, TheSessionEndsAfterSixtySecondsOfGameTimeAndNotWhilePause
     EXPECT_EQ(server.ExchangeCount(), 2);
 }
 
-TEST_F(ConnectionTest, AResendAfterAnyFailureIsSealedUnderTheNewSession) {
+TEST_F(ConnectionTest, AFailureTheServerMayHaveActedOnIsNeverSentAgain) {
     // The session runs out while the first attempt is under way; that attempt then
-    // fails with an HTTP error, so the request goes again under a new session.
+    // fails with an HTTP error after the server may have applied it: the request ends
+    // there, whatever the session does.
     manager->_sessionLength = 0.2f;
     manager->_authCooldown = 0;
     StandInKnobs failOnce;
@@ -294,17 +295,53 @@ TEST_F(ConnectionTest, AResendAfterAnyFailureIsSealedUnderTheNewSession) {
     auto request = Coins();
     auto outcome = Send(request);
     ASSERT_TRUE(PumpUntilDone({outcome}));
-    ASSERT_EQ(outcome->successCalls, 1) << outcome->text();
+    EXPECT_EQ(outcome->errorCalls, 1);
+    EXPECT_EQ(outcome->successCalls, 0);
+    EXPECT_EQ(server.Count("currency/add"), 1u);
+    EXPECT_EQ(NetEnvironment::Text(env.Reports().back(), "status"), "network_error");
+}
 
-    const auto records = server.Records("currency/add");
-    ASSERT_EQ(records.size(), 2u) << "the resend carried a fresh token, not the one of the lost session";
+// Requests in flight when another request's -300 ends the session: the server
+// applied them under the old session, their replies come back sealed under it while
+// the new exchange runs, and each is a success, sent once.
+TEST_F(ConnectionTest, RepliesSealedUnderTheOldSessionAreSuccessesAndNeverResent) {
+    OpenSession();
+    const std::string firstSession = server.LatestSessionId();
+    world.clocks().AdvanceSeconds(11);  // past the exchange cool-down
+    StandInKnobs slowReply;
+    slowReply.delay = std::chrono::milliseconds(300);
+    server.SetKnobs("achievement/set", slowReply);
+    StandInKnobs slowExchange;
+    slowExchange.delay = std::chrono::milliseconds(900);
+    slowExchange.times = 1;
+    server.SetKnobs("auth/login", slowExchange);
+    StandInKnobs expireOnce;
+    expireOnce.expireToken = true;
+    expireOnce.times = 1;
+    server.SetKnobs("currency/add", expireOnce);
+
+    std::vector<std::shared_ptr<Outcome>> applied;
+    for (int i = 0; i < 3; ++i) applied.push_back(Send(Coins("achievement/set")));
+    auto refused = Send(Coins());
+    ASSERT_TRUE(PumpUntilDone({applied[0], applied[1], applied[2], refused}));
+
     EXPECT_EQ(server.ExchangeCount(), 2);
-    EXPECT_NE(records[0].sessionId, records[1].sessionId);
-    EXPECT_EQ(records[1].sessionId, server.LatestSessionId());
-    EXPECT_TRUE(records[1].opened && records[1].signatureOk) << records[1].problem;
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : records[1].claims.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"category", "amount", "guest_id", "game_id", "uid", "signature"}));
+    const auto records = server.Records("achievement/set");
+    ASSERT_EQ(records.size(), 3u) << "none sent twice";
+    for (const StandInRecord& record : records) EXPECT_EQ(record.sessionId, firstSession);
+    for (const auto& outcome : applied) {
+        EXPECT_EQ(outcome->successCalls, 1) << outcome->text();
+        EXPECT_EQ(outcome->errorCalls, 0);
+    }
+    EXPECT_EQ(refused->successCalls, 1) << "the refused one goes again under the new session";
+    const auto resent = server.Records("currency/add");
+    ASSERT_EQ(resent.size(), 2u);
+    EXPECT_EQ(resent[1].sessionId, server.LatestSessionId());
+    int successes = 0;
+    for (const auto& report : env.Reports())
+        if (NetEnvironment::Text(report, "path") == "achievement/set")
+            successes += NetEnvironment::Text(report, "status") == "connection_success";
+    EXPECT_EQ(successes, 3);
 }
 
 TEST_F(ConnectionTest, ARequestInterruptedWhileItWaitsIsNeverSent) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/SaveOnClose.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IGameOver.hpp"
 #include "economy/CurrencyServerManager.hpp"
@@ -217,6 +218,28 @@ TEST(RunFlow, ARefusedReviveHandsTheResultOverInOrderAndRetryStartsANewRun) {
     EXPECT_TRUE(w.run().isRunning);
     EXPECT_EQ(w.run().coin, 0);
     EXPECT_EQ(w.session().PlayTimes(), 2);
+}
+
+// The records are set on the result screen, after the run's last save: they are kept
+// at once, and closing the game there saves the session too.
+TEST(RunFlow, TheResultScreensRecordsSurviveClosingTheGameThere) {
+    RunWorld w;
+    w.StartRun();
+    w.game.world.StepSeconds(1.0);
+    w.run().coin = 77;
+    w.run().tempDistance = 123.5f;
+    w.run().StopCharacter();
+    w.run().ShowReviveDialog();
+    w.run().OnReviveRefuse();
+    ASSERT_TRUE(w.Shown(Paths::UI_GAME_OVER));
+    EXPECT_NE(StoredSession().find("\"highestCoinInRun\":77"), std::string::npos) << StoredSession();
+    EXPECT_NE(StoredSession().find("\"highestMeterInRun\":123.5"), std::string::npos);
+
+    // Whatever else changed in the session since is kept by closing.
+    w.session().SetHighestCoinInRun(78);
+    ASSERT_TRUE(app::SaveOnClose());
+    ASSERT_EQ(platform::Preferences::Instance().Load(), platform::Preferences::LoadStatus::Loaded);
+    EXPECT_NE(StoredSession().find("\"highestCoinInRun\":78"), std::string::npos);
 }
 
 TEST(RunFlow, AGiveUpEndsTheRunAtOnceAndClearsThePowerFlags) {

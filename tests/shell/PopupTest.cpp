@@ -209,6 +209,11 @@ TEST_F(PopupTest, TheSuccessNoticeReportsItsOkOnlyOverTheGachaScreen) {
     success->SetMessageText("Coin jar upgraded");
     EXPECT_EQ(success->layout().titleText->text(), s.gm.english.GetText("LABEL_SHOP_SUCCESS"));
     EXPECT_EQ(success->messageLabel()->text(), "Coin jar upgraded");
+    // One captioned answer, not two blank buttons.
+    EXPECT_EQ(success->layout().positiveButtonText->text(), s.gm.english.GetText("LABEL_GENERAL_OK"));
+    EXPECT_FALSE(success->layout().positiveButtonText->text().empty());
+    EXPECT_TRUE(success->layout().positiveButtonObject->activeSelf());
+    EXPECT_FALSE(success->layout().negativeButtonObject->activeSelf());
 
     int reports = 0;
     platform::Subscription listening = PopupSuccess::BtnClicked.Subscribe([&](PopupSuccess& sender) {

@@ -4,23 +4,42 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace pimo::platform {
 
 namespace {
 
-std::vector<std::string_view> Tokens(std::string_view line) {
-    std::vector<std::string_view> tokens;
+// The line's words up to a comment; a word in double quotes may hold spaces
+// and "#" (\" and \\ inside stand for " and \). An error text when a quote is
+// left open.
+std::string Tokens(std::string_view line, std::vector<std::string>& tokens) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) tokens.push_back(line.substr(start, i - start));
+        while (i < line.size() && blank(line[i])) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string token;
+        if (line[i] == '"') {
+            bool closed = false;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    token.push_back(line[++i]);
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    token.push_back(line[i]);
+                }
+            }
+            if (!closed) return "a quoted text is not closed (a second \" is missing)";
+        } else {
+            while (i < line.size() && !blank(line[i]) && line[i] != '#') token.push_back(line[i++]);
+        }
+        tokens.push_back(std::move(token));
     }
-    return tokens;
+    return {};
 }
 
 // A finite number of at least 0, the whole token.
@@ -51,7 +70,7 @@ std::optional<KeyCode> Key(std::string_view word) {
 }
 
 // Fills `action` from the tokens after the time; an error text otherwise.
-std::string ParseAction(const std::vector<std::string_view>& t, InputScriptAction& action) {
+std::string ParseAction(const std::vector<std::string>& t, InputScriptAction& action) {
     const std::string_view verb = t[1];
     const std::size_t args = t.size() - 2;
     if (verb == "tap") {
@@ -90,7 +109,16 @@ std::string ParseAction(const std::vector<std::string_view>& t, InputScriptActio
         action.focused = t[2] == "in";
         return {};
     }
-    return "unknown action \"" + std::string(verb) + "\" (tap, swipe, key or focus)";
+    if (verb == "type") {
+        if (args < 1 || args > 2)
+            return "type needs TEXT, or NAME TEXT for a named field (put a text with spaces in double quotes)";
+        action.kind = InputScriptAction::Kind::Type;
+        action.widget = args == 2 ? t[2] : std::string();
+        action.text = t[args == 2 ? 3 : 2];
+        if (action.text.empty()) return "type needs a text to type, not an empty one";
+        return {};
+    }
+    return "unknown action \"" + std::string(verb) + "\" (tap, swipe, key, focus or type)";
 }
 
 }  // namespace
@@ -106,21 +134,21 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++number;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        const auto tokens = Tokens(line);
-        if (tokens.empty()) continue;
-
         const auto fail = [&](const std::string& why) {
             error = std::string(source) + ":" + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
+        std::vector<std::string> tokens;
+        if (std::string why = Tokens(line, tokens); !why.empty()) return fail(why);
+        if (tokens.empty()) continue;
+
         InputScriptAction action;
         action.line = number;
         auto seconds = Number(tokens[0]);
         if (!seconds) return fail("a line starts with the time in seconds (a number of at least 0), not \"" +
                                   std::string(tokens[0]) + "\"");
         action.seconds = *seconds;
-        if (tokens.size() < 2) return fail("an action (tap, swipe, key or focus) follows the time");
+        if (tokens.size() < 2) return fail("an action (tap, swipe, key, focus or type) follows the time");
         if (std::string why = ParseAction(tokens, action); !why.empty()) return fail(why);
         script.m_actions.push_back(std::move(action));
     }
@@ -135,9 +163,22 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
         error = file.string() + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    // Read with a bound: a device or a runaway file is refused, not read for ever.
+    std::string text;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) {
+            error = file.string() + ": is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
+                    " MB; an input script is a short text of timed lines";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    return Parse(text, file.string(), error);
 }
 
 }  // namespace pimo::platform

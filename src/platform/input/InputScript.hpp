@@ -10,8 +10,13 @@
 //   key escape|left|right|up|down|space   a press and release
 //   focus out|in             the application loses or regains focus, as when
 //                            the player switches to another app and back
-// SECONDS counts from start-up on the engine's real-time clock, the clock of
-// `--seconds` (a pause of the game does not stop it).
+//   type TEXT                types TEXT into the input field that has focus
+//   type NAME TEXT           gives the field NAME focus and types TEXT into it
+//                            (a TEXT with spaces goes in double quotes:
+//                            type NameInput "Pimo Fan"; \" and \\ inside)
+// SECONDS counts from the first frame on the engine's unscaled clock, the
+// clock of `--seconds` (a pause of the game does not stop it), in the window
+// as in the fixed-step runs.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,12 +31,13 @@ namespace pimo::platform {
 enum class SwipeDirection : unsigned char { Left, Right, Up, Down };
 
 struct InputScriptAction {
-    enum class Kind : unsigned char { TapPoint, TapWidget, Swipe, Key, Focus };
+    enum class Kind : unsigned char { TapPoint, TapWidget, Swipe, Key, Focus, Type };
 
     double seconds = 0.0;
     Kind kind = Kind::TapPoint;
     Vector2 point{0.0f};  // TapPoint: pixels from the top-left corner
-    std::string widget;   // TapWidget: the end of the object path
+    std::string widget;   // TapWidget, Type: the end of the object path (Type: empty for the focused field)
+    std::string text;     // Type: what is typed
     SwipeDirection swipe = SwipeDirection::Left;
     KeyCode key = KeyCode::None;
     bool focused = true;  // Focus: regained (in) or lost (out)
@@ -40,6 +46,9 @@ struct InputScriptAction {
 
 class InputScript {
 public:
+    // A file larger than this is refused unread: no hand-written script comes near it.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     // Parses the text; on the first bad line gives nullopt and an error that
     // names `source` and the line ("input.txt:3: ...").
     static std::optional<InputScript> Parse(std::string_view text, std::string_view source, std::string& error);

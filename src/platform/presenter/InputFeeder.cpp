@@ -1,6 +1,7 @@
 #include "platform/presenter/InputFeeder.hpp"
 
 #include "platform/input/InputInjector.hpp"
+#include "platform/ui/InputField.hpp"
 
 namespace pimo::platform {
 
@@ -66,10 +67,16 @@ bool InputFeeder::Handle(const SDL_Event& event, float pixelsPerPoint, int width
         case SDL_KEYUP: {
             if (event.key.repeat) return true;
             const bool down = event.type == SDL_KEYDOWN;
+            if (down && event.key.keysym.sym == SDLK_BACKSPACE)
+                if (InputField* field = InputField::Focused()) field->Backspace();
             Press(MapKey(event.key.keysym.sym), down);
             Press(ArrowFor(event.key.keysym.sym), down);
             return true;
         }
+        case SDL_TEXTINPUT:
+            // Typed text goes to the field with focus (the one pressed last).
+            if (InputField* field = InputField::Focused()) field->TypeText(event.text.text);
+            return true;
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;  // fed as fingers
             const Vector2 p = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),

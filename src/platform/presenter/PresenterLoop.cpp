@@ -9,12 +9,23 @@
 #include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"
+#include "platform/services/common/ServiceWorker.hpp"
+#include "platform/time/Clocks.hpp"
+#include "platform/time/SteppedClocks.hpp"
 #include "platform/web/WebTransport.hpp"
 
 namespace pimo::platform {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// One fixed step: the loop's clock moves first, the local services answer what
+// is due by then, and the engine steps.
+void FixedStep(Engine& engine) {
+    if (auto* stepped = dynamic_cast<SteppedClocks*>(&Clocks::Current())) stepped->Advance(PresenterLoop::kFrameSeconds);
+    ServiceWorker::RunDueJobs();
+    engine.Tick(PresenterLoop::kFrameSeconds);
+}
 }
 
 PresenterLoop::StopReason PresenterLoop::RunWindow(Engine& engine, Presenter& presenter, std::optional<double> seconds,
@@ -60,7 +71,7 @@ bool PresenterLoop::RunScreenshot(Engine& engine, Presenter& presenter, double s
         }
         // Only the kept frame is drawn; the others step the game alone.
         presenter.SetDrawing(k + 1 == frames);
-        engine.Tick(kFrameSeconds);
+        FixedStep(engine);
         if (engine.quitRequested()) break;
         WaitOnTransfers();
     }
@@ -74,7 +85,7 @@ PresenterLoop::StopReason PresenterLoop::RunHeadless(Engine& engine, std::option
     for (long long frame = 0; frames < 0 || frame < frames; ++frame) {
         if (interrupted && interrupted()) return StopReason::Interrupted;
         if (engine.quitRequested()) return StopReason::GameQuit;
-        engine.Tick(kFrameSeconds);
+        FixedStep(engine);
         WaitOnTransfers();
     }
     return StopReason::TimeUp;

@@ -6,6 +6,11 @@
 // that while a web transfer is under way each frame waits on it for up to a
 // frame's time, so a server's replies arrive after as many frames as in a
 // real run.
+//
+// The fixed-step runs are the same run on any machine when stepped clocks are
+// installed (`SteppedClocksScope`, before the engine is made): each frame moves
+// them 1/60 s, so everything that reads `Clocks` (calendar, stopwatch) and the
+// local services' delays wait on game time, not on the wall clock.
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -17,6 +17,9 @@ public:
     virtual DateTime UtcNow() const = 0;
     // The calendar now on the device's local clock (kind Local).
     virtual DateTime LocalNow() const = 0;
+    // True for clocks that move only when a loop steps them: waits on them
+    // (the local services' delays) are served by that loop, not by a timer.
+    virtual bool IsStepped() const { return false; }
 };
 
 }  // namespace pimo::platform

@@ -7,6 +7,22 @@
 
 namespace pimo::platform {
 
+InputField* InputField::s_focused = nullptr;
+
+InputField::~InputField() {
+    if (s_focused == this) s_focused = nullptr;
+}
+
+InputField* InputField::Focused() {
+    return s_focused && s_focused->isActiveAndEnabled() ? s_focused : nullptr;
+}
+
+void InputField::Focus() { s_focused = this; }
+
+void InputField::OnPointerDown(PointerEventData& event) {
+    Selectable::OnPointerDown(event);
+    if (IsInteractable()) Focus();
+}
 
 InputField::InputField(const InputField& other)
     : Selectable(other),

@@ -19,6 +19,14 @@ public:
 
     InputField() = default;
     InputField(const InputField& other);
+    ~InputField() override;
+
+    // The field that takes typing: the one pressed last, while it is active
+    // and enabled; nullptr when none has focus.
+    static InputField* Focused();
+    void Focus();
+    // A press on the field gives it focus.
+    void OnPointerDown(PointerEventData& event) override;
 
     const std::string& text() const { return m_text; }
     // Cut to the limit; the change event runs when the text changed.
@@ -54,6 +62,8 @@ public:
 private:
     bool Assign(std::string_view text);
     void ShowText();
+
+    static InputField* s_focused;
 
     std::string m_text;
     int m_characterLimit = 0;

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiEvents.hpp"
 
@@ -81,9 +82,37 @@ GameObject* InputScriptPlayer::FindWidget(std::string_view path) {
 
 void InputScriptPlayer::OnMailbox() {
     const auto& actions = m_script.actions();
-    // A hair of slack so that "5" is due in the frame that reaches 5 s.
-    const double now = Time::realtimeSinceStartup() + 1e-9;
+    // The clock of --seconds, in the window as headless. A hair of slack so
+    // that "5" is due in the frame that reaches 5 s.
+    const double now = Time::unscaledTime() + 1e-9;
     while (m_next < actions.size() && actions[m_next].seconds <= now) Play(actions[m_next++]);
+}
+
+std::string InputScriptPlayer::Where(const InputScriptAction& action) const {
+    return m_script.source() + ":" + std::to_string(action.line) + ": ";
+}
+
+// A tap the widget cannot take yet (a covered or disabled widget) still goes
+// where the player's would, but the log says why it may do nothing.
+void InputScriptPlayer::WarnUnlessReady(const InputScriptAction& action, GameObject& widget, Vector2 centre) const {
+    GameObject* hit = UiEvents::Instance().Raycast(centre);
+    bool onWidget = false;
+    for (GameObject* object = hit; object && !onWidget;) {
+        onWidget = object == &widget;
+        const Transform* parent = object->transform().parent();
+        object = parent ? &parent->gameObject() : nullptr;
+    }
+    if (!onWidget) {
+        Log::Warning(Where(action) + "\"" + action.widget + "\" is not ready for a tap: " +
+                     (hit ? "\"" + hit->name() + "\" is over it" : std::string("it takes no touches yet")));
+        return;
+    }
+    for (const auto& component : widget.components())
+        if (const auto* control = dynamic_cast<const Selectable*>(component.get());
+            control && !control->IsInteractable()) {
+            Log::Warning(Where(action) + "\"" + action.widget + "\" is not ready for a tap: it is not interactable yet");
+            return;
+        }
 }
 
 void InputScriptPlayer::Play(const InputScriptAction& action) {
@@ -96,11 +125,29 @@ void InputScriptPlayer::Play(const InputScriptAction& action) {
             GameObject* widget = FindWidget(action.widget);
             if (!widget) {
                 ++m_missed;
-                Log::Error(m_script.source() + ":" + std::to_string(action.line) + ": no active widget named \"" +
-                           action.widget + "\" to tap");
+                Log::Error(Where(action) + "no active widget named \"" + action.widget + "\" to tap");
                 break;
             }
-            InputInjector::Tap(widget->GetComponent<RectTransform>()->screenRect().center());
+            const Vector2 centre = widget->GetComponent<RectTransform>()->screenRect().center();
+            WarnUnlessReady(action, *widget, centre);
+            InputInjector::Tap(centre);
+            break;
+        }
+        case InputScriptAction::Kind::Type: {
+            InputField* field = InputField::Focused();
+            if (!action.widget.empty()) {
+                GameObject* widget = FindWidget(action.widget);
+                field = widget ? widget->GetComponent<InputField>() : nullptr;
+                if (field) field->Focus();
+            }
+            if (!field || !field->IsInteractable()) {
+                ++m_missed;
+                Log::Error(Where(action) +
+                           (action.widget.empty() ? std::string("no input field has focus to type into")
+                                                  : "no input field named \"" + action.widget + "\" takes typing"));
+                break;
+            }
+            field->TypeText(action.text);
             break;
         }
         case InputScriptAction::Kind::Swipe: {

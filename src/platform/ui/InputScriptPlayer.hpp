@@ -1,13 +1,17 @@
 #pragma once
 // Plays an InputScript into the engine's input queue: each action is queued
-// in the mailbox phase of the first frame whose real time has reached its
+// in the mailbox phase of the first frame whose unscaled time has reached its
 // seconds, so the frame's input snapshot takes it as if the player did it.
 // A tap on a widget looks the widget up at that moment; when no active one
-// matches, the line is logged as an error and skipped.
+// matches, the line is logged as an error and skipped, and when something
+// covers it or it is not interactable yet, a warning says so. Typing goes
+// straight into the field (the focused one, or the named one, which takes focus).
 #include <cstddef>
+#include <string>
 
 #include "platform/engine/EngineSystem.hpp"
 #include "platform/input/InputScript.hpp"
+#include "platform/math/MathTypes.hpp"
 
 namespace pimo::platform {
 
@@ -42,6 +46,8 @@ public:
 
 private:
     void Play(const InputScriptAction& action);
+    std::string Where(const InputScriptAction& action) const;
+    void WarnUnlessReady(const InputScriptAction& action, GameObject& widget, Vector2 centre) const;
 
     InputScript m_script;
     std::size_t m_next = 0;

@@ -54,6 +54,10 @@ TEST(InputScriptFileTest, ABadLineIsAnErrorNamingTheFileAndLine) {
         {"3 key up down", "key needs"},
         {"3 focus", "focus needs"},
         {"3 focus away", "focus needs"},
+        {"3 type", "type needs TEXT"},
+        {"3 type Field two words", "type needs TEXT"},
+        {"3 type \"\"", "an empty one"},
+        {"3 type Field \"open", "not closed"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -72,6 +76,47 @@ TEST(InputScriptFileTest, FocusLinesLoseAndRegainTheApplicationsFocus) {
     EXPECT_EQ(script->actions()[0].kind, InputScriptAction::Kind::Focus);
     EXPECT_FALSE(script->actions()[0].focused);
     EXPECT_TRUE(script->actions()[1].focused);
+}
+
+TEST(InputScriptFileTest, TypeLinesTypeIntoTheFocusedOrTheNamedFieldAndQuotesKeepSpacesAndHashes) {
+    const struct {
+        const char* line;
+        const char* widget;
+        const char* text;
+    } cases[] = {
+        {"4 type PIMO2027", "", "PIMO2027"},
+        {"4 type RedeemInput PIMO2027  # the code", "RedeemInput", "PIMO2027"},
+        {"4 type NameInput \"Pimo Fan #1\"", "NameInput", "Pimo Fan #1"},
+        {"4 type \"say \\\"hi\\\" \\\\o/\"", "", "say \"hi\" \\o/"},
+        {"4 type 가나다", "", "가나다"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto script = InputScript::Parse(c.line, "type.txt", error);
+        ASSERT_TRUE(script) << c.line << ": " << error;
+        ASSERT_EQ(script->actions().size(), 1u);
+        const InputScriptAction& a = script->actions()[0];
+        EXPECT_EQ(a.kind, InputScriptAction::Kind::Type);
+        EXPECT_EQ(a.widget, c.widget) << c.line;
+        EXPECT_EQ(a.text, c.text) << c.line;
+    }
+}
+
+TEST(InputScriptFileTest, AFileOverTheBoundIsRefusedUnread) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/dev/zero", error));
+    EXPECT_NE(error.find("/dev/zero: is larger than 1 MB"), std::string::npos) << error;
+
+    // Just under the bound reads; one byte over does not.
+    const auto file = std::filesystem::temp_directory_path() / "pimo-input-script-bound.txt";
+    const std::string line = "1 key up\n";
+    std::string text;
+    while (text.size() + line.size() <= InputScript::kMaxFileBytes) text += line;
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_TRUE(InputScript::Load(file, error)) << error;
+    std::ofstream(file, std::ios::binary) << text << std::string(InputScript::kMaxFileBytes + 1 - text.size(), '\n');
+    EXPECT_FALSE(InputScript::Load(file, error));
+    std::filesystem::remove(file);
 }
 
 TEST(InputScriptFileTest, AnUnreadableFileIsAnError) {

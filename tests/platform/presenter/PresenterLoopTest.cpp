@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +18,9 @@
 #include "support/LogCapture.hpp"
 #include "support/Loopback.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/services/ads/LocalAdNetworkClient.hpp"
+#include "platform/time/Clocks.hpp"
+#include "platform/time/SteppedClocks.hpp"
 #include "platform/web/WebRequest.hpp"
 
 using namespace pimo::platform;
@@ -184,4 +190,45 @@ TEST(HeadlessLoop, StopsWhenTheGameQuitsOrTheCallerInterrupts) {
     EXPECT_EQ(PresenterLoop::RunHeadless(world.engine(), 10.0, [&] { return ++asked > 4; }),
               PresenterLoop::StopReason::Interrupted);
     EXPECT_EQ(Time::frameCount(), 4);
+}
+
+// The fixed-step runs on their own clock: the local ad network's load and play,
+// and every calendar or stopwatch reading, count in frames, not in wall time.
+TEST(HeadlessLoop, OnSteppedClocksTheLocalServicesAnswerInTheFrameTheirGameTimeComes) {
+    HeadlessScene world;  // its fake clocks first: the loop's clock starts from their readings
+    SteppedClocksScope loopClock;
+    LocalRewardedVideo video;
+    video.SetBehaviour({.loadSeconds = 0.5, .playSeconds = 2.0});
+    std::atomic<int> rewarded{0};
+    auto onRewarded = video.onRewarded.Subscribe([&] { ++rewarded; });
+    const DateTime started = Clocks::UtcNow();
+    const int64_t stopwatch = Clocks::StopwatchTicks();
+    EXPECT_EQ(started, world.clocks().UtcNow());
+
+    video.Load({}, "unit");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // wall time moves nothing
+    EXPECT_FALSE(video.IsLoaded());
+    PresenterLoop::RunHeadless(world.engine(), 29.0 / 60.0);
+    EXPECT_FALSE(video.IsLoaded()) << "29 frames are less than half a second";
+    PresenterLoop::RunHeadless(world.engine(), 1.0 / 60.0);
+    ASSERT_TRUE(video.IsLoaded()) << "the frame that reaches half a second";
+
+    video.Show();
+    PresenterLoop::RunHeadless(world.engine(), 119.0 / 60.0);
+    EXPECT_EQ(rewarded.load(), 0);
+    PresenterLoop::RunHeadless(world.engine(), 1.0 / 60.0);
+    EXPECT_EQ(rewarded.load(), 1) << "two seconds of play after the show";
+    EXPECT_EQ(video.workerThread() == std::this_thread::get_id(), false);
+
+    EXPECT_NEAR((Clocks::UtcNow() - started).TotalSeconds(), 150.0 / 60.0, 1e-6);
+    EXPECT_EQ(Clocks::StopwatchTicks() - stopwatch, 150 * TimeSpan::TicksPerSecond / 60);
+}
+
+TEST(HeadlessLoop, WithoutSteppedClocksTheLocalServicesKeepToTheWallClock) {
+    LocalRewardedVideo video;
+    video.SetBehaviour({.loadSeconds = 0.05});
+    video.Load({}, "unit");
+    ServiceWorker::RunDueJobs();  // nothing to do on the system's clocks
+    ASSERT_TRUE(video.WaitForIdle());
+    EXPECT_TRUE(video.IsLoaded());
 }

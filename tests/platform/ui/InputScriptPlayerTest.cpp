@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/Input.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/InputScriptPlayer.hpp"
 #include "support/LogCapture.hpp"
 #include "UiTestScene.hpp"
@@ -88,4 +89,49 @@ TEST(InputScriptPlayerTest, SwipesCrossTheMiddleOfTheScreenAndKeysArePressedOnce
     ui.world.Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST(InputScriptPlayerTest, TypedTextGoesToTheFocusedFieldOrTheNamedOneAndNowhereWithoutAField) {
+    UiTestScene ui;
+    InputField& code = ui.MakeImage("CodeInput", nullptr, {0, 300}, {600, 120}).gameObject().AddComponent<InputField>();
+    InputField& name = ui.Rect("NameInput", nullptr, {0, -300}, {600, 120}).AddComponent<InputField>();
+    pimo::test::LogCapture log;
+    InputScriptPlayer player(Script("0 type lost\n"
+                                    "0.1 tap CodeInput\n"
+                                    "0.3 type PIMO\n"
+                                    "0.4 type 2027\n"
+                                    "0.5 type NameInput \"Pimo Fan\"\n"
+                                    "0.6 type \"!\"\n"
+                                    "0.7 type NoSuchField x\n"));
+    player.Attach(ui.world.engine());
+    ui.world.Step(60);
+    EXPECT_EQ(code.text(), "PIMO2027") << "the tap gave the field focus";
+    EXPECT_EQ(name.text(), "Pimo Fan!") << "a named field takes focus";
+    EXPECT_EQ(player.missed(), 2u);
+    EXPECT_TRUE(log.Contains("script.txt:1: no input field has focus to type into"));
+    EXPECT_TRUE(log.Contains("script.txt:7: no input field named \"NoSuchField\" takes typing"));
+}
+
+TEST(InputScriptPlayerTest, ATapOnAWidgetThatIsCoveredOrNotInteractableYetIsLogged) {
+    UiTestScene ui;
+    Button& start = ui.MakeButton("StartButton", nullptr, {0, 0}, {300, 120});
+    int starts = 0;
+    start.onClick().AddListener([&] { ++starts; });
+    start.SetInteractable(false);
+    Image& curtain = ui.MakeImage("LoadingCurtain", nullptr, {0, 0}, {1080, 1920});
+    pimo::test::LogCapture log;
+    InputScriptPlayer player(Script("0.1 tap StartButton\n0.5 tap StartButton\n0.9 tap StartButton\n"));
+    player.Attach(ui.world.engine());
+    ui.world.Step(12);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "script.txt:1: \"StartButton\" is not ready for a tap: \"LoadingCurtain\" is over it"));
+    curtain.gameObject().SetActive(false);
+    ui.world.Step(24);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "script.txt:2: \"StartButton\" is not ready for a tap: it is not "
+                                                "interactable yet"));
+    EXPECT_EQ(starts, 0);
+    start.SetInteractable(true);
+    ui.world.Step(30);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(log.Contains("script.txt:3"));
 }

@@ -1,6 +1,9 @@
 #include "platform/services/ads/LocalAdNetworkClient.hpp"
 
+#include <cmath>
+
 #include "platform/log/Log.hpp"
+#include "platform/time/Clocks.hpp"
 
 namespace pimo::platform {
 
@@ -39,10 +42,23 @@ void LocalRewardedVideo::Show() {
     }
     ++m_shows;
     const LocalAdBehaviour behaviour = m_behaviour;
+    m_playEndsAt = Clocks::StopwatchTicks() + std::llround(behaviour.playSeconds * TimeSpan::TicksPerSecond);
+    m_playing.store(true);
     m_worker.Run(behaviour.playSeconds, [this, behaviour] {
+        if (!m_playing.exchange(false)) return;  // closed early
         if (behaviour.outcome == LocalAdOutcome::Rewarded) onRewarded.Raise();
         onClosed.Raise();
     });
+}
+
+double LocalRewardedVideo::secondsLeft() const {
+    if (!playing()) return 0.0;
+    const int64_t left = m_playEndsAt - Clocks::StopwatchTicks();
+    return left > 0 ? static_cast<double>(left) / static_cast<double>(TimeSpan::TicksPerSecond) : 0.0;
+}
+
+void LocalRewardedVideo::Close() {
+    if (m_playing.exchange(false)) onClosed.Raise();
 }
 
 // --- interstitial ---

@@ -2,6 +2,8 @@
 // The ad network on this machine. Loads and shows answer from a worker
 // thread after the configured time, raising the network's events there, as
 // the real client does. Tests can wait for the worker and drive the outcome.
+// A rewarded video being shown can be read (seconds left) and closed early,
+// so the game can draw it as a card with a count-down and a close button.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -18,8 +20,16 @@ public:
     bool IsLoaded() const override { return m_loaded.load(); }
     void Show() override;
 
+    // A video is being shown (from Show until it ends or is closed); any thread.
+    bool playing() const { return m_playing.load(); }
+    // Seconds until the shown video ends and pays (0 when none is shown).
+    double secondsLeft() const;
+    // Closes the shown video before its end: closed without the reward.
+    void Close();
+
     // --- for tests ---
     void SetBehaviour(LocalAdBehaviour behaviour) { m_behaviour = std::move(behaviour); }
+    const LocalAdBehaviour& behaviour() const { return m_behaviour; }
     const std::vector<std::string>& loadedUnits() const { return m_loads; }  // units asked to load, in order
     int showCount() const { return m_shows; }
     bool WaitForIdle() { return m_worker.WaitForIdle(); }
@@ -28,6 +38,8 @@ public:
 private:
     LocalAdBehaviour m_behaviour;  // main thread; jobs get a copy
     std::atomic<bool> m_loaded{false};
+    std::atomic<bool> m_playing{false};  // whoever clears it raises the close
+    int64_t m_playEndsAt = 0;            // stopwatch ticks; main thread
     std::vector<std::string> m_loads;
     int m_shows = 0;
     ServiceWorker m_worker;  // last: its jobs use the members above

@@ -1,6 +1,9 @@
 #include "platform/services/ads/LocalAdService.hpp"
 
+#include <cmath>
+
 #include "platform/log/Log.hpp"
+#include "platform/time/Clocks.hpp"
 
 namespace pimo::platform {
 
@@ -34,12 +37,33 @@ void LocalAdService::Show(std::string_view placementId, std::function<void(ShowR
     }
     m_showing = true;
     m_lastShowRewarded = false;
-    const LocalAdOutcome outcome = m_behaviour.outcome;
-    m_worker.Run(m_behaviour.playSeconds, [this, placement, outcome, onFinish = std::move(onFinish)]() mutable {
-        m_queue.Post([this, placement = std::move(placement), outcome, onFinish = std::move(onFinish)] {
-            Finish(placement, outcome, onFinish);
+    const std::uint64_t show = ++m_showSerial;
+    m_playingPlacement = std::move(placement);
+    m_playingOutcome = m_behaviour.outcome;
+    m_onFinish = std::move(onFinish);
+    m_playEndsAt = Clocks::StopwatchTicks() + std::llround(m_behaviour.playSeconds * TimeSpan::TicksPerSecond);
+    m_worker.Run(m_behaviour.playSeconds, [this, show] {
+        m_queue.Post([this, show] {
+            if (show == m_showSerial && m_showing) End(m_playingOutcome);  // not closed early
         });
     });
+}
+
+double LocalAdService::secondsLeft() const {
+    if (!m_showing) return 0.0;
+    const int64_t left = m_playEndsAt - Clocks::StopwatchTicks();
+    return left > 0 ? static_cast<double>(left) / static_cast<double>(TimeSpan::TicksPerSecond) : 0.0;
+}
+
+void LocalAdService::Close() {
+    if (m_showing) End(LocalAdOutcome::Skipped);
+}
+
+void LocalAdService::End(LocalAdOutcome outcome) {
+    const std::function<void(ShowResult)> onFinish = std::move(m_onFinish);
+    m_onFinish = nullptr;
+    const std::string placement = m_playingPlacement;  // the caller may show the next one
+    Finish(placement, outcome, onFinish);
 }
 
 void LocalAdService::Finish(const std::string& placementId, LocalAdOutcome outcome,

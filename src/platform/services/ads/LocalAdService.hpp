@@ -2,7 +2,10 @@
 // The engine's ad service on this machine: the five placements are ready
 // once initialised; shown content "plays" on a worker thread for the
 // configured time and its result reaches the main thread through the
-// mailbox phase.
+// mailbox phase. What is shown can be read (seconds left) and closed early
+// (skipped), so the game can draw it as a card.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,11 @@ public:
 
     static bool IsKnownPlacement(std::string_view placementId);
 
+    // Seconds until the shown content ends (0 when nothing is shown); main thread.
+    double secondsLeft() const;
+    // Ends the shown content now as skipped (no reward); main thread.
+    void Close();
+
     // --- for tests ---
     void SetBehaviour(LocalAdBehaviour behaviour) { m_behaviour = std::move(behaviour); }
     const std::string& gameId() const { return m_gameId; }
@@ -35,6 +43,7 @@ public:
 
 private:
     void Finish(const std::string& placementId, LocalAdOutcome outcome, const std::function<void(ShowResult)>& onFinish);
+    void End(LocalAdOutcome outcome);
 
     LocalAdBehaviour m_behaviour;
     std::string m_gameId;
@@ -43,6 +52,12 @@ private:
     bool m_showing = false;  // main thread
     bool m_lastShowRewarded = false;
     std::vector<std::string> m_shows;
+    // The content being shown (main thread): which show, its end and its caller.
+    std::uint64_t m_showSerial = 0;
+    int64_t m_playEndsAt = 0;
+    std::string m_playingPlacement;
+    LocalAdOutcome m_playingOutcome = LocalAdOutcome::Rewarded;
+    std::function<void(ShowResult)> m_onFinish;
     MainThreadQueue m_queue;
     ServiceWorker m_worker;  // after the queue: stops before it
 };

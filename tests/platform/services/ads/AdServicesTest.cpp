@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/services/ads/LocalAdMediation.hpp"
+#include "platform/services/ads/LocalAdNetworkClient.hpp"
 #include "platform/services/ads/LocalAdService.hpp"
+#include "platform/time/SteppedClocks.hpp"
 #include "support/HeadlessScene.hpp"
 #include "support/LogCapture.hpp"
 
@@ -120,4 +122,47 @@ TEST(AdMediation, CompletionReportsWhetherTheVideoWasWatchedAndWhoServedIt) {
         EXPECT_EQ(done->second, c.advertiser);
         EXPECT_EQ(mediation.consent(), std::optional<bool>(false));
     }
+}
+
+// The stand-in's shown videos count down on the installed clocks and close early as skipped.
+TEST(LocalAds, ShownVideosCountDownAndCloseEarlyWithoutTheReward) {
+    HeadlessScene world;
+    const LocalAdBehaviour fiveSeconds{.loadSeconds = 0.0, .playSeconds = 5.0};
+
+    LocalAdService ads;
+    ads.SetBehaviour(fiveSeconds);
+    ads.Initialize("game-id", true);
+    std::optional<ShowResult> result;
+    ads.Show(IAdService::kFreeCoin, [&](ShowResult r) { result = r; });
+    world.StepSeconds(2.0);
+    EXPECT_NEAR(ads.secondsLeft(), 3.0, 0.02);
+    ads.Close();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, ShowResult::Skipped);
+    EXPECT_FALSE(ads.isShowing());
+    EXPECT_EQ(ads.secondsLeft(), 0.0);
+    ads.Close();  // nothing shown: nothing happens
+
+    SteppedClocksScope loopClock;  // the video's play is served by stepping, not by the wall clock
+    LocalRewardedVideo video;
+    video.SetBehaviour(fiveSeconds);
+    int rewarded = 0;
+    int closed = 0;
+    Subscription onRewarded = video.onRewarded.Subscribe([&] { ++rewarded; });
+    Subscription onClosed = video.onClosed.Subscribe([&] { ++closed; });
+    video.Load({}, "unit");
+    ServiceWorker::RunDueJobs();
+    ASSERT_TRUE(video.IsLoaded());
+    video.Show();
+    EXPECT_TRUE(video.playing());
+    loopClock.clocks().Advance(1.0);
+    ServiceWorker::RunDueJobs();
+    EXPECT_NEAR(video.secondsLeft(), 4.0, 1e-9);
+    video.Close();
+    EXPECT_FALSE(video.playing());
+    EXPECT_EQ(closed, 1);
+    loopClock.clocks().Advance(5.0);
+    ServiceWorker::RunDueJobs();  // the play's end finds it closed already
+    EXPECT_EQ(rewarded, 0);
+    EXPECT_EQ(closed, 1);
 }
