@@ -7,7 +7,8 @@
 // lane now and then, collecting what lies in his lane. After a minute of
 // warm-up (every pool and list warm, about fifteen chunks laid) repeated runs
 // give the minimum and the median of a frame, and the heap allocations per
-// frame (HeapCounter).
+// frame (HeapCounter, the whole process's). The drawn run frame is the same
+// run drawn every frame by the off-screen presenter at 720 x 1280.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "hero/CharacterControl.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/presenter/Presenter.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Preferences.hpp"
@@ -42,7 +44,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class GameRun {
 public:
-    explicit GameRun(benchmark::State& state) {
+    explicit GameRun(benchmark::State& state, bool drawn = false) {
         platform::Log::SetMinimumLevel(platform::LogLevel::Error);
         std::string pattern = (std::filesystem::temp_directory_path() / "pimo-bench-XXXXXX").string();
         m_folder = ::mkdtemp(pattern.data());
@@ -50,6 +52,15 @@ public:
         platform::DataFolder::EnsureExists();
         platform::Preferences::Instance().Load();
         m_engine = std::make_unique<platform::Engine>();
+        if (drawn) {
+            m_presenter = platform::Presenter::CreateOffscreen();
+            if (!m_presenter) {
+                state.SkipWithError("no software renderer");
+                return;
+            }
+            m_presenter->Attach(*m_engine);
+            m_presenter->SetDrawing(false);
+        }
         m_engine->RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
         m_engine->LoadScene(0);
         m_game = m_engine->scene().FindObjectOfType<MainGameManager>(true);
@@ -77,7 +88,11 @@ public:
             state.SkipWithError("the run did not start");
             return;
         }
-        for (int frame = 0; frame < 3600; ++frame) Frame();
+        for (int frame = 0; frame < 3600; ++frame) {
+            // The last second is drawn too, so every picture the run shows is made.
+            if (m_presenter && frame == 3540) m_presenter->SetDrawing(true);
+            Frame();
+        }
         if (!m_run->isRunning) {
             state.SkipWithError("the run stopped during the warm-up");
             return;
@@ -86,6 +101,7 @@ public:
     }
     ~GameRun() {
         m_engine.reset();
+        m_presenter.reset();
         platform::Preferences::Instance().Reset();
         platform::DataFolder::Reset();
         std::filesystem::remove_all(m_folder);
@@ -113,6 +129,7 @@ public:
 
 private:
     std::filesystem::path m_folder;
+    std::unique_ptr<platform::Presenter> m_presenter;
     std::unique_ptr<platform::Engine> m_engine;
     MainGameManager* m_game = nullptr;
     GameplayManager* m_run = nullptr;
@@ -123,9 +140,7 @@ private:
 
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-void BM_GameRunFrame(benchmark::State& state) {
-    GameRun run(state);
-    if (!run.ready()) return;
+void RunFrames(benchmark::State& state, GameRun& run) {
     const long long before = bench::HeapAllocations();
     long long frames = 0;
     for (auto _ : state) {
@@ -139,10 +154,27 @@ void BM_GameRunFrame(benchmark::State& state) {
     state.counters["coins"] = static_cast<double>(run.run().coin);
     if (!run.run().isRunning) state.SkipWithError("the run stopped");
 }
+
+void BM_GameRunFrame(benchmark::State& state) {
+    GameRun run(state);
+    if (run.ready()) RunFrames(state, run);
+}
 BENCHMARK(BM_GameRunFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1800)
     ->Repetitions(9)
+    ->ComputeStatistics("min", Min)
+    ->ReportAggregatesOnly(true);
+
+// The same run drawn every frame (goal: within 5 ms, no allocation).
+void BM_GameRunDrawnFrame(benchmark::State& state) {
+    GameRun run(state, true);
+    if (run.ready()) RunFrames(state, run);
+}
+BENCHMARK(BM_GameRunDrawnFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->Repetitions(5)
     ->ComputeStatistics("min", Min)
     ->ReportAggregatesOnly(true);
 

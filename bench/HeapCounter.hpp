@@ -1,6 +1,8 @@
 #pragma once
-// Heap allocations made through operator new in this program so far; the
-// benchmark program replaces the global operator new to count them.
+// Heap allocations made by the whole process so far: the benchmark program
+// puts its own malloc, calloc, realloc and the aligned allocators in front
+// of the C library's, so what SDL, libstdc++ and every other library
+// allocate is counted too (operator new ends in malloc).
 namespace pimo::bench {
 
 long long HeapAllocations();

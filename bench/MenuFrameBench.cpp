@@ -3,7 +3,7 @@
 // texts appear one group after another and its timeline fires its events),
 // then ten more frames; every frame is 1/60 s, drawn by the off-screen
 // presenter at 720 x 1280. One benchmark gives the cost of such a frame, the
-// other the heap allocations it makes (HeapCounter).
+// other the heap allocations the whole process makes in it (HeapCounter).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -92,7 +92,13 @@ void BM_MenuDrawnFrame(benchmark::State& state) {
     if (!menu.ready()) return;
     for (auto _ : state) menu.Tick();
     state.counters["images"] = menu.presenter().uiStats().images;
+    state.counters["looks"] = menu.presenter().uiStats().looks;
     state.counters["texts"] = menu.presenter().uiStats().texts;
+    state.counters["triangles"] = menu.presenter().worldStats().triangles;
+    state.counters["renderers"] = menu.presenter().worldStats().renderers;
+    state.counters["renderers_listed"] = menu.presenter().worldStats().listed;
+    state.counters["renderers_kept"] = menu.presenter().worldStats().kept;
+    state.counters["world_redrawn_px"] = static_cast<double>(menu.presenter().screenWorld().redrawnPixels());
 }
 BENCHMARK(BM_MenuDrawnFrame)->Unit(benchmark::kMillisecond);
 
@@ -106,6 +112,7 @@ void BM_MenuDrawnFrameAllocations(benchmark::State& state) {
     long long lastAllocating = -1;
     for (auto _ : state) {
         const long long before = bench::HeapAllocations();
+
         menu.Tick();
         const long long made = bench::HeapAllocations() - before;
         allocations += made;

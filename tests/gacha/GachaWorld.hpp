@@ -27,6 +27,13 @@ namespace pimo::test {
 
 class GachaWorld : public ::testing::Test {
 protected:
+    // While a request is out, a frame waits up to 50 ms of real time for its
+    // reply, so that game time does not run ahead of a server slowed by a
+    // busy machine (a request's time-out counts game time).
+    static void WaitForServer() {
+        platform::WebTransport& web = platform::WebTransport::Instance();
+        if (web.activeCount() > 0) web.WaitForActivity(50);
+    }
     void SetUp() override {
         ASSERT_TRUE(server.IsRunning());
         ConnectionSettings::SetActive(server.settings());
@@ -49,14 +56,14 @@ protected:
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (done()) return true;
-            platform::WebTransport::Instance().WaitForActivity(5);
+            WaitForServer();
             game.world.Step();
         }
         return done();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            platform::WebTransport::Instance().WaitForActivity(5);
+            WaitForServer();
             game.world.Step();
         }
     }

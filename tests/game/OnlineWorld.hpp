@@ -24,6 +24,13 @@ namespace pimo::test {
 
 class OnlineWorld {
 public:
+    // While a request is out, a frame waits up to 50 ms of real time for its
+    // reply, so that game time does not run ahead of a server slowed by a
+    // busy machine (a request's time-out counts game time).
+    static void WaitForServer() {
+        platform::WebTransport& web = platform::WebTransport::Instance();
+        if (web.activeCount() > 0) web.WaitForActivity(50);
+    }
     OnlineWorld() : game(true) {
         ConnectionSettings::SetActive(server.settings());
         ConnectionSettings::SetServerOverride(server.BaseUrl());
@@ -43,7 +50,7 @@ public:
         const auto until = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
-            platform::WebTransport::Instance().WaitForActivity(5);
+            WaitForServer();
             game.world.Step();
         }
         return true;

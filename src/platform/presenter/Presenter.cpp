@@ -49,7 +49,8 @@ Presenter::Presenter(std::unique_ptr<DrawTarget> target)
       m_text(std::make_unique<TextPainter>(m_target->renderer(), *m_fonts)),
       m_art(std::make_unique<SpriteArt>(m_target->renderer())),
       m_renderTextures(std::make_unique<RenderTextureCache>(m_target->renderer())),
-      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art, *m_renderTextures)) {
+      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art, *m_renderTextures)),
+      m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer())) {
     m_textureCameras.reserve(8);
     ApplyScreenSize();
 }
@@ -58,6 +59,7 @@ Presenter::~Presenter() {
     Detach();
     // Textures go before the renderer they belong to.
     m_ui.reset();
+    m_screenWorld.reset();
     m_renderTextures.reset();
     m_art.reset();
     m_text.reset();
@@ -157,8 +159,7 @@ void Presenter::DrawFrame(Scene& scene) {
     }
     // Everything below draws in view pixels; clip rectangles are relative to the view too.
     SDL_RenderSetViewport(renderer, &m_view);
-    WorldDrawer::DrawSky(renderer, m_view.w, m_view.h);
-    if (const Camera* camera = ScreenCamera()) m_world.Draw(renderer, scene, *camera, m_view.w, m_view.h);
+    m_screenWorld->Draw(scene, ScreenCamera(), m_view.w, m_view.h);
     m_ui->Draw(scene, m_view.h);
     // Reading the frame back takes the whole target only without a viewport.
     SDL_RenderSetViewport(renderer, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/presenter/DrawTarget.hpp"
 #include "platform/presenter/FontLibrary.hpp"
 #include "platform/presenter/InputFeeder.hpp"
+#include "platform/presenter/KeptWorld.hpp"
 #include "platform/presenter/PixelImage.hpp"
 #include "platform/presenter/RenderTextureCache.hpp"
 #include "platform/presenter/SpriteArt.hpp"
@@ -74,7 +75,10 @@ public:
     // of that shape with bars beside it (the portrait layout is seen whole).
     // The engine's screen is this view.
     const SDL_Rect& view() const { return m_view; }
-    const WorldDrawer::Stats& worldStats() const { return m_world.lastStats(); }
+    // The screen camera's view in the last frame drawn.
+    const WorldDrawer::Stats& worldStats() const { return m_screenWorld->stats(); }
+    const KeptWorld& screenWorld() const { return *m_screenWorld; }
+    KeptWorld& screenWorld() { return *m_screenWorld; }
     const UiDrawer::Stats& uiStats() const { return m_ui->lastStats(); }
     TextPainter& text() { return *m_text; }
     const UiDrawer& ui() const { return *m_ui; }
@@ -100,7 +104,8 @@ private:
     std::unique_ptr<UiDrawer> m_ui;
     InputFeeder m_input;
     std::unique_ptr<SoundOutput> m_sound;  // windows only
-    WorldDrawer m_world;
+    WorldDrawer m_world;  // the cameras that draw into render textures
+    std::unique_ptr<KeptWorld> m_screenWorld;
     std::vector<const Camera*> m_textureCameras;  // scratch, kept to spare the heap
     Engine* m_engine = nullptr;  // borrowed while attached
     SDL_Rect m_view{0, 0, 0, 0};

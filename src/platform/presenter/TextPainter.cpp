@@ -106,8 +106,29 @@ std::size_t TextPainter::PieceKeyHash::operator()(const PieceKeyView& key) const
 TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : m_renderer(renderer), m_fonts(fonts) {}
 
 TextPainter::~TextPainter() {
-    for (auto& [key, entry] : m_cache)
+    for (auto& [key, entry] : m_cache) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.shadowTexture) SDL_DestroyTexture(entry.shadowTexture);
+    }
+}
+
+SDL_Texture* TextPainter::Render(std::uint32_t fontBits, const std::string& text, int* width, int* height) {
+    const FontFace face = (fontBits & 1u) ? FontFace::Korean : FontFace::Latin;
+    TTF_Font* font = m_fonts.Font(face, (fontBits & 2u) != 0, static_cast<int>(fontBits >> 3), (fontBits & 4u) != 0);
+    if (!font) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (width) *width = surface->w;
+    if (height) *height = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* TextPainter::ShadowTexture(Entry& entry) {
+    if (!entry.shadowTexture && entry.texture && entry.key) entry.shadowTexture = Render(entry.key->font, entry.key->text);
+    return entry.shadowTexture ? entry.shadowTexture : entry.texture;
 }
 
 TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, int pixelSize, std::string_view text) {
@@ -130,15 +151,17 @@ TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, i
     if (TTF_SizeUTF8(font, textCopy.c_str(), &w, &h) == 0) entry.width = w;
     const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
     if (!blank && entry.width > 0) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, textCopy.c_str(), SDL_Color{255, 255, 255, 255})) {
-            entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-            entry.width = surface->w;
-            entry.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        int rendered = 0;
+        int tall = 0;
+        entry.texture = Render(fontBits, textCopy, &rendered, &tall);
+        if (entry.texture) {
+            entry.width = rendered;
+            entry.height = tall;
         }
     }
-    return &m_cache.emplace(PieceKey{fontBits, textCopy}, entry).first->second;
+    const auto it = m_cache.emplace(PieceKey{fontBits, textCopy}, entry).first;
+    it->second.key = &it->first;
+    return &it->second;
 }
 
 const TextPainter::Layout& TextPainter::LayoutOf(std::string_view text, float width, const TextStyle& style) {
@@ -369,11 +392,12 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
                     SDL_RenderFillRectF(m_renderer, &r);
                 }
             } else if (p.entry && p.entry->texture && c.a > 0) {
-                SDL_SetTextureColorMod(p.entry->texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(p.entry->texture, c.a);
+                SDL_Texture* texture = style.shadow ? ShadowTexture(*p.entry) : p.entry->texture;
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
                 const SDL_FRect dst{std::round(x), std::round(baseline - p.ascent), static_cast<float>(p.entry->width),
                                     static_cast<float>(p.entry->height)};
-                SDL_RenderCopyF(m_renderer, p.entry->texture, nullptr, &dst);
+                SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
             }
             if ((p.underline || p.strike) && p.kind != Piece::Kind::Sprite && c.a > 0) {
                 const float thickness = std::max(1.0f, std::round(static_cast<float>(p.size) / 14.0f));
@@ -407,6 +431,7 @@ void TextPainter::EndFrame() {
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.shadowTexture) SDL_DestroyTexture(it->second.shadowTexture);
             it = m_cache.erase(it);
         } else {
             ++it;

@@ -41,6 +41,11 @@ struct TextStyle {
     bool bold = false;
     float lineSpacing = 1.0f;  // times the font's line height
     float scale = 1.0f;        // draw pixels per layout unit, for pixel values in tags
+    // A text's shadow: drawn from copies of the pieces kept for shadows, so
+    // that no piece's tint switches between its text's colour and its
+    // shadow's every frame (SDL's software renderer rebuilds, and allocates,
+    // a picture's blit whenever its tint switches on or off).
+    bool shadow = false;
 };
 
 class TextPainter {
@@ -70,13 +75,16 @@ private:
     struct Piece;
     struct Line;
     struct Layout;
+    struct PieceKey;
     struct Entry {
         SDL_Texture* texture = nullptr;  // owned; nullptr for blank pieces
+        SDL_Texture* shadowTexture = nullptr;  // owned; the copy shadows are drawn from, made on first use
         int width = 0;
         int height = 0;
         int ascent = 0;
         int lineSkip = 0;
         std::int64_t lastUsed = 0;
+        const PieceKey* key = nullptr;  // the cache's own key of this entry
     };
 
     // A rendered piece: its font (face, style and size packed) and its text.
@@ -107,6 +115,9 @@ private:
     const Layout& LayoutOf(std::string_view text, float width, const TextStyle& style);
     void Build(Layout& layout, const TextStyle& style);
     Entry* Lookup(FontFace face, bool bold, bool italic, int pixelSize, std::string_view text);
+    // The piece `text` in the font of `fontBits`, rendered white; nullptr when blank or unrenderable.
+    SDL_Texture* Render(std::uint32_t fontBits, const std::string& text, int* width = nullptr, int* height = nullptr);
+    SDL_Texture* ShadowTexture(Entry& entry);
 
     SDL_Renderer* m_renderer;
     FontLibrary& m_fonts;

@@ -65,7 +65,12 @@ UiDrawer::Affine UiDrawer::Affine::operator*(const Affine& o) const {
 }
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures)
-    : m_renderer(renderer), m_text(text), m_art(art), m_renderTextures(renderTextures), m_shapes(renderer) {}
+    : m_renderer(renderer),
+      m_text(text),
+      m_art(art),
+      m_renderTextures(renderTextures),
+      m_shapes(renderer),
+      m_looks(renderer) {}
 
 namespace {
 ShapePainter::Frame FrameOf(const UiDrawer::Affine& w, float height) {
@@ -75,9 +80,9 @@ ShapePainter::Frame FrameOf(const UiDrawer::Affine& w, float height) {
 
 void UiDrawer::CollectTints(const Scene& scene) {
     m_tints.clear();
-    for (Component* component : scene.liveComponents()) {
-        const auto* selectable = dynamic_cast<const Selectable*>(component);
-        if (!selectable || !selectable->targetGraphic() || !selectable->gameObject().activeInHierarchy()) continue;
+    for (const Selectable* selectable : m_selectables.Of(scene)) {
+        if (selectable->IsDestroyed() || !selectable->targetGraphic() || !selectable->gameObject().activeInHierarchy())
+            continue;
         if (!selectable->IsInteractable())
             m_tints.push_back({selectable->targetGraphic(), kDisabledTint});
         else if (selectable->isPressed())
@@ -113,6 +118,7 @@ void UiDrawer::Draw(const Scene& scene, int height) {
     SortInPlace(m_sorted, [](const Canvas* x, const Canvas* y) { return x->sortingOrder() < y->sortingOrder(); });
     for (Canvas* canvas : m_sorted) DrawCanvas(*canvas);
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_looks.EndFrame();
 }
 
 void UiDrawer::DrawCanvas(Canvas& canvas) {
@@ -238,24 +244,25 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
         if (fill <= 0.0f) return;
         shown.width *= fill;
     }
-    if (image.hasShadow()) DrawShadow(image, world, shown, tinted.a * alpha >= 1.0f && !image.sprite() ? 1.0f : 0.0f, alpha);
     const std::shared_ptr<const Sprite>& sprite = image.sprite();
-    if (!sprite && image.shaped()) {
-        DrawShape(image, tinted, world, shown, alpha);
-        return;
+    const std::optional<SpriteArt::Picture> picture = sprite ? m_art.Find(*sprite) : std::nullopt;
+    // A flat colour stands in for a missing picture, in the image's shape.
+    const Color shownColor = sprite && !picture ? Multiply(tinted, SpriteArt::StandIn(sprite->name)) : tinted;
+    const bool shaped = !picture && image.shaped();
+    // The shadow and the shape together as one kept look where they can be.
+    const int parts = (image.hasShadow() ? kLookShadow : 0) | (shaped ? kLookShape : 0);
+    if (parts != 0 && DrawLook(image, shownColor, world, shown, alpha, parts)) {
+        if (shaped) return;
+    } else {
+        if (image.hasShadow())
+            DrawShadow(image, world, shown, tinted.a * alpha >= 1.0f && !sprite ? 1.0f : 0.0f, alpha);
+        if (shaped) {
+            DrawShape(image, shownColor, world, shown, alpha);
+            return;
+        }
     }
-    if (!sprite) {
-        FillQuad(world, shown, ToBytes(tinted, alpha));
-        return;
-    }
-    const std::optional<SpriteArt::Picture> picture = m_art.Find(*sprite);
     if (!picture) {
-        // A flat colour stands in for the missing picture, in the image's shape.
-        const Color standIn = Multiply(tinted, SpriteArt::StandIn(sprite->name));
-        if (image.shaped())
-            DrawShape(image, standIn, world, shown, alpha);
-        else
-            FillQuad(world, shown, ToBytes(standIn, alpha));
+        FillQuad(world, shown, ToBytes(shownColor, alpha));
         return;
     }
     // The sprite's rect, origin bottom-left in the texture, as texture coordinates.
@@ -293,57 +300,209 @@ void UiDrawer::DrawRawImage(const RawImage& image, const Affine& world, const Ui
     SDL_RenderGeometry(m_renderer, picture, v, 4, indices, 6);
 }
 
-void UiDrawer::DrawShadow(const Image& image, const Affine& world, const UiRect& local, float opaque, float alpha) {
+namespace {
+
+// The shadow of `image` under `local`, onto a begun painter.
+void PaintShadow(ShapePainter& painter, const Image& image, const UiRect& local, bool hollowable) {
     const UiRect moved{local.x + image.shadowOffset().x, local.y + image.shadowOffset().y, local.width, local.height};
-    m_shapes.Begin(FrameOf(world, m_height), alpha);
     switch (image.shape()) {
         case ImageShape::Rectangle:
         {
             // Under an opaque image that covers it, the shadow's middle would never show.
             const Vector2 drop = image.shadowOffset();
-            const bool hollow = opaque > 0.0f && 0.5f * image.shadowSoftness() >= std::max(std::abs(drop.x), std::abs(drop.y));
-            m_shapes.SoftShadow(moved, image.cornerRadius(), image.shadowSoftness(), image.shadowColor(), hollow);
+            const bool hollow =
+                hollowable && 0.5f * image.shadowSoftness() >= std::max(std::abs(drop.x), std::abs(drop.y));
+            painter.SoftShadow(moved, image.cornerRadius(), image.shadowSoftness(), image.shadowColor(), hollow);
             break;
         }
         case ImageShape::Ellipse:
             if (image.shadowSoftness() > 0.0f)
-                m_shapes.SoftShadow(moved, 0.5f * std::min(moved.width, moved.height), image.shadowSoftness(),
-                                    image.shadowColor());
+                painter.SoftShadow(moved, 0.5f * std::min(moved.width, moved.height), image.shadowSoftness(),
+                                   image.shadowColor());
             else
-                m_shapes.Ellipse(moved.center(), 0.5f * moved.size(), ShapePainter::Fill::Flat(image.shadowColor()));
+                painter.Ellipse(moved.center(), 0.5f * moved.size(), ShapePainter::Fill::Flat(image.shadowColor()));
             break;
         default:
-            m_shapes.Icon(image.shape(), moved, image.shadowColor());
+            painter.Icon(image.shape(), moved, image.shadowColor());
             break;
     }
+}
+
+// The shape of `image` in `shown`, its fill running from `top` to `bottom`, onto a begun painter.
+void PaintShape(ShapePainter& painter, const Image& image, const Color& top, const Color& bottom, const UiRect& shown) {
+    const auto fill = ShapePainter::Fill::Vertical(top, bottom, shown);
+    const float outline = image.outlineWidth();
+    const Color outlineColor = Multiply(image.outlineColor(), Color(1.0f, 1.0f, 1.0f, top.a));
+    switch (image.shape()) {
+        case ImageShape::Rectangle:
+            painter.RoundedRect(shown, image.cornerRadius(), fill);
+            if (outline > 0.0f) painter.RoundedOutline(shown, image.cornerRadius(), outline, outlineColor);
+            break;
+        case ImageShape::Ellipse:
+            painter.Ellipse(shown.center(), 0.5f * shown.size(), fill);
+            if (outline > 0.0f) painter.EllipseRing(shown.center(), 0.5f * shown.size(), outline, outlineColor);
+            break;
+        default:
+            painter.Icon(image.shape(), shown, top);
+            break;
+    }
+}
+
+std::uint32_t Packed(const Color& c) {
+    const SDL_Color b = ToBytes(c, 1.0f);
+    return static_cast<std::uint32_t>(b.r) << 24 | static_cast<std::uint32_t>(b.g) << 16 |
+           static_cast<std::uint32_t>(b.b) << 8 | b.a;
+}
+
+std::int32_t Quarters(float pixels) {
+    return static_cast<std::int32_t>(std::lround(std::clamp(pixels, -1.0e6f, 1.0e6f) * 4.0f));
+}
+
+}  // namespace
+
+void UiDrawer::DrawShadow(const Image& image, const Affine& world, const UiRect& local, float opaque, float alpha) {
+    m_shapes.Begin(FrameOf(world, m_height), alpha);
+    PaintShadow(m_shapes, image, local, opaque > 0.0f);
     m_shapes.Flush();
+}
+
+Color UiDrawer::GradientBottom(const Image& image, const Color& tinted) const {
+    // The press and disabled tints darken both ends of a gradient.
+    const Color* tint = TintOf(image);
+    return !image.gradientBottom() ? tinted : !tint ? *image.gradientBottom() : Multiply(*image.gradientBottom(), *tint);
 }
 
 void UiDrawer::DrawShape(const Image& image, const Color& tinted, const Affine& world, const UiRect& shown,
                          float alpha) {
     m_shapes.Begin(FrameOf(world, m_height), alpha);
-    // The press and disabled tints darken both ends of a gradient.
-    const Color* tint = TintOf(image);
-    const Color bottom = !image.gradientBottom() ? tinted
-                         : !tint                 ? *image.gradientBottom()
-                                                 : Multiply(*image.gradientBottom(), *tint);
-    const auto fill = ShapePainter::Fill::Vertical(tinted, bottom, shown);
-    const float outline = image.outlineWidth();
-    const Color outlineColor = Multiply(image.outlineColor(), Color(1.0f, 1.0f, 1.0f, tinted.a));
-    switch (image.shape()) {
-        case ImageShape::Rectangle:
-            m_shapes.RoundedRect(shown, image.cornerRadius(), fill);
-            if (outline > 0.0f) m_shapes.RoundedOutline(shown, image.cornerRadius(), outline, outlineColor);
-            break;
-        case ImageShape::Ellipse:
-            m_shapes.Ellipse(shown.center(), 0.5f * shown.size(), fill);
-            if (outline > 0.0f) m_shapes.EllipseRing(shown.center(), 0.5f * shown.size(), outline, outlineColor);
-            break;
-        default:
-            m_shapes.Icon(image.shape(), shown, tinted);
-            break;
-    }
+    PaintShape(m_shapes, image, tinted, GradientBottom(image, tinted), shown);
     m_shapes.Flush();
+}
+
+namespace {
+
+// Where a look lands on the target: the whole pixel its rectangle's
+// top-left corner is in, and the rest in sixteenths of a pixel, the
+// rasteriser's own grid (the look is painted at that offset, so that its
+// edges cover the pixels a direct draw covers).
+struct Placement {
+    static constexpr int kSteps = 16;
+    int x = 0;
+    int y = 0;
+    int stepX = 0;
+    int stepY = 0;
+    float offsetX() const { return static_cast<float>(stepX) / kSteps; }
+    float offsetY() const { return static_cast<float>(stepY) / kSteps; }
+};
+
+Placement Place(float x, float y) {
+    Placement p;
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    p.x = static_cast<int>(fx);
+    p.y = static_cast<int>(fy);
+    p.stepX = static_cast<int>(std::lround((x - fx) * Placement::kSteps));
+    p.stepY = static_cast<int>(std::lround((y - fy) * Placement::kSteps));
+    if (p.stepX == Placement::kSteps) p = {p.x + 1, p.y, 0, p.stepY};
+    if (p.stepY == Placement::kSteps) p = {p.x, p.y + 1, p.stepX, 0};
+    return p;
+}
+
+}  // namespace
+
+bool UiDrawer::DrawLook(const Image& image, const Color& tinted, const Affine& world, const UiRect& shown, float alpha,
+                        int parts) {
+    if (!world.axisAligned() || world.a <= 0.0f || world.d <= 0.0f) return false;
+    const Vector2 lo = world.Apply(shown.min());
+    const Vector2 hi = world.Apply(shown.max());
+    const float w = hi.x - lo.x;
+    const float h = hi.y - lo.y;
+    if (w <= 0.0f || h <= 0.0f || w > 4096.0f || h > 4096.0f) return false;
+    const Placement at = Place(lo.x, m_height - hi.y);
+    const float sx = world.a;
+    const float sy = world.d;
+    const float scale = 0.5f * (sx + sy);
+    const bool shadow = (parts & kLookShadow) != 0;
+    const bool shape = (parts & kLookShape) != 0;
+
+    LookCache::Key key;
+    key.kind = parts;
+    key.shape = static_cast<std::int32_t>(image.shape());
+    key.width = Quarters(w);
+    key.height = Quarters(h);
+    key.radius = Quarters(image.cornerRadius() * scale);
+    if (shape) {
+        key.top = Packed(tinted);
+        key.bottom = Packed(GradientBottom(image, tinted));
+        key.outline = Quarters(image.outlineWidth() * scale);
+        if (key.outline > 0) key.outlineColor = Packed(image.outlineColor());
+    }
+    int pad = 2;
+    if (shadow) {
+        key.shadowX = Quarters(image.shadowOffset().x * sx);
+        key.shadowY = Quarters(image.shadowOffset().y * sy);
+        key.softness = Quarters(image.shadowSoftness() * scale);
+        key.shadowColor = Packed(image.shadowColor());
+        pad += static_cast<int>(std::ceil(std::max(std::abs(image.shadowOffset().x * sx),
+                                                   std::abs(image.shadowOffset().y * sy)) +
+                                          image.shadowSoftness() * scale));
+    }
+    // The shape covers its shadow's middle only where it is opaque.
+    const bool hollowable = shape && tinted.a >= 1.0f && !image.sprite();
+    key.flags = (hollowable ? 1 : 0) | at.stepX << 4 | at.stepY << 9;
+
+    const LookCache::Look* look = m_looks.Find(key);
+    if (!look) {
+        if (!m_looks.ShouldPaint(key)) return false;
+        const int width = static_cast<int>(std::ceil(at.offsetX() + w)) + 2 * pad;
+        const int height = static_cast<int>(std::ceil(at.offsetY() + h)) + 2 * pad;
+        look = m_looks.Paint(key, width, height, pad, [&](ShapePainter& painter, ShapePainter::Frame frame) {
+            // The rectangle's top-left corner at (pad, pad) plus the placement's quarters.
+            frame.a = sx;
+            frame.d = sy;
+            frame.tx = static_cast<float>(pad) + at.offsetX() - sx * shown.xMin();
+            frame.ty = frame.height - static_cast<float>(pad) - at.offsetY() - sy * shown.yMax();
+            painter.Begin(frame, 1.0f);
+            if (shadow) PaintShadow(painter, image, shown, hollowable);
+            if (shape) PaintShape(painter, image, tinted, GradientBottom(image, tinted), shown);
+            painter.Flush();
+        });
+        if (!look) return false;
+    }
+    m_looks.Draw(*look, at.x, at.y, alpha);
+    ++m_stats.looks;
+    return true;
+}
+
+bool UiDrawer::DrawIconLook(ImageShape shape, const Color& color, const PixelRect& r, float alpha) {
+    if (r.w <= 0.0f || r.h <= 0.0f || r.w > 1024.0f || r.h > 1024.0f) return false;
+    const Placement at = Place(r.x, r.y);
+    LookCache::Key key;
+    key.kind = kLookInlineIcon;
+    key.shape = static_cast<std::int32_t>(shape);
+    key.width = Quarters(r.w);
+    key.height = Quarters(r.h);
+    key.top = Packed(color);
+    key.flags = at.stepX << 4 | at.stepY << 9;
+    const LookCache::Look* look = m_looks.Find(key);
+    if (!look) {
+        if (!m_looks.ShouldPaint(key)) return false;
+        constexpr int kPad = 2;
+        const int width = static_cast<int>(std::ceil(at.offsetX() + r.w)) + 2 * kPad;
+        const int height = static_cast<int>(std::ceil(at.offsetY() + r.h)) + 2 * kPad;
+        look = m_looks.Paint(key, width, height, kPad, [&](ShapePainter& painter, ShapePainter::Frame frame) {
+            painter.Begin(frame, 1.0f);
+            // y up from the picture's bottom edge, as the target's.
+            const float x = static_cast<float>(kPad) + at.offsetX();
+            const float top = static_cast<float>(kPad) + at.offsetY();
+            painter.Icon(shape, UiRect{x, frame.height - top - r.h, r.w, r.h}, color);
+            painter.Flush();
+        });
+        if (!look) return false;
+    }
+    m_looks.Draw(*look, at.x, at.y, alpha);
+    ++m_stats.looks;
+    return true;
 }
 
 std::optional<float> UiDrawer::FittedPixelSize(const Text& text) const {
@@ -399,6 +558,7 @@ void UiDrawer::DrawText(const Text& text, const Affine& world, const UiRect& loc
     if (text.hasShadow()) {
         TextStyle shade = style;
         shade.color = text.shadowColor();
+        shade.shadow = true;
         const PixelRect moved{box.x + text.shadowOffset().x * scale, box.y - text.shadowOffset().y * scale, box.w,
                               box.h};
         // Inline icons cast no shadow of their own.
@@ -407,6 +567,7 @@ void UiDrawer::DrawText(const Text& text, const Affine& world, const UiRect& loc
     m_text.Draw(text.text(), box, style, alpha, [this](const RichSpan& sprite, const PixelRect& r, float a) {
         const InlineSprites::Picture* picture =
             sprite.spriteName.empty() ? InlineSprites::Find(sprite.spriteIndex) : InlineSprites::Find(sprite.spriteName);
+        if (picture && DrawIconLook(picture->shape, picture->color, r, a)) return;
         if (picture) {
             // The icon in the text's own pixels: y runs up from the target's bottom edge.
             m_shapes.Begin(ShapePainter::Frame{.height = m_height}, a);

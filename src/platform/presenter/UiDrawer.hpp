@@ -16,7 +16,9 @@
 
 #include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
+#include "platform/presenter/LookCache.hpp"
 #include "platform/presenter/ShapePainter.hpp"
+#include "platform/scene/LiveList.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace pimo::platform {
@@ -28,6 +30,7 @@ class Image;
 class RawImage;
 class RenderTextureCache;
 class Scene;
+class Selectable;
 class SpriteArt;
 class Text;
 class TextPainter;
@@ -43,6 +46,7 @@ public:
         int images = 0;
         int rawImages = 0;  // drawn with a picture
         int texts = 0;
+        int looks = 0;  // shapes and shadows drawn as kept pictures
     };
 
     UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures);
@@ -75,6 +79,18 @@ private:
     // `opaque` (1 or 0): the image itself will cover the middle of its shadow.
     void DrawShadow(const Image& image, const Affine& world, const UiRect& local, float opaque, float alpha);
     void DrawShape(const Image& image, const Color& tinted, const Affine& world, const UiRect& shown, float alpha);
+    // What a look is made of (LookCache::Key::kind).
+    static constexpr int kLookShape = 1;
+    static constexpr int kLookShadow = 2;
+    static constexpr int kLookInlineIcon = 8;
+    // Draws the shadow and/or shape of an upright image as a kept picture;
+    // false when it is drawn directly instead (turned, too big, still changing).
+    bool DrawLook(const Image& image, const Color& tinted, const Affine& world, const UiRect& shown, float alpha,
+                  int parts);
+    // An inline icon of a text at pixel box `r`, as a kept picture; false when drawn directly.
+    bool DrawIconLook(ImageShape shape, const Color& color, const struct PixelRect& r, float alpha);
+    // The lower colour of an image's gradient, with its control's tint.
+    Color GradientBottom(const Image& image, const Color& tinted) const;
     // The pixel size a best-fit text is drawn at in `box` (cached per text).
     float FittedSize(const Text& text, const struct PixelRect& box, const struct TextStyle& style);
     void ApplyClip(const UiRect* clip);
@@ -92,8 +108,10 @@ private:
         Color tint;
     };
     std::vector<Tint> m_tints;  // sorted by graphic, rebuilt every frame
+    LiveList<Selectable> m_selectables;
     std::vector<Canvas*> m_sorted;
     ShapePainter m_shapes;
+    LookCache m_looks;
     struct Fit {
         std::uint64_t layoutCount = 0;
         float width = 0.0f, height = 0.0f, size = 0.0f;  // what it was fitted for

@@ -125,9 +125,21 @@ void WorldDrawer::DrawSky(SDL_Renderer* renderer, int width, int height) {
 }
 
 void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height) {
+    Build(scene, camera, width, height);
+    Rasterise(renderer);
+}
+
+void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int height) {
     m_stats = {};
+    // Last frame's triangles, kept for the renderers that did not change.
+    std::swap(m_vertices, m_previousVertices);
+    std::swap(m_drawn, m_previousDrawn);
     m_vertices.clear();
     m_order.clear();
+    m_drawn.clear();
+    m_byRenderer.clear();
+    for (std::size_t i = 0; i < m_previousDrawn.size(); ++i) m_byRenderer.emplace_back(m_previousDrawn[i].renderer, i);
+    std::sort(m_byRenderer.begin(), m_byRenderer.end());
 
     View view;
     const Transform& t = camera.transform();
@@ -152,13 +164,44 @@ void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera&
     view.fogDensity = RenderSettings::fogDensity();
     view.sun = glm::normalize(kSunDirection);
     view.forward = t.rotation() * Axis::Forward;
+    const ViewKey key{view.position,   view.inverseRotation, view.orthographic,    view.nearPlane,
+                      view.farPlane,   view.halfWidth,       view.halfHeight,      view.width,
+                      view.height,     view.cullingMask,     view.bending.strength, view.bending.start,
+                      view.bending.span, view.bending.power, view.fog,             view.fogColor,
+                      view.fogDensity};
+    const bool sameView = key == m_previousView;
+    m_previousView = key;
 
-    for (Component* component : scene.liveComponents()) {
-        const auto* r = dynamic_cast<const Renderer*>(component);
-        if (!r || !r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None) continue;
+    m_stats.listed = static_cast<int>(m_renderers.Of(scene).size());
+    for (const Renderer* r : m_renderers.Of(scene)) {
+        if (!r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None) continue;
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer))) continue;
-        AddRenderer(view, *r);
+        const std::size_t first = m_vertices.size();
+        Drawn drawn;
+        drawn.renderer = r;
+        drawn.model = r->transform().localToWorldMatrix();
+        const std::vector<MaterialPtr>& materials = r->sharedMaterials();  // no shared-pointer copy
+        drawn.color = materials.empty() || !materials.front() ? Color::White : materials.front()->color();
+        drawn.shape = static_cast<int>(r->shape());
+        drawn.size = r->size();
+        // Unchanged since the last frame, under the same view: its triangles stand.
+        if (const Drawn* before = sameView ? Previous(*r) : nullptr; before && before->SameInputs(drawn)) {
+            m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before->first),
+                              m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before->end));
+            drawn.hash = before->hash;
+            drawn.box = before->box;
+            drawn.first = first;
+            drawn.end = m_vertices.size();
+            ++m_stats.renderers;
+            ++m_stats.kept;
+            m_drawn.push_back(drawn);
+            continue;
+        }
+        if (AddRenderer(view, *r, drawn.model, drawn.color)) {
+            Measure(drawn, first, m_vertices.size());
+            m_drawn.push_back(drawn);
+        }
     }
 
     const std::size_t count = m_vertices.size() / 3;
@@ -179,37 +222,109 @@ void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera&
         }
     }
     m_stats.triangles = static_cast<int>(count);
+}
+
+WorldDrawer::~WorldDrawer() {
+    if (m_white) SDL_DestroyTexture(m_white);
+}
+
+SDL_Texture* WorldDrawer::White(SDL_Renderer* renderer) {
+    if (m_white && m_whiteRenderer == renderer) return m_white;
+    if (m_white) SDL_DestroyTexture(m_white);
+    m_white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    m_whiteRenderer = renderer;
+    if (m_white) {
+        const Uint32 white = 0xFFFFFFFFu;
+        SDL_UpdateTexture(m_white, nullptr, &white, 4);
+        SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+    }
+    return m_white;
+}
+
+void WorldDrawer::Rasterise(SDL_Renderer* renderer, const SDL_Rect* within) {
+    const std::vector<SDL_Vertex>* triangles = &m_sorted;
+    if (within) {
+        // Only the triangles that reach the box: the others would be clipped away whole.
+        const float x0 = static_cast<float>(within->x);
+        const float y0 = static_cast<float>(within->y);
+        const float x1 = x0 + static_cast<float>(within->w);
+        const float y1 = y0 + static_cast<float>(within->h);
+        m_within.clear();
+        for (std::size_t i = 0; i + 2 < m_sorted.size(); i += 3) {
+            const SDL_FPoint& a = m_sorted[i].position;
+            const SDL_FPoint& b = m_sorted[i + 1].position;
+            const SDL_FPoint& c = m_sorted[i + 2].position;
+            if (std::max({a.x, b.x, c.x}) < x0 || std::min({a.x, b.x, c.x}) > x1 || std::max({a.y, b.y, c.y}) < y0 ||
+                std::min({a.y, b.y, c.y}) > y1)
+                continue;
+            m_within.push_back(m_sorted[i]);
+            m_within.push_back(m_sorted[i + 1]);
+            m_within.push_back(m_sorted[i + 2]);
+        }
+        triangles = &m_within;
+    }
+    const std::vector<SDL_Vertex>& list = *triangles;
     // Runs of opaque triangles skip blending, which the software renderer
     // would otherwise do for every pixel.
     std::size_t run = 0;
-    while (run < m_sorted.size()) {
-        const bool opaque = m_sorted[run].color.a == 255;
+    while (run < list.size()) {
+        const bool opaque = list[run].color.a == 255;
         std::size_t end = run + 3;
-        while (end < m_sorted.size() && (m_sorted[end].color.a == 255) == opaque) end += 3;
+        while (end < list.size() && (list[end].color.a == 255) == opaque) end += 3;
         SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, m_sorted.data() + run, static_cast<int>(end - run), nullptr, 0);
+        // See-through triangles are drawn with a white picture tinted by their
+        // colours: SDL's software renderer blends plain ones through a picture
+        // it makes, and frees, for each triangle.
+        SDL_RenderGeometry(renderer, opaque ? nullptr : White(renderer), list.data() + run,
+                           static_cast<int>(end - run), nullptr, 0);
         run = end;
     }
 }
 
-void WorldDrawer::AddRenderer(const View& view, const Renderer& renderer) {
-    const PrimitiveMesh::Sized sized = PrimitiveMesh::For(renderer.shape(), renderer.size());
-    if (!sized.mesh) return;
-    const MaterialPtr material = renderer.sharedMaterial();
-    const Color base = material ? material->color() : Color::White;
-    if (base.a <= 0.0f) return;
+const WorldDrawer::Drawn* WorldDrawer::Previous(const Renderer& renderer) const {
+    const auto it = std::lower_bound(m_byRenderer.begin(), m_byRenderer.end(),
+                                     std::pair<const Renderer*, std::size_t>(&renderer, 0));
+    if (it == m_byRenderer.end() || it->first != &renderer) return nullptr;
+    return &m_previousDrawn[it->second];
+}
 
-    const Transform& t = renderer.transform();
-    const Matrix4 model = t.localToWorldMatrix() * glm::scale(Matrix4(1.0f), sized.scale);
+void WorldDrawer::Measure(Drawn& drawn, std::size_t first, std::size_t end) const {
+    drawn.first = first;
+    drawn.end = end;
+    drawn.box = {};
+    // FNV-1a over the triangles' bytes: positions, colours and depth keys.
+    std::uint64_t h = 1469598103934665603ULL;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(m_vertices.data() + first);
+    const std::size_t size = (end - first) * sizeof(SDL_Vertex);
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= bytes[i];
+        h *= 1099511628211ULL;
+    }
+    drawn.hash = h ^ (end - first);
+    for (std::size_t i = first; i < end; ++i) {
+        const SDL_FPoint& p = m_vertices[i].position;
+        drawn.box.x0 = std::min(drawn.box.x0, p.x);
+        drawn.box.y0 = std::min(drawn.box.y0, p.y);
+        drawn.box.x1 = std::max(drawn.box.x1, p.x);
+        drawn.box.y1 = std::max(drawn.box.y1, p.y);
+    }
+}
+
+bool WorldDrawer::AddRenderer(const View& view, const Renderer& renderer, const Matrix4& world, const Color& base) {
+    const PrimitiveMesh::Sized sized = PrimitiveMesh::For(renderer.shape(), renderer.size());
+    if (!sized.mesh) return false;
+    if (base.a <= 0.0f) return false;
+
+    const Matrix4 model = world * glm::scale(Matrix4(1.0f), sized.scale);
     const Vector3 centre = Vector3(model[3]);
 
     // Bounding sphere against the view, before any per-vertex work.
     const float radius = 0.5f * glm::length(Vector3(glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
                                                     glm::length(Vector3(model[2]))));
     const Vector3 c = view.ToView(centre);
-    if (c.z + radius < view.nearPlane || c.z - radius > view.farPlane) return;
+    if (c.z + radius < view.nearPlane || c.z - radius > view.farPlane) return false;
     if (view.orthographic) {
-        if (std::abs(c.x) - view.halfWidth > radius || std::abs(c.y) - view.halfHeight > radius) return;
+        if (std::abs(c.x) - view.halfWidth > radius || std::abs(c.y) - view.halfHeight > radius) return false;
     } else {
         // Distances to the side planes through the eye.
         const float sideX = (std::abs(c.x) - c.z * view.halfWidth) / std::sqrt(1.0f + view.halfWidth * view.halfWidth);
@@ -217,7 +332,7 @@ void WorldDrawer::AddRenderer(const View& view, const Renderer& renderer) {
             (std::abs(c.y) - c.z * view.halfHeight) / std::sqrt(1.0f + view.halfHeight * view.halfHeight);
         // The bending moves points down: keep what it may bring into view.
         const float bendReach = std::abs(view.bending.Offset(c.z + radius));
-        if (sideX > radius || sideY > radius + bendReach) return;
+        if (sideX > radius || sideY > radius + bendReach) return false;
     }
     ++m_stats.renderers;
 
@@ -255,6 +370,7 @@ void WorldDrawer::AddRenderer(const View& view, const Renderer& renderer) {
         Vector3 polygon[3] = {m_viewSpace[i0], m_viewSpace[i1], m_viewSpace[i2]};
         EmitPolygon(view, polygon, 3, lit);
     }
+    return true;
 }
 
 void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, const Color& lit) {

@@ -12,10 +12,12 @@
 
 #include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
+#include "platform/scene/LiveList.hpp"
 
 namespace pimo::platform {
 
 class Camera;
+class Renderer;
 class Scene;
 
 class WorldDrawer {
@@ -29,6 +31,8 @@ public:
     struct Stats {
         int renderers = 0;  // drawn
         int triangles = 0;  // after culling and clipping
+        int kept = 0;       // renderers whose triangles stood from the frame before
+        int listed = 0;     // renderers in the scene, drawn or not
     };
 
     // Fills the target with the clear colour: the fog colour while fog is
@@ -39,9 +43,42 @@ public:
     // the top fading into the clear colour at the bottom, or the clear colour alone.
     static void DrawSky(SDL_Renderer* renderer, int width, int height);
 
+    WorldDrawer() = default;
+    ~WorldDrawer();
+    WorldDrawer(const WorldDrawer&) = delete;
+    WorldDrawer& operator=(const WorldDrawer&) = delete;
+
     // Draws what `camera` sees onto `renderer`, whose output is width x height pixels.
     void Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height);
+    // The two halves of Draw: lays out and sorts the triangles, then fills them.
+    void Build(const Scene& scene, const Camera& camera, int width, int height);
+    // Fills the triangles of the last Build; with `within`, only those that reach that box.
+    void Rasterise(SDL_Renderer* renderer, const SDL_Rect* within = nullptr);
     const Stats& lastStats() const { return m_stats; }
+
+    // A pixel box, y down; empty while x0 > x1.
+    struct Box {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        bool empty() const { return x0 > x1 || y0 > y1; }
+    };
+    // A renderer the last Build drew: what it was drawn from, what its
+    // triangles hash to and the box they cover.
+    struct Drawn {
+        const class Renderer* renderer = nullptr;
+        Matrix4 model{1.0f};
+        Color color;
+        int shape = 0;
+        Vector3 size{0.0f};
+        std::uint64_t hash = 0;
+        Box box;
+        std::size_t first = 0;  // its vertices in the Build's list
+        std::size_t end = 0;
+        bool SameInputs(const Drawn& o) const {
+            return model == o.model && color == o.color && shape == o.shape && size == o.size;
+        }
+    };
+    // In drawing order of the scene (creation order).
+    const std::vector<Drawn>& drawn() const { return m_drawn; }
 
     // The vertical offset the world bending gives a point `depth` units in
     // front of the camera, from the shader values "_Bending" (strength,
@@ -52,7 +89,25 @@ public:
 
 private:
     struct View;
-    void AddRenderer(const View& view, const class Renderer& renderer);
+    // Queues a renderer's triangles, placed by `world`, in `base`; false when it is out of view or clear.
+    bool AddRenderer(const View& view, const class Renderer& renderer, const Matrix4& world, const Color& base);
+    // Hashes and boxes the vertices [first, end) of `drawn`.
+    void Measure(Drawn& drawn, std::size_t first, std::size_t end) const;
+    // What the renderer was drawn from in the last Build; nullptr if it was not drawn.
+    const Drawn* Previous(const class Renderer& renderer) const;
+    // Everything of a view that places and colours the triangles.
+    struct ViewKey {
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool orthographic = false;
+        float nearPlane = 0.0f, farPlane = 0.0f, halfWidth = 0.0f, halfHeight = 0.0f, width = 0.0f, height = 0.0f;
+        std::uint32_t cullingMask = 0;
+        float bendStrength = 0.0f, bendStart = 0.0f, bendSpan = 0.0f, bendPower = 0.0f;
+        bool fog = false;
+        Color fogColor;
+        float fogDensity = 0.0f;
+        bool operator==(const ViewKey&) const = default;
+    };
     // Clips a view-space polygon lit in `lit`, fogs its corners and queues its triangles.
     void EmitPolygon(const View& view, Vector3* points, int count, const Color& lit);
 
@@ -61,6 +116,17 @@ private:
     std::vector<SDL_Vertex> m_sorted;
     std::vector<Vector3> m_world;  // scratch: a mesh's positions in world space
     std::vector<Vector3> m_viewSpace;
+    LiveList<Renderer> m_renderers;
+    std::vector<Drawn> m_drawn;
+    std::vector<Drawn> m_previousDrawn;
+    std::vector<SDL_Vertex> m_previousVertices;
+    std::vector<SDL_Vertex> m_within;  // scratch of Rasterise
+    // A white pixel of the renderer last drawn with (see Rasterise).
+    SDL_Texture* White(SDL_Renderer* renderer);
+    SDL_Texture* m_white = nullptr;
+    SDL_Renderer* m_whiteRenderer = nullptr;
+    std::vector<std::pair<const class Renderer*, std::size_t>> m_byRenderer;  // into m_previousDrawn, sorted
+    ViewKey m_previousView;
     Stats m_stats;
 };
 

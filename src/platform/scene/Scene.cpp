@@ -169,7 +169,17 @@ void Scene::RefreshActivation(GameObject& object, bool parentActive) {
         RefreshActivation(*object.m_transform.m_children[i], object.m_activeInHierarchy);
 }
 
-void Scene::Register(Component& component) { m_live.push_back(&component); }
+namespace {
+std::uint64_t NextLiveVersion() {
+    static std::uint64_t s_version = 0;
+    return ++s_version;
+}
+}  // namespace
+
+void Scene::Register(Component& component) {
+    m_live.push_back(&component);
+    m_liveVersion = NextLiveVersion();
+}
 
 void Scene::AwakeComponent(Component& component) {
     component.m_awoken = true;
@@ -204,6 +214,7 @@ void Scene::EndComponent(Component& component) {
     if (it != m_live.end()) {
         *it = nullptr;
         ++m_liveHoles;
+        m_liveVersion = NextLiveVersion();
     }
 }
 

@@ -69,6 +69,9 @@ public:
     // --- used by the frame loop ---
     // Components in creation order; destroyed ones read as nullptr until clean-up.
     const std::vector<Component*>& liveComponents() const { return m_live; }
+    // Changes whenever a component joins or leaves the live list; never the
+    // same for two different sets, across scenes too.
+    std::uint64_t liveVersion() const { return m_liveVersion; }
     void RunStartHooks(std::int64_t frame);
     void RunFixedUpdate();
     void RunUpdate();
@@ -121,6 +124,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_live;
     std::size_t m_liveHoles = 0;
+    std::uint64_t m_liveVersion = 0;
     std::uint64_t m_nextOrder = 1;
     // What each frame pass visits; a component's m_listed says where it is.
     static constexpr unsigned kStartListed = 1;
