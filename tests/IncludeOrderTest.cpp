@@ -23,7 +23,7 @@ const std::map<std::string, int>& FolderRanks() {
     static const std::map<std::string, int> ranks = {
         {"platform", 0}, {"core", 1},   {"shell", 2},  {"net", 3},    {"account", 4},
         {"economy", 5},  {"track", 6},  {"hero", 7},   {"run", 8},    {"gacha", 9},
-        {"social", 9},   {"inbox", 9},  {"game", 10},  {"app", 11},
+        {"social", 9},   {"inbox", 9},  {"game", 10},  {"server", 10}, {"app", 11},
     };
     return ranks;
 }
@@ -66,8 +66,25 @@ std::string Joined(const std::vector<std::string>& lines) {
 TEST(IncludeOrder, TheSourcesFollowTheFolderOrder) {
     const std::vector<std::string> found = FindOrderViolations(PIMO_SOURCE_DIR);
     EXPECT_TRUE(found.empty()) << found.size() << " include(s) against the folder order (lowest first: platform; core; "
-                               << "shell; net; account; economy; track; hero; run; gacha, social, inbox; game; app):\n"
+                               << "shell; net; account; economy; track; hero; run; gacha, social, inbox; game, server; app):\n"
                                << Joined(found);
+}
+
+// The local game server shares with the game only the protocol's records.
+TEST(IncludeOrder, TheServerIncludesOnlyTheEngineAndTheProtocolRecords) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]*)")re");
+    static const std::regex allowed(R"re(^(platform/|server/|net/ConnectionSettings\.hpp$|net/VerificationType\.hpp$))re");
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(PIMO_SOURCE_DIR) / "server")) {
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch match;
+            if (std::regex_search(line, match, include) && !std::regex_search(match[1].str(), allowed))
+                found.push_back(entry.path().filename().string() + ":" + std::to_string(number) + ": " + match[1].str());
+        }
+    }
+    EXPECT_TRUE(found.empty()) << Joined(found);
 }
 
 TEST(IncludeOrder, EveryKindOfWrongIncludeIsFound) {

@@ -148,7 +148,10 @@ const Option kOptions[] = {
      SetScreenshot},
     {"--size", "WxH", "screenshot size in pixels (default 720x1280), or the window size", SetSize},
     {"--link", "URI", "deliver URI as a deep link after start-up", SetLink},
-    {"--server", "URL", "talk to the game server at URL (https, or http on this machine)", SetServer},
+    {"--server", "URL", "talk to the game server at URL (https, or http on this machine); without it and without "
+     "ConnectionSettings.json in the data folder, the game starts its local server (data in DIR/server/)", SetServer},
+    {"--offline", "", "play without any game server, not even the local one",
+     [](CommandLine& line, const std::string&, std::string&) { return line.offline = true; }},
     {"--content", "URL", "download content bundles from the content server at URL (https, or http on this machine)",
      SetContent},
     {"--input", "FILE",
@@ -213,6 +216,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             value = &args[++i];
         }
         if (!option->apply(line, *value, error)) return std::nullopt;
+    }
+    if (line.offline && line.server) {
+        error = "--offline and --server exclude each other";
+        return std::nullopt;
     }
     return line;
 }

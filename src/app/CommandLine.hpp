@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::pair<int, int>> size;  // --size WxH: screenshot pixels, or the window's size
     std::optional<std::string> link;     // a deep link delivered at start-up
     std::optional<std::string> server;   // base address of the game server, replacing the configured ones
+    bool offline = false;                // no game server at all, not even the local one
     std::optional<std::string> content;  // base address of the content server, replacing the configured ones
     std::optional<std::string> input;    // a file of timed inputs played into the game
     std::optional<std::uint32_t> seed;   // the game's randomness; default: drawn from the system

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/LocalGameServer.hpp"
 #include "app/SaveOnClose.hpp"
 #include "core/ContentSettings.hpp"
 #include "game/MainSceneBuilder.hpp"
@@ -88,7 +89,9 @@ int Run(const app::CommandLine& line) {
     platform::DataFolder::RemoveStaleTemporaries(folder);
     if (line.server && !ConnectionSettings::SetServerOverride(*line.server)) return 2;
     if (line.content && !ContentSettings::SetContentOverride(*line.content)) return 2;
-    MainSceneBuilder::options().gameServerGiven = line.server.has_value();
+    // Stopped only once the engine is gone: its threads answer until the last frame.
+    const app::LocalGameServer gameServer(line, folder);
+    MainSceneBuilder::options().gameServerGiven = gameServer.serverInUse();
 
     // The presenter comes first so that the scene is built for its screen size.
     std::unique_ptr<platform::Presenter> presenter;

@@ -345,7 +345,7 @@ TEST_F(AccountUploadTest, CountryAndGroupUploads) {
     EXPECT_FALSE(SecuredAccountManager::isSendingGroupNameToServer);
     EXPECT_TRUE(game.session.GroupSent());
     EXPECT_EQ(Account().group_name, "DOLPHIN");
-    EXPECT_EQ(Account().group_no, "6") << "the next number after the server's highest (5)";
+    EXPECT_EQ(Account().group_no, "1") << "a new group: the caller's own number (5) is not counted";
     EXPECT_EQ(redraws, 1);
 
     // A failed upload clears its in-flight flag and nothing else.

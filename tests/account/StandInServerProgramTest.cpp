@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/Store.hpp"
+
 namespace pimo::test {
 namespace {
 
@@ -144,8 +146,10 @@ TEST(StandInServerProgram, AFreshGameLogsInSyncsAndReachesTheMainMenu) {
     EXPECT_EQ(second[0], "POST user/load accepted");
     for (const std::string& line : second) EXPECT_EQ(line.find("guest/log_in"), std::string::npos) << line;
     EXPECT_EQ(StoredGuestId(gameDir), guest);
-    const auto accounts = nlohmann::json::parse(ReadAll(serverDir / "accounts.json"), nullptr, false);
-    EXPECT_EQ(accounts.size(), 1u) << "no second account";
+    pimo::server::Store store(serverDir / "server.db");
+    ASSERT_TRUE(store.IsOpen()) << store.Problem();
+    EXPECT_EQ(store.LoadAccounts().size(), 1u) << "no second account";
+    EXPECT_TRUE(store.Audit().empty());
     fs::remove_all(root);
 }
 

@@ -44,8 +44,9 @@ struct RunRecord {
 // A fresh data folder, the tutorial run played by the script, seeded with `seed`.
 RunRecord PlaySeeded(const test::TempFolder& folder, const std::string& name, int seed, const std::string& script) {
     const std::string data = (folder.Path() / name).string();
+    // Offline: a server's answers arrive when its transfers end, which no seed pins.
     const test::Finished run = test::RunPimo({"--headless", "--seconds", "40", "--data-dir", data, "--input", script,
-                                              "--seed", std::to_string(seed)});
+                                              "--seed", std::to_string(seed), "--offline"});
     EXPECT_EQ(run.code, 0) << run.output;
     RunRecord record;
     std::istringstream lines(ReadFile(data + "/analytics.jsonl"));

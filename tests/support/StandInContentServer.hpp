@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 
 namespace pimo::test {
 

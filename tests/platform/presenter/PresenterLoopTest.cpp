@@ -16,7 +16,7 @@
 #include "platform/render/Screen.hpp"
 #include "support/HeadlessScene.hpp"
 #include "support/LogCapture.hpp"
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/services/ads/LocalAdNetworkClient.hpp"
 #include "platform/time/Clocks.hpp"

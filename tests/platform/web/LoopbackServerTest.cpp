@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 #include "support/ResidentMemory.hpp"
 
 namespace pimo::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/web/WebForm.hpp"
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 
 namespace pimo::platform {
 namespace {

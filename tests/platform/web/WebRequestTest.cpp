@@ -19,7 +19,7 @@
 #include "platform/web/WebPump.hpp"
 #include "support/HeadlessScene.hpp"
 #include "support/LogCapture.hpp"
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 
 namespace pimo::test {
 namespace {

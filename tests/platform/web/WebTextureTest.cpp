@@ -7,7 +7,7 @@
 #include "platform/web/WebRequest.hpp"
 #include "platform/web/WebTexture.hpp"
 #include "support/HeadlessScene.hpp"
-#include "support/LoopbackServer.hpp"
+#include "support/Loopback.hpp"
 
 namespace pimo::test {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in HTTP server for networking tests: bound to 127.0.0.1 on a port the system
+// A small HTTP server: bound to 127.0.0.1 on a port the system
 // picks, answering on its own thread from handlers the test registers per method and
 // path, or from folders it serves as static files. Every request is logged for assertions.
 #include <atomic>
@@ -23,7 +23,7 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
-namespace pimo::test {
+namespace pimo::server {
 
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -132,4 +132,4 @@ private:
     Observer m_observer;  // guarded by m_mutex
 };
 
-}  // namespace pimo::test
+}  // namespace pimo::server

@@ -1,7 +1,8 @@
-#include "support/StandInGameServer.hpp"
+#include "server/GameServer.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -14,9 +15,10 @@
 #include "platform/crypto/TextBytes.hpp"
 #include "platform/json/DictionaryReads.hpp"
 #include "platform/json/JsonValue.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/storage/DataFolder.hpp"
 
-namespace pimo::test {
+namespace pimo::server {
 
 using nlohmann::ordered_json;
 using platform::AesGcm;
@@ -79,8 +81,8 @@ LoopbackResponse Coded(int code, const std::string& message) {
     return Json(body);
 }
 
-StandInRecord NewRecord(const LoopbackRequest& request, std::string path) {
-    StandInRecord record;
+Record NewRecord(const LoopbackRequest& request, std::string path) {
+    Record record;
     record.method = request.method;
     record.path = std::move(path);
     record.query = request.query;
@@ -98,14 +100,22 @@ std::string SignaturePath(const std::string& path, const std::string& custom) {
 
 }  // namespace
 
-StandInGameServer::StandInGameServer() : StandInGameServer(StandInOptions{}) {}
+GameServer::GameServer() : GameServer(ServerOptions{}) {}
 
-StandInGameServer::StandInGameServer(StandInOptions options)
+GameServer::GameServer(ServerOptions options)
     : m_options(std::move(options)), m_http(m_options.port) {
-    if (m_options.dataFolder.empty())
+    m_realClock = m_options.clock == ServerOptions::Clock::Real ||
+                  (m_options.clock == ServerOptions::Clock::Automatic && !m_options.dataFolder.empty());
+    m_fixedTime = platform::DateTime::FromCivil(2021, 1, 1, 0, 0, 5, platform::DateTimeKind::Utc);
+    m_startingBalances = m_options.startingBalances;
+    if (m_options.dataFolder.empty()) {
         m_key = TestKey();
-    else
+        m_store = std::make_unique<Store>();
+        m_ready = m_store->IsOpen();
+    } else {
         m_ready = OpenDataFolder();
+    }
+    if (!m_store) m_store = std::make_unique<Store>();
     m_settings.serverURL = m_http.BaseUrl();
     m_settings.devServerURL = m_http.BaseUrl();
     m_settings.tokenKey = m_tokenKey;
@@ -122,23 +132,23 @@ StandInGameServer::StandInGameServer(StandInOptions options)
     RegisterSocialPaths();
 }
 
-StandInGameServer::~StandInGameServer() { m_http.Stop(); }
+GameServer::~GameServer() { m_http.Stop(); }
 
-bool StandInRecord::Accepted() const {
+bool Record::Accepted() const {
     if (!opened || !problem.empty() || httpStatus != 200) return false;
-    return path == "servertime" || answeredCode >= 1;
+    return plain || path == "servertime" || answeredCode >= 1;
 }
 
-std::string StandInRecord::Verdict() const {
+std::string Record::Verdict() const {
     if (Accepted()) return "accepted";
     if (!problem.empty()) return "refused: " + problem;
     if (httpStatus != 200) return "refused: HTTP " + std::to_string(httpStatus);
-    return "refused: code " + std::to_string(answeredCode);
+    return "refused: code " + std::to_string(answeredCode) + (answeredMessage.empty() ? "" : " (" + answeredMessage + ")");
 }
 
 // --- data folder ----------------------------------------------------------------------------
 
-bool StandInGameServer::OpenDataFolder() {
+bool GameServer::OpenDataFolder() {
     namespace fs = std::filesystem;
     const fs::path& folder = m_options.dataFolder;
     std::error_code error;
@@ -178,32 +188,51 @@ bool StandInGameServer::OpenDataFolder() {
     m_exchangeWord = platform::json::GetString(*shared, "exchangeWord");
     if (m_tokenKey.empty() || m_exchangeWord.empty()) return false;
 
-    // The accounts.
-    if (std::optional<std::string> text = platform::DataFolder::ReadFile(folder / "accounts.json")) {
-        const std::optional<platform::json::JsonValue> stored = platform::json::ParseJson(*text);
-        if (!stored || !stored->is_array()) {
-            // Kept aside, never overwritten: the server starts with no accounts.
-            fs::rename(folder / "accounts.json", folder / "accounts.json.corrupt", error);
-        } else {
+    // The database; the accounts of an older server's "accounts.json" move into a new one.
+    m_store = std::make_unique<Store>(folder / "server.db");
+    if (!m_store->IsOpen()) {
+        platform::Log::Error("game server: " + (folder / "server.db").string() + ": " + m_store->Problem());
+        return false;
+    }
+    m_accounts = m_store->LoadAccounts();
+    for (const auto& [id, account] : m_accounts) m_nextGuestId = std::max(m_nextGuestId, id + 1);
+    for (auto& [id, stored] : m_store->LoadSessions()) {
+        m_sessions[id] = Session{stored.key, stored.uid};
+        m_latest[stored.uid] = id;
+    }
+    const fs::path older = folder / "accounts.json";
+    if (m_accounts.empty() && fs::exists(older, error)) {
+        const std::optional<std::string> text = platform::DataFolder::ReadFile(older);
+        const std::optional<platform::json::JsonValue> stored = text ? platform::json::ParseJson(*text) : std::nullopt;
+        if (stored && stored->is_array()) {
             for (const ordered_json& account : *stored)
                 if (account.is_object() && account.contains("guest_id") && account["guest_id"].is_number_integer())
                     PutAccount(account);
+            fs::rename(older, folder / "accounts.json.imported", error);
+        } else {
+            // Kept aside, never overwritten.
+            fs::rename(older, folder / "accounts.json.corrupt", error);
         }
     }
     return true;
 }
 
-void StandInGameServer::SaveAccounts() {
-    if (m_options.dataFolder.empty()) return;
-    ordered_json all = ordered_json::array();
-    for (const auto& [id, account] : m_accounts) all.push_back(account);
-    platform::DataFolder::WriteFileAtomic(m_options.dataFolder / "accounts.json", all.dump(1));
+bool GameServer::SaveAccount(const GuestAccount& account, const GuestAccount* before, const std::string& path) {
+    return m_store->SaveAccount(account, before, path, "", ServerTime());
 }
 
 // --- the account store ----------------------------------------------------------------------
 
-StandInAccount StandInGameServer::NewAccount(int guestId, std::string uid, std::string nickname) {
-    StandInAccount account = ordered_json::object();
+GuestAccount GameServer::MakeAccount(int guestId, std::string uid, std::string nickname) const {
+    GuestAccount account = NewAccount(guestId, std::move(uid), std::move(nickname));
+    account["coin"] = m_startingBalances.coin;
+    account["diamond"] = m_startingBalances.diamond;
+    account["gachacoin"] = m_startingBalances.gachacoin;
+    return account;
+}
+
+GuestAccount GameServer::NewAccount(int guestId, std::string uid, std::string nickname) {
+    GuestAccount account = ordered_json::object();
     account["guest_id"] = guestId;
     account["uid"] = std::move(uid);
     account["nickname"] = std::move(nickname);
@@ -230,34 +259,40 @@ StandInAccount StandInGameServer::NewAccount(int guestId, std::string uid, std::
     return account;
 }
 
-std::optional<StandInAccount> StandInGameServer::Account(int guestId) const {
+std::optional<GuestAccount> GameServer::Account(int guestId) const {
     std::lock_guard lock(m_mutex);
     auto it = m_accounts.find(guestId);
     if (it == m_accounts.end()) return std::nullopt;
     return it->second;
 }
 
-void StandInGameServer::PutAccount(StandInAccount account) {
+void GameServer::PutAccount(GuestAccount account) {
     const int guestId = account.value("guest_id", 0);
-    StandInAccount full = NewAccount(guestId, "", "");
+    GuestAccount full = NewAccount(guestId, "", "");
     for (const auto& [key, value] : account.items()) full[key] = value;
+    std::lock_guard apply(m_applyMutex);
     std::lock_guard lock(m_mutex);
+    const auto before = m_accounts.find(guestId);
+    const std::optional<GuestAccount> old = before == m_accounts.end() ? std::nullopt : std::optional<GuestAccount>(before->second);
+    if (!m_store->Begin() || !SaveAccount(full, old ? &*old : nullptr, "put") || !m_store->Commit()) {
+        platform::Log::Error("game server: guest " + std::to_string(guestId) + " not stored: " + m_store->Problem());
+        return;
+    }
     m_accounts[guestId] = std::move(full);
     m_nextGuestId = std::max(m_nextGuestId, guestId + 1);
-    SaveAccounts();
 }
 
-std::size_t StandInGameServer::AccountCount() const {
+std::size_t GameServer::AccountCount() const {
     std::lock_guard lock(m_mutex);
     return m_accounts.size();
 }
 
-StandInAccount* StandInGameServer::FindAccount(int guestId) {
+GuestAccount* GameServer::FindAccount(int guestId) {
     auto it = m_accounts.find(guestId);
     return it == m_accounts.end() ? nullptr : &it->second;
 }
 
-StandInAccount* StandInGameServer::FindAccountBy(std::string_view key, std::string_view value) {
+GuestAccount* GameServer::FindAccountBy(std::string_view key, std::string_view value) {
     if (value.empty()) return nullptr;
     for (auto& [id, account] : m_accounts)
         if (account.contains(key) && account[std::string(key)].is_string() && account[std::string(key)] == value)
@@ -265,13 +300,13 @@ StandInAccount* StandInGameServer::FindAccountBy(std::string_view key, std::stri
     return nullptr;
 }
 
-void StandInGameServer::SetNewestVersion(std::string version) {
+void GameServer::SetNewestVersion(std::string version) {
     std::lock_guard lock(m_mutex);
     m_newestVersion = std::move(version);
 }
 
-void StandInGameServer::AnswerForAccount(const std::string& path, AccountHandler handler) {
-    AnswerSecured(path, [this, handler = std::move(handler)](const StandInRecord& request) {
+void GameServer::AnswerForAccount(const std::string& path, AccountHandler handler) {
+    AnswerSecured(path, [this, handler = std::move(handler)](const Record& request) {
         std::lock_guard lock(m_mutex);
         const std::string guest = request.claims.contains("guest_id") ? ValueText(request.claims["guest_id"]) : "";
         int guestId = 0;
@@ -280,16 +315,14 @@ void StandInGameServer::AnswerForAccount(const std::string& path, AccountHandler
         } catch (...) {
             guestId = 0;
         }
-        StandInAccount* account = FindAccount(guestId);
+        GuestAccount* account = FindAccount(guestId);
         if (!account) {
-            StandInReply refused;
+            Reply refused;
             refused.code = -1;
             refused.message = "Guest not found";
             return refused;
         }
-        StandInReply reply = handler(*account, request);
-        SaveAccounts();
-        return reply;
+        return handler(*account, request);
     });
 }
 
@@ -306,7 +339,7 @@ int IntOf(const ordered_json& value) {
     return 0;
 }
 
-std::string Claim(const StandInRecord& request, const char* key) {
+std::string Claim(const Record& request, const char* key) {
     return request.claims.contains(key) ? ValueText(request.claims[key]) : std::string();
 }
 
@@ -315,8 +348,8 @@ std::string Upper(std::string text) {
     return text;
 }
 
-StandInReply Signed(ordered_json payload, std::vector<std::string> keys, std::string message = "Success") {
-    StandInReply reply;
+Reply Signed(ordered_json payload, std::vector<std::string> keys, std::string message = "Success") {
+    Reply reply;
     reply.payload = std::move(payload);
     reply.signedKeys = std::move(keys);
     reply.message = std::move(message);
@@ -324,7 +357,7 @@ StandInReply Signed(ordered_json payload, std::vector<std::string> keys, std::st
 }
 
 // What the games-service and partner paths report of an account.
-ordered_json Figures(const StandInAccount& account) {
+ordered_json Figures(const GuestAccount& account) {
     int multiplier = 1;
     int counted = 0;
     for (const ordered_json& powerup : account["powerups"])
@@ -340,27 +373,25 @@ ordered_json Figures(const StandInAccount& account) {
 
 }  // namespace
 
-StandInReply StandInGameServer::LogIn(const StandInRecord& request) {
+Reply GameServer::LogIn(const Record& request) {
     // One guest per device: a device that logged in before gets its guest back.
     const std::string uid = Claim(request, "uid");
-    StandInAccount* account = FindAccountBy("uid", uid);
+    GuestAccount* account = FindAccountBy("uid", uid);
     if (!account) {
         const int guestId = m_nextGuestId++;
         std::string nickname = Claim(request, "nickname");
         if (nickname.empty()) nickname = "Guest" + std::to_string(guestId);
-        m_accounts[guestId] = NewAccount(guestId, uid, std::move(nickname));
-        m_accounts[guestId]["diamond"] = m_options.startingDiamonds;
+        m_accounts[guestId] = MakeAccount(guestId, uid, std::move(nickname));
         account = &m_accounts[guestId];
     }
     ordered_json payload = ordered_json::object();
     payload["guest_id"] = (*account)["guest_id"];
     payload["nickname"] = (*account)["nickname"];
-    payload["time"] = m_humantime;
-    SaveAccounts();
+    payload["time"] = ServerTime();
     return Signed(std::move(payload), {"guest_id", "nickname"});
 }
 
-StandInReply StandInGameServer::Load(StandInAccount& a) {
+Reply GameServer::Load(GuestAccount& a) {
     ordered_json group = ordered_json::object();
     group["group_no"] = a["group_no"];
     group["group_name"] = a["group_name"];
@@ -368,7 +399,7 @@ StandInReply StandInGameServer::Load(StandInAccount& a) {
     news["News"] = a["news"];
 
     ordered_json p = ordered_json::object();
-    p["time"] = m_humantime;
+    p["time"] = ServerTime();
     p["guest_id"] = a["guest_id"];
     p["game_id"] = "1";
     p["uid"] = a["uid"];
@@ -397,34 +428,32 @@ StandInReply StandInGameServer::Load(StandInAccount& a) {
                                  "gachacoin", "nickname", "country", "birthyear", "gender"});
 }
 
-void StandInGameServer::RegisterAccountPaths() {
-    AnswerSecured("guest/log_in", [this](const StandInRecord& request) {
+void GameServer::RegisterAccountPaths() {
+    AnswerSecured("guest/log_in", [this](const Record& request) {
         std::lock_guard lock(m_mutex);
         return LogIn(request);
     });
 
     // A guest id the store does not know (a test that starts logged in) gets an account
     // under that id; a guest bound to another device is told so.
-    AnswerSecured("user/load", [this](const StandInRecord& request) {
+    AnswerSecured("user/load", [this](const Record& request) {
         std::lock_guard lock(m_mutex);
         const int guestId = IntOf(request.claims.value("guest_id", ordered_json()));
         const std::string uid = Claim(request, "uid");
-        StandInAccount* account = FindAccount(guestId);
+        GuestAccount* account = FindAccount(guestId);
         if (!account && guestId > 0) {
-            m_accounts[guestId] = NewAccount(guestId, uid, "Guest" + std::to_string(guestId));
-            m_accounts[guestId]["diamond"] = m_options.startingDiamonds;
+            m_accounts[guestId] = MakeAccount(guestId, uid, "Guest" + std::to_string(guestId));
             m_nextGuestId = std::max(m_nextGuestId, guestId + 1);
             account = &m_accounts[guestId];
-            SaveAccounts();
         }
         if (!account) {
-            StandInReply refused;
+            Reply refused;
             refused.code = -1;
             refused.message = "Guest not found";
             return refused;
         }
         if (!(*account)["uid"].get<std::string>().empty() && (*account)["uid"] != uid) {
-            StandInReply refused;
+            Reply refused;
             refused.code = -1;
             refused.message = "ID Not Match!";
             return refused;
@@ -432,7 +461,7 @@ void StandInGameServer::RegisterAccountPaths() {
         return Load(*account);
     });
 
-    AnswerForAccount("profile/set", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("profile/set", [](GuestAccount& a, const Record& request) {
         a["nickname"] = Claim(request, "nickname");
         a["gender"] = Claim(request, "gender");
         a["country"] = Claim(request, "country");
@@ -448,13 +477,15 @@ void StandInGameServer::RegisterAccountPaths() {
     });
 
     // A group takes the number of the first guest already in it, else the next free one.
-    AnswerForAccount("group/set", [this](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("group/set", [this](GuestAccount& a, const Record& request) {
         const std::string name = Upper(Claim(request, "group_name"));
         std::string number;
         int highest = 0;
+        // The caller's own number neither names nor counts a group.
         for (const auto& [id, other] : m_accounts) {
+            if (&other == &a) continue;
             highest = std::max(highest, IntOf(other["group_no"]));
-            if (&other != &a && other["group_name"] == name && number.empty()) number = ValueText(other["group_no"]);
+            if (other["group_name"] == name && number.empty()) number = ValueText(other["group_no"]);
         }
         if (number.empty()) number = std::to_string(highest + 1);
         a["group_name"] = name;
@@ -465,7 +496,7 @@ void StandInGameServer::RegisterAccountPaths() {
         return Signed(std::move(p), {"group_no", "group_name"});
     });
 
-    AnswerForAccount("guest/veltaplus_login", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("guest/veltaplus_login", [](GuestAccount& a, const Record& request) {
         a["orvel_id"] = Claim(request, "orvel_id");
         ordered_json p = ordered_json::object();
         p["orvel_id"] = a["orvel_id"];
@@ -475,9 +506,9 @@ void StandInGameServer::RegisterAccountPaths() {
 
     // Binding a games-service account: when another guest holds it, that guest's figures
     // come back for the player to choose; otherwise this guest is bound to it.
-    AnswerForAccount("guest/googleplay_login", [this](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("guest/googleplay_login", [this](GuestAccount& a, const Record& request) {
         const std::string google = Claim(request, "google");
-        StandInAccount* holder = FindAccountBy("google", google);
+        GuestAccount* holder = FindAccountBy("google", google);
         ordered_json p = ordered_json::object();
         p["email"] = Claim(request, "email");
         p["google"] = google;
@@ -494,9 +525,9 @@ void StandInGameServer::RegisterAccountPaths() {
     });
 
     // This device's guest keeps its progress and takes the games-service account over.
-    AnswerForAccount("guest/googleplay_overwrite", [this](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("guest/googleplay_overwrite", [this](GuestAccount& a, const Record& request) {
         const std::string google = Claim(request, "google");
-        if (StandInAccount* holder = FindAccountBy("google", google); holder && holder != &a) {
+        if (GuestAccount* holder = FindAccountBy("google", google); holder && holder != &a) {
             (*holder)["google"] = "";
             (*holder)["email"] = "";
         }
@@ -506,9 +537,9 @@ void StandInGameServer::RegisterAccountPaths() {
     });
 
     // The games-service account's guest moves to this device; the next log-in finds it.
-    AnswerForAccount("guest/load_game", [this](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("guest/load_game", [this](GuestAccount& a, const Record& request) {
         const std::string google = Claim(request, "google");
-        if (StandInAccount* holder = FindAccountBy("google", google); holder && holder != &a) {
+        if (GuestAccount* holder = FindAccountBy("google", google); holder && holder != &a) {
             (*holder)["uid"] = a["uid"];
             a["uid"] = "";
         }
@@ -518,7 +549,7 @@ void StandInGameServer::RegisterAccountPaths() {
     // A spin: the draw follows the machine and the ball's colour, the cost is
     // taken in the currency sent (refused when the guest cannot pay), and the
     // spin is kept so that "gacha/x2" can double it once.
-    AnswerForAccount("gacha/get", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("gacha/get", [](GuestAccount& a, const Record& request) {
         const int machine = IntOf(request.claims.value("gacha_type", ordered_json()));
         const int color = IntOf(request.claims.value("gacha_color", ordered_json()));
         const std::string currency = Claim(request, "currency_type");
@@ -526,7 +557,7 @@ void StandInGameServer::RegisterAccountPaths() {
         const char* balance = currency == "coin" ? "coin" : currency == "premium" ? "diamond" : "gachacoin";
         if (cost < 0 || (currency != "coin" && currency != "premium" && currency != "premium2") ||
             IntOf(a[balance]) < cost) {
-            StandInReply refused;
+            Reply refused;
             refused.code = -1;
             refused.message = "Not enough currency";
             return refused;
@@ -559,7 +590,7 @@ void StandInGameServer::RegisterAccountPaths() {
                                      "primary_value", "secondary_item", "secondary_value", "third_item", "third_value",
                                      "fourth_item", "fourth_value", "fifth_item", "fifth_value", "sixth_item",
                                      "sixth_value"});
-    AnswerForAccount("gacha/x2", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("gacha/x2", [](GuestAccount& a, const Record& request) {
         const ordered_json& last = a["gacha"];
         const char* figures[] = {"gacha_type", "coin", "premium", "premium2", "primary_item", "primary_value",
                                  "secondary_item", "secondary_value", "third_item", "third_value", "fourth_item",
@@ -568,7 +599,7 @@ void StandInGameServer::RegisterAccountPaths() {
         for (const char* key : figures)
             matches = matches && IntOf(request.claims.value(key, ordered_json())) == IntOf(last.value(key, ordered_json()));
         if (!matches) {
-            StandInReply refused;
+            Reply refused;
             refused.code = -1;
             refused.message = "Nothing to double";
             return refused;
@@ -585,7 +616,7 @@ void StandInGameServer::RegisterAccountPaths() {
         return Signed(std::move(p), std::move(keys));
     });
 
-    AnswerForAccount("guest/googleplay_logout", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("guest/googleplay_logout", [](GuestAccount& a, const Record& request) {
         a["google"] = "";
         a["email"] = "";
         return Signed({{"email", Claim(request, "email")}, {"google", Claim(request, "google")}}, {"email", "google"});
@@ -599,15 +630,15 @@ void StandInGameServer::RegisterAccountPaths() {
 
 namespace {
 
-StandInReply Refused(std::string message) {
-    StandInReply refused;
+Reply Refused(std::string message) {
+    Reply refused;
     refused.code = -1;
     refused.message = std::move(message);
     return refused;
 }
 
 // The guest's part record for `itemId`, made with quantity 0 when missing.
-ordered_json& PartOf(StandInAccount& a, int itemId) {
+ordered_json& PartOf(GuestAccount& a, int itemId) {
     if (!a["part"].is_array()) a["part"] = ordered_json::array();
     for (ordered_json& part : a["part"])
         if (part.is_object() && IntOf(part.value("item_id", ordered_json())) == itemId) return part;
@@ -615,25 +646,25 @@ ordered_json& PartOf(StandInAccount& a, int itemId) {
     return a["part"].back();
 }
 
-StandInReply PremiumReply(const StandInAccount& a, const std::string& category) {
+Reply PremiumReply(const GuestAccount& a, const std::string& category) {
     return Signed({{"category", category}, {"premium", a["diamond"]}, {"premium2", a["gachacoin"]}},
                   {"category", "premium", "premium2"});
 }
 
-StandInReply CoinReply(const StandInAccount& a) {
+Reply CoinReply(const GuestAccount& a) {
     return Signed({{"coin", a["coin"]}, {"seasonal", ""}}, {"coin", "seasonal"});
 }
 
 }  // namespace
 
-void StandInGameServer::RegisterEconomyPaths() {
-    AnswerForAccount("currency/add", [](StandInAccount& a, const StandInRecord& request) {
+void GameServer::RegisterEconomyPaths() {
+    AnswerForAccount("currency/add", [](GuestAccount& a, const Record& request) {
         const int value = IntOf(request.claims.value("value", ordered_json()));
         if (value < 0) return Refused("Invalid value");
         a["coin"] = IntOf(a["coin"]) + value;
         return CoinReply(a);
     });
-    AnswerForAccount("currency/dec", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("currency/dec", [](GuestAccount& a, const Record& request) {
         const int value = IntOf(request.claims.value("value", ordered_json()));
         if (value < 0) return Refused("Invalid value");
         if (IntOf(a["coin"]) < value) return Refused("Not enough coin");
@@ -641,10 +672,13 @@ void StandInGameServer::RegisterEconomyPaths() {
         return CoinReply(a);
     });
     // Coins bought with diamonds.
-    AnswerForAccount("currency/add_premium", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("currency/add_premium", [this](GuestAccount& a, const Record& request) {
         const int price = IntOf(request.claims.value("value_dec", ordered_json()));
         const int coins = IntOf(request.claims.value("value_add", ordered_json()));
         if (price < 0 || coins < 0) return Refused("Invalid value");
+        if (!m_coinPacks.empty() &&
+            std::find(m_coinPacks.begin(), m_coinPacks.end(), std::pair(price, coins)) == m_coinPacks.end())
+            return Refused("No such coin pack");
         if (IntOf(a["diamond"]) < price) return Refused("Not enough premium");
         a["diamond"] = IntOf(a["diamond"]) - price;
         a["coin"] = IntOf(a["coin"]) + coins;
@@ -652,7 +686,7 @@ void StandInGameServer::RegisterEconomyPaths() {
     });
     // Currency 1 is diamonds ("premium"), 2 gacha coins ("premium2").
     auto premium = [](int sign) {
-        return [sign](StandInAccount& a, const StandInRecord& request) {
+        return [sign](GuestAccount& a, const Record& request) {
             const int currency = IntOf(request.claims.value("currency", ordered_json()));
             const int value = IntOf(request.claims.value("value", ordered_json()));
             const char* field = currency == 1 ? "diamond" : currency == 2 ? "gachacoin" : nullptr;
@@ -666,7 +700,7 @@ void StandInGameServer::RegisterEconomyPaths() {
     AnswerForAccount("premium/dec", premium(-1));
 
     // The quantity sent is the total the guest now holds.
-    AnswerForAccount("inventory/set", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("inventory/set", [](GuestAccount& a, const Record& request) {
         const int itemId = IntOf(request.claims.value("item_id", ordered_json()));
         const int qty = IntOf(request.claims.value("qty", ordered_json()));
         if (qty < 0) return Refused("Invalid value");
@@ -674,7 +708,7 @@ void StandInGameServer::RegisterEconomyPaths() {
         return Signed({{"item_id", itemId}, {"qty", qty}}, {"item_id", "qty"});
     });
     // "qty" parts given for "value" gacha coins.
-    AnswerForAccount("inventory/trade", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("inventory/trade", [](GuestAccount& a, const Record& request) {
         const int itemId = IntOf(request.claims.value("item_id", ordered_json()));
         const int qty = IntOf(request.claims.value("qty", ordered_json()));
         const int value = IntOf(request.claims.value("value", ordered_json()));
@@ -688,7 +722,7 @@ void StandInGameServer::RegisterEconomyPaths() {
                       {"category", "premium2", "item_id", "qty"});
     });
     // A level step paid with "value" coins and "qty" parts of "item_id".
-    AnswerForAccount("powerup/save", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("powerup/save", [](GuestAccount& a, const Record& request) {
         const int powerupId = IntOf(request.claims.value("powerup_id", ordered_json()));
         const int level = IntOf(request.claims.value("level", ordered_json()));
         const int coins = IntOf(request.claims.value("value", ordered_json()));
@@ -720,15 +754,15 @@ void StandInGameServer::RegisterEconomyPaths() {
     });
 }
 
-void StandInGameServer::Register(const std::string& path) {
+void GameServer::Register(const std::string& path) {
     m_http.On("POST", "/" + path, [this, path](const LoopbackRequest& request) { return HandleSecured(path, request); });
 }
 
-void StandInGameServer::AnswerSecured(const std::string& path, StandInReply reply) {
-    AnswerSecured(path, [reply = std::move(reply)](const StandInRecord&) { return reply; });
+void GameServer::AnswerSecured(const std::string& path, Reply reply) {
+    AnswerSecured(path, [reply = std::move(reply)](const Record&) { return reply; });
 }
 
-void StandInGameServer::AnswerSecured(const std::string& path, std::function<StandInReply(const StandInRecord&)> reply) {
+void GameServer::AnswerSecured(const std::string& path, std::function<Reply(const Record&)> reply) {
     {
         std::lock_guard lock(m_mutex);
         m_paths[path].reply = std::move(reply);
@@ -736,19 +770,20 @@ void StandInGameServer::AnswerSecured(const std::string& path, std::function<Sta
     Register(path);
 }
 
-void StandInGameServer::SetRequestSignature(const std::string& path, std::vector<std::string> signedKeys,
+void GameServer::SetRequestSignature(const std::string& path, std::vector<std::string> signedKeys,
                                             std::string customSignaturePath) {
     std::lock_guard lock(m_mutex);
     m_paths[path].signedKeys = std::move(signedKeys);
     m_paths[path].customSignaturePath = std::move(customSignaturePath);
 }
 
-void StandInGameServer::AnswerPlain(const std::string& method, const std::string& path, PlainAnswer answer) {
+void GameServer::AnswerPlain(const std::string& method, const std::string& path, PlainAnswer answer) {
     m_http.On(method, "/" + path, [this, path, answer = std::move(answer)](const LoopbackRequest& request) {
-        StandInRecord record = NewRecord(request, path);
-        const StandInKnobs knobs = TakeKnobs(path);
+        Record record = NewRecord(request, path);
+        const Knobs knobs = TakeKnobs(path);
         record.opened = true;
         record.signatureOk = true;
+        record.plain = true;
         LoopbackResponse response = knobs.httpStatus != 0
                                         ? LoopbackResponse::Text("Internal Server Error", knobs.httpStatus)
                                         : answer(request);
@@ -757,65 +792,134 @@ void StandInGameServer::AnswerPlain(const std::string& method, const std::string
     });
 }
 
-std::string StandInGameServer::ServerTime() const {
-    std::lock_guard lock(m_mutex);
-    return m_humantime;
+platform::DateTime GameServer::Now() const {
+    std::lock_guard lock(m_clockMutex);
+    platform::DateTime base = m_fixedTime;
+    if (m_realClock) {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        base = platform::DateTime::UnixEpoch() +
+               platform::TimeSpan::FromSeconds(static_cast<double>(
+                   std::chrono::duration_cast<std::chrono::seconds>(since).count()));
+    }
+    return base + platform::TimeSpan::FromSeconds(static_cast<double>(m_clockOffset));
 }
 
-void StandInGameServer::SetKnobs(const std::string& path, StandInKnobs knobs) {
+std::string GameServer::ServerTime() const {
+    {
+        std::lock_guard lock(m_clockMutex);
+        if (!m_unreadableTime.empty()) return m_unreadableTime;
+    }
+    return TimeText(Now());
+}
+
+std::string GameServer::TimeText(const platform::DateTime& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
+                  time.Hour(), time.Minute(), time.Second());
+    return text;
+}
+
+void GameServer::SetClockOffset(std::int64_t seconds) {
+    std::lock_guard lock(m_clockMutex);
+    m_clockOffset = seconds;
+}
+
+void GameServer::SetCoinPacks(std::vector<std::pair<int, int>> packs) {
+    std::lock_guard lock(m_mutex);
+    m_coinPacks = std::move(packs);
+}
+
+void GameServer::SetStartingBalances(Balances balances) {
+    std::lock_guard lock(m_mutex);
+    m_startingBalances = balances;
+}
+
+Balances GameServer::StartingBalances() const {
+    std::lock_guard lock(m_mutex);
+    return m_startingBalances;
+}
+
+void GameServer::SetKnobs(const std::string& path, Knobs knobs) {
     std::lock_guard lock(m_mutex);
     m_paths[path].knobs = std::move(knobs);
 }
 
-void StandInGameServer::SetServerTime(std::string humantime) {
-    std::lock_guard lock(m_mutex);
-    m_humantime = std::move(humantime);
+void GameServer::SetServerTime(std::string humantime) {
+    const std::optional<platform::DateTime> time = platform::DateTime::Parse(humantime);
+    std::lock_guard lock(m_clockMutex);
+    // A text that is no time is reported as it stands (tests of a client that must cope).
+    m_unreadableTime = time ? std::string() : std::move(humantime);
+    if (!time) return;
+    if (m_realClock) {
+        m_clockOffset = 0;
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch()).count();
+        m_clockOffset = time->ToUnixSeconds() - now;
+    } else {
+        m_fixedTime = *time;
+        m_clockOffset = 0;
+    }
 }
 
-StandInKnobs StandInGameServer::TakeKnobs(const std::string& path) {
+Knobs GameServer::TakeKnobs(const std::string& path) {
     std::lock_guard lock(m_mutex);
     auto it = m_paths.find(path);
     if (it == m_paths.end()) return {};
-    StandInKnobs& knobs = it->second.knobs;
+    Knobs& knobs = it->second.knobs;
     if (knobs.times == 0) return {};
-    StandInKnobs taken = knobs;
+    Knobs taken = knobs;
     if (knobs.times > 0 && --knobs.times == 0) {
-        knobs = StandInKnobs();
+        knobs = Knobs();
         knobs.times = 0;
     }
     return taken;
 }
 
-std::vector<StandInRecord> StandInGameServer::Records() const {
+std::vector<Record> GameServer::Records() const {
     std::lock_guard lock(m_mutex);
     return m_records;
 }
 
-std::vector<StandInRecord> StandInGameServer::Records(std::string_view path) const {
+std::vector<Record> GameServer::Records(std::string_view path) const {
     std::lock_guard lock(m_mutex);
-    std::vector<StandInRecord> out;
-    for (const StandInRecord& record : m_records)
+    std::vector<Record> out;
+    for (const Record& record : m_records)
         if (record.path == path) out.push_back(record);
     return out;
 }
 
-std::size_t StandInGameServer::Count(std::string_view path) const { return Records(path).size(); }
+std::size_t GameServer::Count(std::string_view path) const { return Records(path).size(); }
 
-int StandInGameServer::ExchangeCount() const {
+void GameServer::ReadStore(const std::function<void(Store&)>& read) {
+    std::lock_guard apply(m_applyMutex);
+    read(*m_store);
+}
+
+std::vector<std::string> GameServer::Audit() {
+    std::lock_guard apply(m_applyMutex);
+    return m_store->Audit();
+}
+
+int GameServer::ExchangeCount() const {
     std::lock_guard lock(m_mutex);
     return m_exchanges;
 }
 
-std::string StandInGameServer::LatestSessionId() const {
+std::string GameServer::LatestSessionId() const {
     std::lock_guard lock(m_mutex);
     return m_latestSession;
 }
 
-LoopbackResponse StandInGameServer::Finish(StandInRecord record, LoopbackResponse response) {
+LoopbackResponse GameServer::Finish(Record record, LoopbackResponse response) {
     record.httpStatus = response.status;
-    if (std::optional<platform::json::Dictionary> body = platform::json::ParseDictionary(response.body))
-        if (const auto* code = platform::json::Find(*body, "code"); code && code->is_number_integer())
-            record.answeredCode = code->get<int>();
+    if (response.contentType == "application/json")
+        if (std::optional<platform::json::JsonValue> body = platform::json::ParseJson(response.body);
+            body && body->is_object())
+            if (const auto* code = platform::json::Find(*body, "code"); code && code->is_number_integer()) {
+                record.answeredCode = code->get<int>();
+                if (const auto* message = platform::json::Find(*body, "message"); message && message->is_string())
+                    record.answeredMessage = message->get<std::string>();
+            }
     if (m_options.onRecord) m_options.onRecord(record);
     std::lock_guard lock(m_mutex);
     if (m_replyFilter) m_replyFilter(record, response);
@@ -823,16 +927,16 @@ LoopbackResponse StandInGameServer::Finish(StandInRecord record, LoopbackRespons
     return response;
 }
 
-void StandInGameServer::SetReplyFilter(ReplyFilter filter) {
+void GameServer::SetReplyFilter(ReplyFilter filter) {
     std::lock_guard lock(m_mutex);
     m_replyFilter = std::move(filter);
 }
 
 // --- "auth/login" ------------------------------------------------------------------------
 
-LoopbackResponse StandInGameServer::HandleExchange(const LoopbackRequest& request) {
-    StandInRecord record = NewRecord(request, "auth/login");
-    const StandInKnobs knobs = TakeKnobs("auth/login");
+LoopbackResponse GameServer::HandleExchange(const LoopbackRequest& request) {
+    Record record = NewRecord(request, "auth/login");
+    const Knobs knobs = TakeKnobs("auth/login");
     auto answer = [&](LoopbackResponse response) {
         response.delay = knobs.delay;
         return Finish(std::move(record), std::move(response));
@@ -872,6 +976,10 @@ LoopbackResponse StandInGameServer::HandleExchange(const LoopbackRequest& reques
     const std::string sessionId = RandomHex(16);
     const std::string sessionKey = Base64::Encode(platform::SecureRandom::Generate(16).value_or(Bytes(16, 7)));
     {
+        // Kept, so a restarted server still opens what the client seals under it.
+        std::lock_guard apply(m_applyMutex);
+        if (!m_store->SaveSession(Store::Session{sessionId, sessionKey, uid}))
+            platform::Log::Warning("game server: the session is not stored: " + m_store->Problem());
         std::lock_guard lock(m_mutex);
         m_sessions[sessionId] = Session{sessionKey, uid};
         m_latest[uid] = sessionId;
@@ -907,9 +1015,9 @@ LoopbackResponse StandInGameServer::HandleExchange(const LoopbackRequest& reques
 
 // --- "servertime" --------------------------------------------------------------------------
 
-LoopbackResponse StandInGameServer::HandleServerTime(const LoopbackRequest& request) {
-    StandInRecord record = NewRecord(request, "servertime");
-    const StandInKnobs knobs = TakeKnobs("servertime");
+LoopbackResponse GameServer::HandleServerTime(const LoopbackRequest& request) {
+    Record record = NewRecord(request, "servertime");
+    const Knobs knobs = TakeKnobs("servertime");
     auto answer = [&](LoopbackResponse response) {
         response.delay = knobs.delay;
         return Finish(std::move(record), std::move(response));
@@ -918,24 +1026,21 @@ LoopbackResponse StandInGameServer::HandleServerTime(const LoopbackRequest& requ
     if (knobs.emptyObject) return answer(LoopbackResponse::Json("{}"));
     record.opened = true;
     record.signatureOk = true;
-    std::string humantime;
-    {
-        std::lock_guard lock(m_mutex);
-        humantime = m_humantime;
-    }
+    const platform::DateTime now = Now();
+    const std::string humantime = ServerTime();
     ordered_json body = ordered_json::object();
     body["created_at"] = {{"date", humantime + ".000000"}, {"timezone", "UTC"}, {"timezone_type", 3}};
     body["humantime"] = humantime;
-    body["unixtime"] = 1609459205;
+    body["unixtime"] = now.ToUnixSeconds();
     body["apptime"] = humantime;
     return answer(Json(body));
 }
 
 // --- sealed paths ------------------------------------------------------------------------
 
-LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const LoopbackRequest& request) {
-    StandInRecord record = NewRecord(request, path);
-    const StandInKnobs knobs = TakeKnobs(path);
+LoopbackResponse GameServer::HandleSecured(const std::string& path, const LoopbackRequest& request) {
+    Record record = NewRecord(request, path);
+    const Knobs knobs = TakeKnobs(path);
     auto answer = [&](LoopbackResponse response) {
         response.delay = knobs.delay;
         return Finish(std::move(record), std::move(response));
@@ -951,6 +1056,7 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
     // Open the token: sealed under a session ("txt") or plain ("jwt").
     std::string token;
     std::optional<Session> session;
+    std::string requestKey;
     if (std::optional<std::string> sealed = request.Form("txt")) {
         const std::vector<std::string> parts = Split(*sealed, '.');
         if (parts.size() != 4) {
@@ -958,6 +1064,9 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
             return answer(Coded(-1, "Invalid request"));
         }
         record.sessionId = parts[3];
+        // A sealed request is told apart by its seal: every sending draws a new nonce.
+        requestKey = path + " " + Hash::Sha256Hex(*sealed);
+        if (std::optional<LoopbackResponse> again = Answered(record, requestKey)) return answer(std::move(*again));
         {
             std::lock_guard lock(m_mutex);
             auto it = m_sessions.find(parts[3]);
@@ -983,6 +1092,9 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
         token = TextBytes::ToString(opened.bytes);
     } else if (std::optional<std::string> plain = request.Form("jwt")) {
         token = *plain;
+        // A plain token carries no nonce: the whole request as sent tells it apart.
+        requestKey = path + " " + Hash::Sha256Hex(request.target + "\n" + request.body);
+        if (std::optional<LoopbackResponse> again = Answered(record, requestKey)) return answer(std::move(*again));
     } else {
         record.problem = "no token";
         return answer(Coded(-1, "Invalid request"));
@@ -1022,8 +1134,78 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
     if (knobs.code) return answer(Coded(*knobs.code, knobs.message));
     if (knobs.emptyObject) return answer(LoopbackResponse::Json("{}"));
 
-    // The reply, signed and sealed the same way.
-    StandInReply reply = state.reply ? state.reply(record) : StandInReply{};
+    return answer(Apply(record, state, knobs, session, requestKey));
+}
+
+std::optional<LoopbackResponse> GameServer::Answered(Record& record, const std::string& requestKey) {
+    std::optional<Store::Answer> stored;
+    {
+        std::lock_guard apply(m_applyMutex);
+        stored = m_store->FindAnswer(requestKey);
+    }
+    if (!stored) return std::nullopt;
+    record.opened = true;
+    record.signatureOk = true;
+    record.replayed = true;
+    LoopbackResponse response = LoopbackResponse::Json(stored->body, stored->status);
+    response.contentType = stored->contentType;
+    return response;
+}
+
+LoopbackResponse GameServer::Apply(Record& record, const PathState& state, const Knobs& knobs,
+                                   const std::optional<Session>& session, const std::string& requestKey) {
+    std::lock_guard apply(m_applyMutex);
+    // Sent twice at once: the second waited here for the first's commit.
+    if (!requestKey.empty())
+        if (std::optional<Store::Answer> stored = m_store->FindAnswer(requestKey)) {
+            record.replayed = true;
+            LoopbackResponse response = LoopbackResponse::Json(stored->body, stored->status);
+            response.contentType = stored->contentType;
+            return response;
+        }
+    if (!m_store->Begin()) {
+        record.problem = "the store cannot begin: " + m_store->Problem();
+        return Coded(-1, "Server busy");
+    }
+    std::map<int, GuestAccount> before;
+    {
+        std::lock_guard lock(m_mutex);
+        before = m_accounts;
+    }
+    Reply reply = state.reply ? state.reply(record) : Reply{};
+    LoopbackResponse response = Seal(record, std::move(reply), knobs, session);
+
+    // What the handler changed, and the reply, go into the store together.
+    bool stored = true;
+    int guestId = 0;
+    if (record.claims.contains("guest_id")) guestId = IntOf(record.claims["guest_id"]);
+    {
+        std::lock_guard lock(m_mutex);
+        const std::string now = ServerTime();
+        for (const auto& [id, account] : m_accounts) {
+            const auto old = before.find(id);
+            if (old != before.end() && old->second == account) continue;
+            stored = stored && m_store->SaveAccount(account, old == before.end() ? nullptr : &old->second,
+                                                    record.path, requestKey, now);
+        }
+        if (stored && !requestKey.empty())
+            stored = m_store->SaveAnswer(requestKey, record.path, guestId,
+                                         Store::Answer{response.status, response.contentType, response.body}, now);
+        stored = stored && m_store->Commit();
+        if (!stored) m_accounts = std::move(before);
+    }
+    if (!stored) {
+        m_store->Rollback();
+        record.problem = "the store did not take the request: " + m_store->Problem();
+        return Coded(-1, "Server storage failed");
+    }
+    return response;
+}
+
+LoopbackResponse GameServer::Seal(Record& record, Reply reply, const Knobs& knobs,
+                                  const std::optional<Session>& session) {
+    const ordered_json& claims = record.claims;
+    const std::string& path = record.path;
     ordered_json payload = reply.payload.is_object() ? reply.payload : ordered_json::object();
     if (reply.verification == VerificationType::Full || reply.verification == VerificationType::Partial) {
         std::string plain;
@@ -1047,7 +1229,7 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
     if (reply.encrypted) {
         if (!session) {
             record.problem = "a sealed reply needs a sealed request";
-            return answer(Coded(-1, "Invalid request"));
+            return Coded(-1, "Invalid request");
         }
         const Bytes key = Base64::Decode(session->key).value_or(Bytes());
         const Bytes nonce = AesGcm::NewNonce().value_or(Bytes(AesGcm::kNonceSize, 3));
@@ -1059,12 +1241,12 @@ LoopbackResponse StandInGameServer::HandleSecured(const std::string& path, const
     } else {
         outer["jwt"] = replyToken.value_or("");
     }
-    return answer(Json(outer));
+    return Json(outer);
 }
 
 // --- boards, friendship levels and achievements ----------------------------------------
 
-std::vector<StandInAccount> StandInGameServer::BoardPlayers() {
+std::vector<GuestAccount> GameServer::BoardPlayers() {
     auto row = [](int guestId, const char* nickname, const char* country, const char* group, int score) {
         ordered_json player = ordered_json::object();
         player["guest_id"] = guestId;
@@ -1080,15 +1262,20 @@ std::vector<StandInAccount> StandInGameServer::BoardPlayers() {
             row(9005, "Lena", "FR", "EARTH", 5300)};
 }
 
-void StandInGameServer::SetScorePeriod(std::string period) {
+void GameServer::SetBoardPlayers(std::vector<GuestAccount> rivals) {
+    std::lock_guard lock(m_mutex);
+    m_rivals = std::move(rivals);
+}
+
+void GameServer::SetScorePeriod(std::string period) {
     std::lock_guard lock(m_mutex);
     m_scorePeriod = std::move(period);
 }
 
-LoopbackResponse StandInGameServer::Board(const LoopbackRequest& request, const std::string& path,
+LoopbackResponse GameServer::Board(const LoopbackRequest& request, const std::string& path,
                                           const std::string& group) {
-    StandInRecord record = NewRecord(request, path);
-    const StandInKnobs knobs = TakeKnobs(path);
+    Record record = NewRecord(request, path);
+    const Knobs knobs = TakeKnobs(path);
     auto answer = [&](LoopbackResponse response) {
         response.delay = knobs.delay;
         return Finish(std::move(record), std::move(response));
@@ -1113,8 +1300,8 @@ LoopbackResponse StandInGameServer::Board(const LoopbackRequest& request, const 
             player["score"] = IntOf(a["highscore"]);
             rows.push_back(std::move(player));
         }
+        for (const ordered_json& player : m_rivals) rows.push_back(player);
     }
-    for (ordered_json& player : BoardPlayers()) rows.push_back(std::move(player));
     if (!group.empty())
         std::erase_if(rows, [&](const ordered_json& player) { return player["group_name"] != group; });
     std::stable_sort(rows.begin(), rows.end(), [](const ordered_json& a, const ordered_json& b) {
@@ -1141,7 +1328,7 @@ LoopbackResponse StandInGameServer::Board(const LoopbackRequest& request, const 
     return answer(Json(body));
 }
 
-void StandInGameServer::RegisterSocialPaths() {
+void GameServer::RegisterSocialPaths() {
     m_http.On("GET", "/score/get2", [this](const LoopbackRequest& request) { return Board(request, "score/get2", ""); });
     m_http.On("GET", "/score/get_group2", [this](const LoopbackRequest& request) {
         return Board(request, "score/get_group2", Upper(request.Query("group_name").value_or("")));
@@ -1149,7 +1336,7 @@ void StandInGameServer::RegisterSocialPaths() {
 
     // The best of the current period is kept; a new period starts from the sent score.
     SetRequestSignature("score/set2", {"score", "country"});
-    AnswerForAccount("score/set2", [this](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("score/set2", [this](GuestAccount& a, const Record& request) {
         const int score = IntOf(request.claims.value("score", ordered_json()));
         if (a["period"] != m_scorePeriod) {
             a["period"] = m_scorePeriod;
@@ -1166,7 +1353,7 @@ void StandInGameServer::RegisterSocialPaths() {
         return Signed(std::move(p), {"country", "score", "period"});
     });
 
-    AnswerForAccount("powerup/set", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("powerup/set", [](GuestAccount& a, const Record& request) {
         const int powerupId = IntOf(request.claims.value("powerup_id", ordered_json()));
         const int level = IntOf(request.claims.value("level", ordered_json()));
         bool found = false;
@@ -1180,7 +1367,7 @@ void StandInGameServer::RegisterSocialPaths() {
     });
 
     // The server keeps the larger progress and tier counts it has been sent.
-    AnswerForAccount("achievement/set", [](StandInAccount& a, const StandInRecord& request) {
+    AnswerForAccount("achievement/set", [](GuestAccount& a, const Record& request) {
         const int id = IntOf(request.claims.value("achievement_id", ordered_json()));
         const ordered_json progress = request.claims.value("progress", ordered_json(0));
         const int collect = IntOf(request.claims.value("collect", ordered_json()));
@@ -1205,4 +1392,4 @@ void StandInGameServer::RegisterSocialPaths() {
     });
 }
 
-}  // namespace pimo::test
+}  // namespace pimo::server

@@ -1,4 +1,4 @@
-#include "support/LoopbackServer.hpp"
+#include "server/LoopbackServer.hpp"
 
 #include <httplib.h>
 
@@ -18,7 +18,7 @@
 #include <mutex>
 #include <sstream>
 
-namespace pimo::test {
+namespace pimo::server {
 
 namespace {
 
@@ -405,4 +405,4 @@ void LoopbackServer::Wait(std::chrono::milliseconds delay) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-}  // namespace pimo::test
+}  // namespace pimo::server

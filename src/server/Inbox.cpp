@@ -1,4 +1,4 @@
-#include "support/StandInInbox.hpp"
+#include "server/Inbox.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -10,20 +10,14 @@
 #include "platform/presenter/PngFile.hpp"
 #include "platform/time/DateTime.hpp"
 
-namespace pimo::test {
+namespace pimo::server {
 
 using nlohmann::ordered_json;
 
 namespace {
 
-std::string TimeText(const platform::DateTime& time) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
-                  time.Hour(), time.Minute(), time.Second());
-    return text;
-}
 
-int IntClaim(const StandInRecord& request, const char* key) {
+int IntClaim(const Record& request, const char* key) {
     const ordered_json& value = request.claims.value(key, ordered_json());
     if (value.is_number_integer()) return value.get<int>();
     if (value.is_string()) {
@@ -41,7 +35,7 @@ int Int(const ordered_json& value) { return value.is_number_integer() ? value.ge
 }  // namespace
 
 // A sky gradient, a sun and a band of ground in the colours of `n`.
-std::string StandInInbox::Picture(int n, int kWidth, int kHeight) {
+std::string Inbox::Picture(int n, int kWidth, int kHeight) {
     platform::PixelImage image(kWidth, kHeight);
     const int hue = n % 3;
     for (int y = 0; y < kHeight; ++y)
@@ -61,18 +55,18 @@ std::string StandInInbox::Picture(int n, int kWidth, int kHeight) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-StandInInbox::StandInInbox(StandInGameServer& server) : m_server(server), m_now(server.ServerTime()) {
+Inbox::Inbox(GameServer& server) : m_server(server) {
     m_news = DefaultNews(server.BaseUrl());
-    m_codes["PIMO2027"] = StandInCode{0, 3, 500, "Happy new year from Pimo!", server.BaseUrl() + "news/2.png"};
-    m_codes["DIAMONDS"] = StandInCode{25, 0, 0, "A handful of diamonds", server.BaseUrl() + "news/1.png"};
+    m_codes["PIMO2027"] = RedeemReward{0, 3, 500, "Happy new year from Pimo!", server.BaseUrl() + "news/2.png"};
+    m_codes["DIAMONDS"] = RedeemReward{25, 0, 0, "A handful of diamonds", server.BaseUrl() + "news/1.png"};
 
-    server.AnswerForAccount("redeem/inbox", [this](StandInAccount& account, const StandInRecord&) {
-        return Inbox(account);
+    server.AnswerForAccount("redeem/inbox", [this](GuestAccount& account, const Record&) {
+        return List(account);
     });
-    server.AnswerForAccount("redeem/claim", [this](StandInAccount& account, const StandInRecord& request) {
+    server.AnswerForAccount("redeem/claim", [this](GuestAccount& account, const Record& request) {
         return Claim(account, request);
     });
-    server.AnswerForAccount("redeem/get", [this](StandInAccount& account, const StandInRecord& request) {
+    server.AnswerForAccount("redeem/get", [this](GuestAccount& account, const Record& request) {
         return Redeem(account, request);
     });
     server.AnswerPlain("GET", "update/check_get_news", [this](const LoopbackRequest&) {
@@ -91,9 +85,9 @@ StandInInbox::StandInInbox(StandInGameServer& server) : m_server(server), m_now(
         });
 }
 
-StandInAccount StandInInbox::Gift(int redeemId, int type, std::string text, int premium, int premium2, int coin,
+GuestAccount Inbox::Gift(int redeemId, int type, std::string text, int premium, int premium2, int coin,
                                   double hoursLeft, int partItem, int partValue, std::string color) {
-    StandInAccount gift = ordered_json::object();
+    GuestAccount gift = ordered_json::object();
     gift["type"] = type;
     gift["redeem_id"] = redeemId;
     gift["text"] = std::move(text);
@@ -108,13 +102,13 @@ StandInAccount StandInInbox::Gift(int redeemId, int type, std::string text, int 
     return gift;
 }
 
-std::vector<StandInAccount> StandInInbox::WelcomeGifts() {
+std::vector<GuestAccount> Inbox::WelcomeGifts() {
     return {Gift(9001, 5, "", 10, 0, 300, 70.0), Gift(9002, 2, "2", 0, 2, 1000, 30.0),
             Gift(9003, 3, "A gift from our friends at the bakery", 0, 0, 250, 5.0),
             Gift(9004, 4, "Winter festival", 5, 1, 0, 0.5, 0, 0, "blue")};
 }
 
-ordered_json StandInInbox::DefaultNews(const std::string& baseUrl) {
+ordered_json Inbox::DefaultNews(const std::string& baseUrl) {
     ordered_json news = ordered_json::array();
     auto item = [&](int id, std::string title, std::string heading, std::string text, std::string link, int picture) {
         news.push_back({{"id", id},
@@ -134,50 +128,77 @@ ordered_json StandInInbox::DefaultNews(const std::string& baseUrl) {
     return news;
 }
 
-void StandInInbox::SetGifts(int guestId, std::vector<StandInAccount> gifts) {
-    std::optional<StandInAccount> account = m_server.Account(guestId);
-    if (!account) account = StandInGameServer::NewAccount(guestId, "", "Guest" + std::to_string(guestId));
-    (*account)["inbox"] = ordered_json(std::move(gifts));
+ordered_json Inbox::Dated(std::vector<GuestAccount> gifts, const platform::DateTime& now) {
+    ordered_json dated = ordered_json::array();
+    for (GuestAccount& gift : gifts) {
+        if (gift.contains("hours_left")) {
+            const double hours = gift.value("hours_left", 72.0);
+            gift["end_date"] = GameServer::TimeText(now + platform::TimeSpan::FromSeconds(hours * 3600.0));
+            gift.erase("hours_left");
+        }
+        dated.push_back(std::move(gift));
+    }
+    return dated;
+}
+
+bool Inbox::Expired(const ordered_json& gift, const platform::DateTime& now) {
+    const std::optional<platform::DateTime> end =
+        platform::DateTime::Parse(gift.value("end_date", std::string()));
+    return !end || now >= *end;
+}
+
+void Inbox::SetGifts(int guestId, std::vector<GuestAccount> gifts) {
+    std::optional<GuestAccount> account = m_server.Account(guestId);
+    if (!account) account = GameServer::NewAccount(guestId, "", "Guest" + std::to_string(guestId));
+    (*account)["inbox"] = Dated(std::move(gifts), m_server.Now());
     m_server.PutAccount(std::move(*account));
 }
 
-void StandInInbox::SetNews(ordered_json items) {
+void Inbox::SetNews(ordered_json items) {
     std::lock_guard lock(m_mutex);
     m_news = std::move(items);
 }
 
-void StandInInbox::SetCode(std::string code, StandInCode reward) {
+void Inbox::SetWelcomeGifts(std::vector<GuestAccount> gifts) {
+    std::lock_guard lock(m_mutex);
+    m_welcome = std::move(gifts);
+}
+
+void Inbox::SetCode(std::string code, RedeemReward reward) {
     std::lock_guard lock(m_mutex);
     m_codes[std::move(code)] = std::move(reward);
 }
 
-StandInReply StandInInbox::Inbox(StandInAccount& account) {
-    if (!account.contains("inbox") || !account["inbox"].is_array()) account["inbox"] = ordered_json(WelcomeGifts());
-    const std::string& nowText = m_now;
-    const platform::DateTime now = platform::DateTime::Parse(nowText).value_or(platform::DateTime());
+Reply Inbox::List(GuestAccount& account) {
+    const platform::DateTime now = m_server.Now();
+    if (!account.contains("inbox") || !account["inbox"].is_array()) {
+        std::lock_guard lock(m_mutex);
+        account["inbox"] = ordered_json(m_welcome);
+    }
+    account["inbox"] = Dated(account["inbox"].get<std::vector<GuestAccount>>(), now);
+    const std::string nowText = GameServer::TimeText(now);
     ordered_json inbox = ordered_json::array();
     for (const ordered_json& gift : account["inbox"]) {
         ordered_json message = gift;
-        message.erase("hours_left");
         message["game_id"] = 1;
         message["guest_id"] = account["guest_id"];
         message["current_date"] = nowText;
-        const double hours = gift.value("hours_left", 72.0);
-        message["end_date"] = TimeText(now + platform::TimeSpan::FromSeconds(hours * 3600.0));
         inbox.push_back(std::move(message));
     }
-    StandInReply reply;
+    Reply reply;
     reply.payload = {{"inbox", inbox}};
     return reply;
 }
 
-StandInReply StandInInbox::Claim(StandInAccount& account, const StandInRecord& request) {
+Reply Inbox::Claim(GuestAccount& account, const Record& request) {
     const int redeemId = IntClaim(request, "redeem_id");
     ordered_json* gift = nullptr;
     if (account.contains("inbox") && account["inbox"].is_array())
+        account["inbox"] = Dated(account["inbox"].get<std::vector<GuestAccount>>(), m_server.Now());
+    if (account.contains("inbox") && account["inbox"].is_array())
         for (ordered_json& g : account["inbox"])
             if (Int(g.value("redeem_id", ordered_json())) == redeemId) gift = &g;
-    StandInReply refused;
+    Reply refused;
     refused.code = -1;
     if (!gift) {
         refused.message = "Gift not found";
@@ -187,7 +208,7 @@ StandInReply StandInInbox::Claim(StandInAccount& account, const StandInRecord& r
         refused.message = "Already collected";
         return refused;
     }
-    if (gift->value("hours_left", 72.0) <= 0.0) {
+    if (Expired(*gift, m_server.Now())) {
         refused.message = "Redeem expired!";
         return refused;
     }
@@ -204,15 +225,15 @@ StandInReply StandInInbox::Claim(StandInAccount& account, const StandInRecord& r
     if (type == 4) image = gift->value("color", std::string());
     ordered_json payload = {{"redeem_id", redeemId}, {"image", image}, {"text", gift->value("text", std::string())},
                             {"premium", premium},    {"premium2", premium2}, {"coin", coin}};
-    StandInReply reply;
+    Reply reply;
     reply.payload = std::move(payload);
     reply.signedKeys = {"redeem_id", "image", "text", "premium", "premium2", "coin"};
     return reply;
 }
 
-StandInReply StandInInbox::Redeem(StandInAccount& account, const StandInRecord& request) {
+Reply Inbox::Redeem(GuestAccount& account, const Record& request) {
     const std::string code = request.claims.value("code", std::string());
-    std::optional<StandInCode> reward;
+    std::optional<RedeemReward> reward;
     {
         std::lock_guard lock(m_mutex);
         if (auto it = m_codes.find(code); it != m_codes.end()) reward = it->second;
@@ -224,7 +245,7 @@ StandInReply StandInInbox::Redeem(StandInAccount& account, const StandInRecord& 
     ordered_json payload = {{"redeem_code", code}, {"image", ""}, {"text", ""},
                             {"premium", 0},        {"premium2", 0}, {"coin", 0}};
     const std::vector<std::string> keys = {"redeem_code", "image", "text", "premium", "premium2", "coin"};
-    StandInReply reply;
+    Reply reply;
     reply.signedKeys = keys;
     if (!reward || used) {
         reply.payload = std::move(payload);
@@ -246,4 +267,4 @@ StandInReply StandInInbox::Redeem(StandInAccount& account, const StandInRecord& 
     return reply;
 }
 
-}  // namespace pimo::test
+}  // namespace pimo::server
