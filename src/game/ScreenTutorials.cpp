@@ -110,7 +110,8 @@ void AttachFriendship(IUIManager& ui) {
     scroll.showGuideHand = true;
     scroll.guideHandInstruction = std::string(LangID::LABEL_GENERAL_SWIPE);
     scroll.guideHandSize = Vector2(160.0f);
-    scroll.guideHandPosition = Vector2(0.0f, -680.0f);  // on the list, above the friends' names
+    // On the list, above the friends' names, with room for the hand's tap to grow.
+    scroll.guideHandPosition = Vector2(0.0f, -645.0f);
     scroll.guideHandDirection = Vector2(-1.0f, 0.0f);
     TutorialSetting pick = scroll;
     pick.dialogueText = std::string(LangID::LABEL_TUTORIAL_FRIENDSHIP_PICK);

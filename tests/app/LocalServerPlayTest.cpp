@@ -34,9 +34,10 @@ std::string PlayPimo(const std::string& data, const std::string& script, double 
 TEST(LocalServerPlay, AFreshFolderPlaysTheMetaGameAgainstTheLocalServerAndTheWalletsAgreeAfterARestart) {
     test::TempFolder folder;
     const std::string data = (folder.Path() / "data").string();
-    // Past the first run's and the shop's tutorials.
+    // Past the first run's, the shop's and the friendship screen's tutorials.
     std::filesystem::create_directories(data);
-    std::ofstream(data + "/prefs.json") << R"({"PIMO": "{\"tf\":true,\"completedTutorials\":[\"ShopTutorial\"]}"})";
+    std::ofstream(data + "/prefs.json")
+        << R"({"PIMO": "{\"tf\":true,\"completedTutorials\":[\"ShopTutorial\",\"FriendshipTutorial\"]}"})";
 
     const std::string mailbox = (folder.Path() / "mailbox.txt").string();
     std::ofstream(mailbox) << "13 tap NewsButton\n15 tap messagesTabButton\n17 tap MessagesCollectButton\n";
@@ -55,7 +56,7 @@ TEST(LocalServerPlay, AFreshFolderPlaysTheMetaGameAgainstTheLocalServerAndTheWal
     EXPECT_EQ(second.find("guest/log_in"), std::string::npos) << "the stored guest\n" << second;
     EXPECT_TRUE(Accepted(second, "currency/add_premium")) << "a coin pack bought\n" << second;
 
-    // Lulo's first friendship level-up (through the friendship screen's tutorial).
+    // Lulo's first friendship level-up.
     const std::string friendship = (folder.Path() / "friendship.txt").string();
     std::ofstream(friendship) << "13 tap FriendsButton\n14 tap friendshipLuloButton\n15 tap friendshipCraftButton\n"
                                  "16 tap friendshipConfirmCraftButton\n";
