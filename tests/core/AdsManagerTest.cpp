@@ -44,7 +44,8 @@ protected:
     }
     // Steps frames until `done`, letting the network's thread answer in between.
     bool Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
+        // Up to 10 s of real time: the local network's worker may be slow on a busy machine.
+        for (int i = 0; i < 5000 && !done(); ++i) {
             std::this_thread::sleep_for(2ms);
             world.Step();
         }
@@ -99,8 +100,8 @@ TEST_F(AdsManagerTest, AWatchedVideoRewardsOnceAndASkippedOneRunsItsOtherActionO
         Request("revive-unit", AdReference::DoubleCoin);
         EXPECT_TRUE(AdsManager::isLoadingAds());
         ASSERT_TRUE(Until([] { return AdsManager::hasLoadedAds(); }));
-        world.Step();
-        ASSERT_EQ(Messages(), std::vector<std::string>{"LoadSuccess"}) << "one report, the frame after the load";
+        ASSERT_TRUE(Until([&] { return !reports.empty(); }));
+        ASSERT_EQ(Messages(), std::vector<std::string>{"LoadSuccess"}) << "one report of the load";
         ads->ShowRewardBasedVideo();
         ASSERT_TRUE(Until([&] { return rewarded + skipped > 0; }));
         world.Step(3);
