@@ -20,8 +20,10 @@ struct Registry {
     std::vector<ServiceWorker*> workers;
 };
 Registry& Workers() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: services held by other statics end their workers at exit,
+    // after a registry with static storage would already be gone.
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 }  // namespace
