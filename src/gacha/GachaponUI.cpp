@@ -17,6 +17,7 @@
 #include "economy/CurrencyServerManager.hpp"
 #include "economy/CurrencyUI.hpp"
 #include "economy/InventoryUI.hpp"
+#include "gacha/GachaKnobControl.hpp"
 #include "gacha/GachaponUI3D.hpp"
 #include "gacha/LootBoxManager.hpp"
 #include "gacha/PopUpNeedMoreGachaCoin.hpp"
@@ -154,6 +155,13 @@ void GachaponUI::SetUIManager(IUIManager* uiManager) {
     m_subscriptions.push_back(GachaponUI3D::onRewardActiveSkipFeature.Subscribe([self](const void*) {
         if (GachaponUI* me = self.get()) SetActive(me->m_refs.rewardSkipPanel, true);
     }));
+    // The shaken balls have settled: the knob still waits, and the way back shows again.
+    m_subscriptions.push_back(GachaponUI3D::onShakeDone.Subscribe([self](const void*) {
+        GachaponUI* me = self.get();
+        if (!me || !Active(me->m_refs.swipePanel)) return;
+        SetActive(me->m_refs.backButtonZoom, true);
+        SetActive(me->m_refs.shakeInstruction, true);
+    }));
     m_subscriptions.push_back(GachaponUI3D::onResultProcessGachaFailed.Subscribe([self](const void*) {
         if (GachaponUI* me = self.get()) {
             SetActive(me->m_refs.swipePanel, true);
@@ -193,7 +201,27 @@ void GachaponUI::WireButtons() {
     wire(m_refs.rewardSkipPanel, &GachaponUI::SkipUpdateGachaRewardUISequence);
     wire(m_refs.inventoryButton, &GachaponUI::ShowInventory);
     wire(m_refs.gachaCoinJarUpgradeButton, &GachaponUI::GachaCoinCollectorUpgradeButton);
-    wire(buttonOf(m_refs.swipePanel), &GachaponUI::KnobSwiped);
+    if (GachaKnobControl* knob = m_refs.knobControl) {
+        knob->knobPoint = [self]() -> std::optional<Vector2> {
+            GachaponUI* me = self.get();
+            IUI3DManager* ui3D = me && me->m_mainGameManager ? me->m_mainGameManager->ui3DManager() : nullptr;
+            GachaponUI3D* machines = ui3D ? ui3D->GetUI<GachaponUI3D>(Paths::UI_GACHAPON_3D) : nullptr;
+            return machines ? machines->KnobScreenPoint() : std::nullopt;
+        };
+        knob->onAngle = [](float degrees) { OnKnobTurned.Raise(degrees); };
+        knob->onTurned = [self] {
+            if (GachaponUI* me = self.get()) me->KnobSwiped();
+        };
+        knob->onHold = [self](bool held) {
+            GachaponUI* me = self.get();
+            if (!me) return;
+            const bool coin = me->costType == "coin";
+            if (held)
+                coin ? me->TurnShakeCoinOn() : me->TurnShakePremiumOn();
+            else
+                coin ? me->TurnShakeCoinOff() : me->TurnShakePremiumOff();
+        };
+    }
 }
 
 // --- opening and closing ---
@@ -242,6 +270,9 @@ void GachaponUI::Show() {
     SetText(m_refs.tapAnywhereText, Text(LangID::LABEL_GACHAPOOL_TAP_ANYWHERE));
     SetText(m_refs.watchVideoText, Text(LangID::LABEL_GENERAL_WATCH_VIDEO));
     SetText(m_refs.collectText, Text(LangID::LABEL_GENERAL_COLLECT));
+    SetText(m_refs.spinHintText, Text(LangID::LABEL_GACHAPOOL_SPIN));
+    if (m_refs.shakeInstruction)
+        SetText(m_refs.shakeInstruction->GetComponent<platform::Text>(), Text(LangID::LABEL_GACHAPOOL_HOLD));
     SetCanSwiped(true);
     GenerateSpriteList();
     ScreenEvent("screen_gachapool");
@@ -381,6 +412,7 @@ void GachaponUI::DisableGachaUI() {
     for (GameObject* object : m_refs.uiToHide) SetActive(object, false);
     if (m_uiManager) m_uiManager->HideUI(Paths::UI_CURRENCY);
     SetActive(m_refs.bigRewardImage, true);
+    Play(m_refs.bigRewardAnim, "Hidden");  // until the reveal enlarges it
     SetActive(m_refs.backButtonZoom, true);
 }
 
@@ -613,6 +645,24 @@ void GachaponUI::KnobSwiped() {
     SetActive(m_refs.swipePanel, false);
     Extensions::TryExecute(OnKnobSwiped, this);
 }
+
+void GachaponUI::TurnShakeCoinOn() {
+    Extensions::TryExecute(turnOnShakeCoin, this);
+    SetActive(m_refs.shakeInstruction, false);
+    SetActive(m_refs.backButtonZoom, false);
+    CustomEvent("gc_shake_coin");
+}
+
+void GachaponUI::TurnShakePremiumOn() {
+    Extensions::TryExecute(turnOnShakePremium, this);
+    SetActive(m_refs.shakeInstruction, false);
+    SetActive(m_refs.backButtonZoom, false);
+    CustomEvent("gc_shake_premium");
+}
+
+void GachaponUI::TurnShakeCoinOff() { Extensions::TryExecute(turnOffShakeCoin, this); }
+
+void GachaponUI::TurnShakePremiumOff() { Extensions::TryExecute(turnOffShakePremium, this); }
 
 // --- refill and the coin jar ---
 
@@ -1318,6 +1368,7 @@ void GachaponUI::RemapReferences(const platform::CloneMap& map) {
     remap(r.backButton), remap(r.backButtonZoom), remap(r.inventoryButton), remap(r.gachaCoinJarUpgradeButton);
     remap(r.arrowInstructionLeft), remap(r.arrowInstructionRight), remap(r.gachaShopBackground), remap(r.swipePanel);
     for (auto*& p : r.uiToHide) remap(p);
+    remap(r.knobControl), remap(r.spinHintText), remap(r.shakeInstruction);
     remap(r.leftActionButtonCoin), remap(r.leftActionTextCoin), remap(r.rightActionButtonCoin);
     remap(r.leftActionButtonPremium), remap(r.leftActionTextPremium), remap(r.rightActionButtonPremium);
     remap(r.rightActionTextPremium), remap(r.gachaBoxShakeItCoinButton), remap(r.gachaShakeCoinPriceText);
