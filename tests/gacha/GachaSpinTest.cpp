@@ -39,6 +39,7 @@ TEST_F(GachaSpinTest, APaidSpinGrantsTheServersAnswerRemovesTheBallAndSaves) {
     auto opened = LootBoxManager::onGachaBallOpened.Subscribe(
         [&](int, int, int, int, int, int, int, int, int, int, int, int, int, int, int) { order.push_back("opened"); });
 
+    Frames(180);  // the refilled balls settle in the dome
     const platform::Rigidbody* drawn =
         machines().gachaBallCoinList()[static_cast<std::size_t>(GachaponUI3D::LowestBall(machines().gachaBallCoinList()))];
     const GachaType drawnKind = drawn->gameObject().GetComponent<GachaBall>()->gachaType;
@@ -116,7 +117,7 @@ TEST_F(GachaSpinTest, AFailedSpinChangesNothingAndOffersTheSwipeAgain) {
     SetBalances(1000, 0, 0);
     server.SetKnobs("gacha/get", Failing(500));
     Tap(refs().leftActionButtonCoin);
-    Tap(refs().swipePanel->GetComponent<platform::Button>());
+    TurnKnob();
     ASSERT_TRUE(RunUntil([&] { return refs().swipePanel->activeSelf(); }));
     EXPECT_TRUE(screen().BackButtonZoomShown());
     EXPECT_EQ(machines().gachaBallCoinList().size(), 30u);
@@ -127,7 +128,7 @@ TEST_F(GachaSpinTest, AFailedSpinChangesNothingAndOffersTheSwipeAgain) {
     ASSERT_TRUE(DismissNoConnection());
 
     // The second swipe goes through.
-    Tap(refs().swipePanel->GetComponent<platform::Button>());
+    TurnKnob();
     ASSERT_TRUE(RunUntil([&] { return refs().rewardTouchPanel->gameObject().activeSelf(); }));
     EXPECT_EQ(machines().gachaBallCoinList().size(), 29u);
 }
@@ -144,7 +145,7 @@ TEST_F(GachaSpinTest, ASpinWhoseReplyIsLostShowsTheServersBalancesAndTheNextIsCh
         ReplySpoiler spoiler(server);
         spoiler.Spoil("gacha/get", kind);
         Tap(refs().leftActionButtonCoin);
-        Tap(refs().swipePanel->GetComponent<platform::Button>());
+        TurnKnob();
         ASSERT_TRUE(RunUntil([&] {
             return spoiler.Spoilt() == 1 && server.Count("user/load") > loads &&
                    SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced &&
@@ -156,7 +157,7 @@ TEST_F(GachaSpinTest, ASpinWhoseReplyIsLostShowsTheServersBalancesAndTheNextIsCh
         ASSERT_TRUE(DismissNoConnection());
 
         const int before = wallet().Coin();
-        Tap(refs().swipePanel->GetComponent<platform::Button>());
+        TurnKnob();
         ASSERT_TRUE(RunUntil([&] { return refs().rewardTouchPanel->gameObject().activeSelf(); }));
         EXPECT_EQ(server.Count("gacha/get"), spins + 2) << "one lost, one shown";
         const StandInRecord second = server.Records("gacha/get").back();
@@ -172,7 +173,7 @@ TEST_F(GachaSpinTest, ASwipeOnAnEmptyMachineIsRefused) {
     SetBalances(1000, 0, 0);
     machines().RemoveAllGachaBall();
     Tap(refs().leftActionButtonCoin);
-    Tap(refs().swipePanel->GetComponent<platform::Button>());
+    TurnKnob();
     Frames(30);
     EXPECT_EQ(server.Count("gacha/get"), 0u);
     EXPECT_TRUE(refs().swipePanel->activeSelf());
