@@ -39,10 +39,12 @@ TEST_F(GachaSpinTest, APaidSpinGrantsTheServersAnswerRemovesTheBallAndSaves) {
     auto opened = LootBoxManager::onGachaBallOpened.Subscribe(
         [&](int, int, int, int, int, int, int, int, int, int, int, int, int, int, int) { order.push_back("opened"); });
 
-    Frames(180);  // the refilled balls settle in the dome
-    const platform::Rigidbody* drawn =
-        machines().gachaBallCoinList()[static_cast<std::size_t>(GachaponUI3D::LowestBall(machines().gachaBallCoinList()))];
-    const GachaType drawnKind = drawn->gameObject().GetComponent<GachaBall>()->gachaType;
+    // The balls roll in the dome: the lowest one as the knob turns is the one to draw.
+    GachaType drawnKind = GachaType::CoinRed;
+    auto turned = GachaponUI3D::onStartKnobSwipedSequence.Subscribe([&](const void*) {
+        const auto& balls = machines().gachaBallCoinList();
+        drawnKind = balls[static_cast<std::size_t>(GachaponUI3D::LowestBall(balls))]->gameObject().GetComponent<GachaBall>()->gachaType;
+    });
     ASSERT_TRUE(SpinCoin());
 
     ASSERT_EQ(server.Count("gacha/get"), 1u);
