@@ -124,6 +124,15 @@ void InputScriptPlayer::WarnUnlessReady(const InputScriptAction& action, GameObj
         }
 }
 
+GameObject* InputScriptPlayer::Widget(const InputScriptAction& action, std::string_view verb) {
+    GameObject* widget = FindWidget(action.widget);
+    if (!widget) {
+        ++m_missed;
+        Log::Error(Where(action) + "no active widget named \"" + action.widget + "\" to " + std::string(verb));
+    }
+    return widget;
+}
+
 void InputScriptPlayer::Play(const InputScriptAction& action) {
     const auto screen = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     switch (action.kind) {
@@ -134,29 +143,18 @@ void InputScriptPlayer::Play(const InputScriptAction& action) {
             m_holds.push_back({InputInjector::TouchDown(Vector2(action.point.x, screen.y - action.point.y)),
                                action.seconds + action.holdSeconds});
             break;
-        case InputScriptAction::Kind::HoldWidget: {
-            GameObject* widget = FindWidget(action.widget);
-            if (!widget) {
-                ++m_missed;
-                Log::Error(Where(action) + "no active widget named \"" + action.widget + "\" to hold");
-                break;
-            }
-            const Vector2 centre = widget->GetComponent<RectTransform>()->screenRect().center();
-            m_holds.push_back({InputInjector::TouchDown(centre), action.seconds + action.holdSeconds});
+        case InputScriptAction::Kind::HoldWidget:
+            if (GameObject* widget = Widget(action, "hold"))
+                m_holds.push_back({InputInjector::TouchDown(widget->GetComponent<RectTransform>()->screenRect().center()),
+                                   action.seconds + action.holdSeconds});
             break;
-        }
-        case InputScriptAction::Kind::TapWidget: {
-            GameObject* widget = FindWidget(action.widget);
-            if (!widget) {
-                ++m_missed;
-                Log::Error(Where(action) + "no active widget named \"" + action.widget + "\" to tap");
-                break;
+        case InputScriptAction::Kind::TapWidget:
+            if (GameObject* widget = Widget(action, "tap")) {
+                const Vector2 centre = widget->GetComponent<RectTransform>()->screenRect().center();
+                WarnUnlessReady(action, *widget, centre);
+                InputInjector::Tap(centre);
             }
-            const Vector2 centre = widget->GetComponent<RectTransform>()->screenRect().center();
-            WarnUnlessReady(action, *widget, centre);
-            InputInjector::Tap(centre);
             break;
-        }
         case InputScriptAction::Kind::Type: {
             InputField* field = InputField::Focused();
             if (!action.widget.empty()) {

@@ -47,6 +47,8 @@ public:
 
 private:
     void Play(const InputScriptAction& action);
+    // The active widget the action names; a miss is counted and logged ("no active widget named ... to VERB").
+    GameObject* Widget(const InputScriptAction& action, std::string_view verb);
     std::string Where(const InputScriptAction& action) const;
     void WarnUnlessReady(const InputScriptAction& action, GameObject& widget, Vector2 centre) const;
 
