@@ -115,6 +115,7 @@ void GachaScreens::RegisterTemplates() {
                     auto& body = root.AddComponent<platform::Rigidbody>();
                     body.SetIsKinematic(false);
                     root.AddComponent<platform::SphereCollider>(0.5f * GachaMachineFigure::kBallSize);
+                    root.SetLayer(GachaponUI3D::kBallLayer);
                     GachaMachineFigure::BuildBall(root, colour);
                 });
         }

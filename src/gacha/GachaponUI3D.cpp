@@ -22,6 +22,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Renderer.hpp"
@@ -149,6 +150,7 @@ void GachaponUI3D::Show() {
     m_rt2->Create();
     if (m_refs.uiCamera1) m_refs.uiCamera1->SetTargetTexture(m_rt1);
     if (m_refs.uiCamera2) m_refs.uiCamera2->SetTargetTexture(m_rt2);
+    platform::Physics::IgnoreLayerCollision(kBallLayer, kBallLayer);
     gameObject().SetActive(true);
     IGameplayManager* run = m_mainGameManager ? m_mainGameManager->gameplayManager() : nullptr;
     ICharacterControl* hero = run ? run->characterControl() : nullptr;

@@ -53,6 +53,9 @@ public:
     static constexpr float kShakeLeast = 2.0f;   // seconds a shake lasts at least
     static constexpr float kShakeSettle = 2.0f;  // seconds from its end to onShakeDone
 
+    // The balls' layer: they touch only through their bowl, never in the contact pass.
+    static constexpr int kBallLayer = 20;
+
     // Balls per colour after a refill, red, green, blue, purple, silver.
     static constexpr std::array<int, 5> kCoinStock = {8, 6, 6, 6, 4};
     static constexpr std::array<int, 5> kPremiumStock = {5, 6, 6, 6, 7};
