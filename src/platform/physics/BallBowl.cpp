@@ -16,28 +16,26 @@ void BallBowl::OnDisable() { PhysicsWorld::Instance().Unregister(static_cast<Ste
 
 void BallBowl::SolveStep(float step) {
     if (step <= 0.0f || !isActiveAndEnabled()) return;
+    // All in the bowl's own frame: its balls are its children, so nothing walks
+    // up the hierarchy per ball. Lengths scale with the largest axis.
     const Transform& t = transform();
     m_balls.clear();
     for (int i = 0; i < t.childCount(); ++i) {
-        GameObject& child = t.GetChild(i)->gameObject();
-        if (!child.activeInHierarchy()) continue;
+        Transform& ct = *t.GetChild(i);
+        GameObject& child = ct.gameObject();
+        if (!child.activeSelf()) continue;
         Rigidbody* body = child.GetComponent<Rigidbody>();
-        const SphereCollider* collider = child.GetComponent<SphereCollider>();
-        if (!body || !collider || !body->enabled() || !collider->enabled()) continue;
-        const Vector3 s = glm::abs(child.transform().lossyScale());
+        const SphereCollider* collider = body ? child.GetComponent<SphereCollider>() : nullptr;
+        if (!collider || !body->enabled() || !collider->enabled()) continue;
+        const Vector3 s = glm::abs(ct.localScale());
         const float r = std::abs(collider->radius()) * std::max({s.x, s.y, s.z});
-        m_balls.push_back({body, child.transform().TransformPoint(collider->center()), r, !body->isKinematic(), false});
+        m_balls.push_back({body, ct.localPosition() + ct.localRotation() * (collider->center() * ct.localScale()), r,
+                           !body->isKinematic(), false});
     }
     if (m_balls.empty()) return;
+    const Vector3 up = Axis::Forward;  // local z
+    const Vector3 apart = Axis::Right;
 
-    const Vector3 s = glm::abs(t.lossyScale());
-    const float scale = std::max({s.x, s.y, s.z});
-    const Vector3 bowlCentre = t.TransformPoint(center);
-    const float bowlRadius = radius * scale;
-    const Vector3 up = glm::normalize(t.TransformDirection(Axis::Forward));  // local z
-    const Vector3 floorPoint = t.TransformPoint(Vector3(0.0f, 0.0f, floorHeight));
-
-    // Where the bodies stood after the move, to turn the pushes into velocity.
     m_moved.resize(m_balls.size());
     for (std::size_t i = 0; i < m_balls.size(); ++i) m_moved[i] = m_balls[i].position;
 
@@ -53,7 +51,7 @@ void BallBowl::SolveStep(float step) {
                 if (d2 >= reach * reach) continue;
                 const float dist = std::sqrt(d2);
                 // Two balls at one point part along the bowl's x axis.
-                const Vector3 n = dist > 1e-6f ? d / dist : t.TransformDirection(Axis::Right);
+                const Vector3 n = dist > 1e-6f ? d / dist : apart;
                 const float overlap = reach - dist;
                 const float shareA = a.moves ? (b.moves ? 0.5f : 1.0f) : 0.0f;
                 a.position -= n * (overlap * shareA);
@@ -63,32 +61,37 @@ void BallBowl::SolveStep(float step) {
         }
         for (Ball& ball : m_balls) {
             if (!ball.moves) continue;
-            const Vector3 out = ball.position - bowlCentre;
-            const float room = std::max(0.0f, bowlRadius - ball.radius);
-            if (const float len = glm::length(out); len > room) {
-                ball.position = bowlCentre + (len > 1e-6f ? out / len : up) * room;
+            const Vector3 out = ball.position - center;
+            const float room = std::max(0.0f, radius - ball.radius);
+            if (const float len2 = glm::dot(out, out); len2 > room * room) {
+                const float len = std::sqrt(len2);
+                ball.position = center + (len > 1e-6f ? out / len : up) * room;
                 ball.touched = true;
             }
-            if (const float height = glm::dot(ball.position - floorPoint, up); height < ball.radius) {
-                ball.position += up * (ball.radius - height);
+            if (const float height = ball.position.z - floorHeight; height < ball.radius) {
+                ball.position.z += ball.radius - height;
                 ball.touched = true;
             }
         }
     }
 
+    // A push in the bowl's frame, as world velocity.
+    const Vector3 ls = glm::abs(t.lossyScale());
+    const float scale = std::max({ls.x, ls.y, ls.z});
+    const Quaternion rotation = t.rotation();
     const float keep = std::max(0.0f, 1.0f - damping * step);
     for (std::size_t i = 0; i < m_balls.size(); ++i) {
         Ball& ball = m_balls[i];
         if (!ball.moves) continue;
         const Vector3 push = ball.position - m_moved[i];
         if (glm::dot(push, push) == 0.0f && !ball.touched) continue;
-        Vector3 pushSpeed = push / step;
+        Vector3 pushSpeed = rotation * (push * scale) / step;
         if (const float speed = glm::length(pushSpeed); speed > maxPushSpeed) pushSpeed *= maxPushSpeed / speed;
         Vector3 velocity = ball.body->velocity() + pushSpeed;
         if (ball.touched) velocity *= keep;
         ball.body->SetVelocity(velocity);
         Transform& bt = ball.body->transform();
-        bt.SetPosition(bt.position() + push);
+        bt.SetLocalPosition(bt.localPosition() + push);
     }
 }
 

@@ -38,7 +38,7 @@ public:
     // A push never gives a ball more speed than this (balls made overlapping do not fly off).
     float maxPushSpeed = 1.5f;
 
-    // Balls held in the last step.
+    // Balls held in the last step. The bowl takes its own scale as uniform.
     int ballCount() const { return static_cast<int>(m_balls.size()); }
 
     void SolveStep(float step) override;
