@@ -48,13 +48,13 @@ namespace {
 
 std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPrefab) + std::string(screenPath); }
 
-struct StateSpec {
+struct StateEntry {
     const char* name;
     float length;
     bool loop = false;
 };
 
-platform::RuntimeAnimatorControllerPtr Controller(std::string name, std::initializer_list<StateSpec> states,
+platform::RuntimeAnimatorControllerPtr Controller(std::string name, std::initializer_list<StateEntry> states,
                                                   std::initializer_list<const char*> triggers = {}) {
     auto c = std::make_shared<platform::RuntimeAnimatorController>(std::move(name));
     for (const char* trigger : triggers) c->AddTrigger(trigger);
