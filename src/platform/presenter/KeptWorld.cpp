@@ -58,6 +58,11 @@ SDL_Rect KeptWorld::Changed(int width, int height) {
 }
 
 void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int height) {
+    Update(scene, camera, width, height);
+    Show(nullptr);
+}
+
+SDL_Rect KeptWorld::Update(const Scene& scene, const Camera* camera, int width, int height) {
     m_now.clear();
     if (camera) {
         m_world.Build(scene, *camera, width, height);
@@ -68,7 +73,8 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     const Color clear = WorldDrawer::ClearColor();
     const bool sameSetup = width == m_width && height == m_height && (camera != nullptr) == m_hadCamera &&
                            skyTop == m_skyTop && clear == m_clear;
-    const SDL_Rect changed = sameSetup ? Changed(width, height) : SDL_Rect{0, 0, width, height};
+    const SDL_Rect whole{0, 0, width, height};
+    const SDL_Rect changed = sameSetup ? Changed(width, height) : whole;
     const long long area = static_cast<long long>(changed.w) * changed.h;
     const long long view = static_cast<long long>(width) * height;
     m_width = width;
@@ -78,15 +84,12 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     m_clear = clear;
     std::swap(m_last, m_now);
 
-    const auto drawView = [&](const SDL_Rect* within) {
-        WorldDrawer::DrawSky(m_renderer, width, height);
-        if (camera) m_world.Rasterise(m_renderer, within);
-    };
+    m_straight = false;
     if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) {
+        m_straight = true;
         m_valid = false;
         m_redrawn = view;
-        drawView(nullptr);
-        return;
+        return whole;
     }
     if (m_picture) {
         int w = 0;
@@ -105,19 +108,21 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     SDL_Rect viewport;
     SDL_RenderGetViewport(m_renderer, &viewport);
     if (!m_picture || SDL_SetRenderTarget(m_renderer, m_picture) != 0) {
+        m_straight = true;
         m_valid = false;
         m_redrawn = view;
-        drawView(nullptr);
-        return;
+        return whole;
     }
     SDL_RenderSetViewport(m_renderer, nullptr);
+    SDL_Rect shown = changed;
     if (!m_valid) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
-        drawView(nullptr);
+        DrawView(nullptr);
         m_redrawn = view;
+        shown = whole;
     } else if (area > 0) {
         SDL_RenderSetClipRect(m_renderer, &changed);
-        drawView(&changed);
+        DrawView(&changed);
         SDL_RenderSetClipRect(m_renderer, nullptr);
         m_redrawn = area;
     } else {
@@ -127,8 +132,24 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    const SDL_Rect to{0, 0, width, height};
-    SDL_RenderCopy(m_renderer, m_picture, nullptr, &to);
+    return shown;
+}
+
+void KeptWorld::DrawView(const SDL_Rect* within) {
+    WorldDrawer::DrawSky(m_renderer, m_width, m_height);
+    if (m_hadCamera) m_world.Rasterise(m_renderer, within);
+}
+
+void KeptWorld::Show(const SDL_Rect* within) {
+    if (m_straight) {
+        // Most of the view changed: drawn whole, straight onto the target.
+        DrawView(nullptr);
+        return;
+    }
+    const SDL_Rect whole{0, 0, m_width, m_height};
+    const SDL_Rect& box = within ? *within : whole;
+    if (box.w <= 0 || box.h <= 0) return;
+    SDL_RenderCopy(m_renderer, m_picture, &box, &box);
 }
 
 }  // namespace pimo::platform

@@ -46,12 +46,14 @@ std::unique_ptr<Presenter> Presenter::CreateWindow(int width, int height, bool f
 Presenter::Presenter(std::unique_ptr<DrawTarget> target)
     : m_target(std::move(target)),
       m_fonts(std::make_unique<FontLibrary>()),
+      m_list(std::make_unique<DrawList>(m_target->renderer(), true)),
       m_text(std::make_unique<TextPainter>(m_target->renderer(), *m_fonts)),
       m_art(std::make_unique<SpriteArt>(m_target->renderer())),
       m_renderTextures(std::make_unique<RenderTextureCache>(m_target->renderer())),
-      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art, *m_renderTextures)),
+      m_ui(std::make_unique<UiDrawer>(*m_list, *m_text, *m_art, *m_renderTextures)),
       m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer())) {
     m_textureCameras.reserve(8);
+    m_text->DrawInto(m_list.get());
     ApplyScreenSize();
 }
 
@@ -63,6 +65,7 @@ Presenter::~Presenter() {
     m_renderTextures.reset();
     m_art.reset();
     m_text.reset();
+    m_list.reset();
     m_sound.reset();
 }
 
@@ -89,11 +92,15 @@ void Presenter::ApplyScreenSize() {
     const int w = std::min(width, widest);
     m_view = {(width - w) / 2, 0, w, height};
     Screen::SetSize(m_view.w, m_view.h);
+    m_wholeNext = true;
 }
 
 void Presenter::OnRender() {
     if (m_sound && m_engine) m_sound->Sync(m_engine->scene());
-    if (m_drawing && m_engine) DrawFrame(m_engine->scene());
+    if (m_drawing && m_engine)
+        DrawFrame(m_engine->scene());
+    else
+        m_wholeNext = true;  // what is on the target is no longer the last frame
 }
 
 void Presenter::DrawTextureCameras(Scene& scene) {
@@ -152,19 +159,47 @@ void Presenter::DrawFrame(Scene& scene) {
     DrawTextureCameras(scene);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderSetViewport(renderer, nullptr);
-    if (m_view.w < m_target->width()) {
-        SDL_SetRenderDrawColor(renderer, kBarGrey, kBarGrey, kBarGrey, 255);
-        SDL_RenderClear(renderer);
-    }
     // Everything below draws in view pixels; clip rectangles are relative to the view too.
     SDL_RenderSetViewport(renderer, &m_view);
-    m_screenWorld->Draw(scene, ScreenCamera(), m_view.w, m_view.h);
+    // What changed since the last frame shown: the world's moving parts and
+    // the interface's commands that differ. A target that keeps its pixels
+    // is filled again only there, and not at all when nothing changed.
+    SDL_Rect changed = m_screenWorld->Update(scene, ScreenCamera(), m_view.w, m_view.h);
+    m_list->Begin();
     m_ui->Draw(scene, m_view.h);
+    const SDL_Rect ui = m_list->Changed(m_view.w, m_view.h);
+    if (ui.w > 0 && ui.h > 0) {
+        const int x0 = changed.w > 0 ? std::min(changed.x, ui.x) : ui.x;
+        const int y0 = changed.h > 0 ? std::min(changed.y, ui.y) : ui.y;
+        const int x1 = changed.w > 0 ? std::max(changed.x + changed.w, ui.x + ui.w) : ui.x + ui.w;
+        const int y1 = changed.h > 0 ? std::max(changed.y + changed.h, ui.y + ui.h) : ui.y + ui.h;
+        changed = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const bool whole = m_wholeNext || !m_target->keepsPixels();
+    m_lastChanged = changed;
+    if (!m_wholeNext && (changed.w <= 0 || changed.h <= 0)) {
+        // Nothing changed: the target already shows this frame.
+        SDL_RenderSetViewport(renderer, nullptr);
+        m_text->EndFrame();
+        ++m_framesRested;
+        return;
+    }
+    if (whole) {
+        m_lastChanged = {0, 0, m_view.w, m_view.h};
+        if (m_view.w < m_target->width()) {
+            SDL_RenderSetViewport(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, kBarGrey, kBarGrey, kBarGrey, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderSetViewport(renderer, &m_view);
+        }
+    }
+    m_screenWorld->Show(whole ? nullptr : &changed);
+    m_list->Replay(whole ? nullptr : &changed);
     // Reading the frame back takes the whole target only without a viewport.
     SDL_RenderSetViewport(renderer, nullptr);
     m_text->EndFrame();
     m_target->Present();
+    m_wholeNext = false;
     ++m_framesDrawn;
 }
 
@@ -180,6 +215,9 @@ bool Presenter::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_quit = true;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_target->RefreshSize()) ApplyScreenSize();
+                // The desktop lost what the window showed: the next frame shows all of it again.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    m_wholeNext = true;
                 if (m_engine && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->PostFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     m_input.ReleaseAll();
