@@ -48,19 +48,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void Grow(SDL_Rect& into, const SDL_Rect& box) {
-    if (box.w <= 0 || box.h <= 0) return;
-    if (into.w <= 0 || into.h <= 0) {
-        into = box;
-        return;
-    }
-    const int x0 = std::min(into.x, box.x);
-    const int y0 = std::min(into.y, box.y);
-    const int x1 = std::max(into.x + into.w, box.x + box.w);
-    const int y1 = std::max(into.y + into.h, box.y + box.h);
-    into = {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 void DrawList::PictureChanged(SDL_Texture* texture) {
@@ -177,18 +164,19 @@ bool DrawList::Same(const Command& a, const Frame& af, const Command& b, const F
                        a.indexCount * sizeof(int)) == 0;
 }
 
-SDL_Rect DrawList::Changed(int width, int height) const {
+void DrawList::Changed(int width, int height, DirtyBoxes& into) const {
     const SDL_Rect whole{0, 0, width, height};
-    if (m_now.commands.size() != m_last.commands.size()) return whole;
-    SDL_Rect box{0, 0, 0, 0};
+    if (m_now.commands.size() != m_last.commands.size()) {
+        into.Add(whole);
+        return;
+    }
     for (std::size_t i = 0; i < m_now.commands.size(); ++i) {
         const Command& now = m_now.commands[i];
         const Command& last = m_last.commands[i];
         if (Same(now, m_now, last, m_last)) continue;
-        Grow(box, now.box);
-        Grow(box, last.box);
+        into.Add(Intersect(now.box, whole));
+        into.Add(Intersect(last.box, whole));
     }
-    return Intersect(box, whole);
 }
 
 void DrawList::Draw(const Command& c, const Frame& frame, const SDL_Rect* within, const SDL_Rect*& clipNow,

@@ -8,8 +8,9 @@
 //   list.Begin();                  // a new frame; the last one is kept
 //   list.Fill(rect, colour, SDL_BLENDMODE_BLEND);
 //   ...
-//   const SDL_Rect changed = list.Changed(width, height);
-//   list.Replay(&changed);         // draws the frame clipped to the box
+//   DirtyBoxes changed;
+//   list.Changed(width, height, changed);
+//   for (const SDL_Rect& box : changed) list.Replay(&box);  // only where it changed
 //
 // A picture is known by its texture and a stamp that every painter bumps
 // (PictureChanged) when it makes a texture or draws into one, so a picture
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include <SDL.h>
+
+#include "platform/presenter/DirtyBoxes.hpp"
 
 namespace pimo::platform {
 
@@ -41,9 +44,9 @@ public:
     // Copies `src` of `texture` (nullptr: all of it) to `dst`, modulated by `mod`.
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod);
 
-    // The box (pixels, within width x height) where this frame's list differs
-    // from the last one's; empty when they are the same.
-    SDL_Rect Changed(int width, int height) const;
+    // Adds to `into` the boxes (pixels, within width x height) where this
+    // frame's list differs from the last one's; none when they are the same.
+    void Changed(int width, int height, DirtyBoxes& into) const;
     // Draws this frame's list; with `within`, only inside that box. A direct list has nothing to replay.
     void Replay(const SDL_Rect* within) const;
     std::size_t size() const { return m_now.commands.size(); }

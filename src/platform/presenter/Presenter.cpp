@@ -164,37 +164,35 @@ void Presenter::DrawFrame(Scene& scene) {
     // What changed since the last frame shown: the world's moving parts and
     // the interface's commands that differ. A target that keeps its pixels
     // is filled again only there, and not at all when nothing changed.
-    SDL_Rect changed = m_screenWorld->Update(scene, ScreenCamera(), m_view.w, m_view.h);
+    m_changed.Clear();
+    m_changed.Add(m_screenWorld->Update(scene, ScreenCamera(), m_view.w, m_view.h));
     m_list->Begin();
     m_ui->Draw(scene, m_view.h);
-    const SDL_Rect ui = m_list->Changed(m_view.w, m_view.h);
-    if (ui.w > 0 && ui.h > 0) {
-        const int x0 = changed.w > 0 ? std::min(changed.x, ui.x) : ui.x;
-        const int y0 = changed.h > 0 ? std::min(changed.y, ui.y) : ui.y;
-        const int x1 = changed.w > 0 ? std::max(changed.x + changed.w, ui.x + ui.w) : ui.x + ui.w;
-        const int y1 = changed.h > 0 ? std::max(changed.y + changed.h, ui.y + ui.h) : ui.y + ui.h;
-        changed = {x0, y0, x1 - x0, y1 - y0};
-    }
-    const bool whole = m_wholeNext || !m_target->keepsPixels();
-    m_lastChanged = changed;
-    if (!m_wholeNext && (changed.w <= 0 || changed.h <= 0)) {
+    m_list->Changed(m_view.w, m_view.h, m_changed);
+    if (!m_wholeNext && m_changed.empty()) {
         // Nothing changed: the target already shows this frame.
         SDL_RenderSetViewport(renderer, nullptr);
         m_text->EndFrame();
         ++m_framesRested;
         return;
     }
-    if (whole) {
-        m_lastChanged = {0, 0, m_view.w, m_view.h};
+    if (m_wholeNext || !m_target->keepsPixels()) {
+        m_changed.Clear();
+        m_changed.Add({0, 0, m_view.w, m_view.h});
         if (m_view.w < m_target->width()) {
             SDL_RenderSetViewport(renderer, nullptr);
             SDL_SetRenderDrawColor(renderer, kBarGrey, kBarGrey, kBarGrey, 255);
             SDL_RenderClear(renderer);
             SDL_RenderSetViewport(renderer, &m_view);
         }
+        m_screenWorld->Show(nullptr);
+        m_list->Replay(nullptr);
+    } else {
+        for (const SDL_Rect& box : m_changed) {
+            m_screenWorld->Show(&box);
+            m_list->Replay(&box);
+        }
     }
-    m_screenWorld->Show(whole ? nullptr : &changed);
-    m_list->Replay(whole ? nullptr : &changed);
     // Reading the frame back takes the whole target only without a viewport.
     SDL_RenderSetViewport(renderer, nullptr);
     m_text->EndFrame();

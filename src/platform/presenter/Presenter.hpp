@@ -92,8 +92,8 @@ public:
     // Frames drawn and shown, and frames that rested (nothing had changed).
     int framesDrawn() const { return m_framesDrawn; }
     int framesRested() const { return m_framesRested; }
-    // The box of the view drawn again by the last frame shown (view pixels).
-    const SDL_Rect& lastChanged() const { return m_lastChanged; }
+    // The boxes of the view the last frame drew again (view pixels; none when it rested).
+    const DirtyBoxes& lastChanged() const { return m_changed; }
     // The window's sound output; nullptr off-screen (screenshot runs play nothing).
     SoundOutput* sound() { return m_sound.get(); }
     // The SDL textures kept for render textures.
@@ -128,7 +128,7 @@ private:
     int m_framesDrawn = 0;
     int m_framesRested = 0;
     bool m_wholeNext = true;
-    SDL_Rect m_lastChanged{0, 0, 0, 0};
+    DirtyBoxes m_changed;
 };
 
 }  // namespace pimo::platform

@@ -212,10 +212,7 @@ TEST_F(KeptPicturesTest, AStillFrameRestsAndAChangeRedrawsOnlyItsBoxShowingWhatA
         return *presenter->ReadPixels();
     };
     const long long view = 360LL * 640;
-    const auto area = [&] {
-        const SDL_Rect& r = presenter->lastChanged();
-        return static_cast<long long>(r.w) * r.h;
-    };
+    const auto area = [&] { return presenter->lastChanged().area(); };
     for (int frame = 0; frame < 4; ++frame) Frame();  // the looks and the kept view settle
     const int drawn = presenter->framesDrawn();
     const int rested = presenter->framesRested();
