@@ -93,8 +93,6 @@ private:
     bool AddRenderer(const View& view, const class Renderer& renderer, const Matrix4& world, const Color& base);
     // Hashes and boxes the vertices [first, end) of `drawn`.
     void Measure(Drawn& drawn, std::size_t first, std::size_t end) const;
-    // What the renderer was drawn from in the last Build; nullptr if it was not drawn.
-    const Drawn* Previous(const class Renderer& renderer) const;
     // Everything of a view that places and colours the triangles.
     struct ViewKey {
         Vector3 position{0.0f};
@@ -125,7 +123,16 @@ private:
     SDL_Texture* White(SDL_Renderer* renderer);
     SDL_Texture* m_white = nullptr;
     SDL_Renderer* m_whiteRenderer = nullptr;
-    std::vector<std::pair<const class Renderer*, std::size_t>> m_byRenderer;  // into m_previousDrawn, sorted
+    // By place in the live list of renderers: what each was last drawn from,
+    // and where it stands in m_previousDrawn (-1: out of view), while the list stands.
+    struct Seen {
+        Drawn inputs;
+        int drawn = -1;
+        bool valid = false;
+    };
+    std::vector<Seen> m_seen;
+    const Scene* m_seenScene = nullptr;
+    std::uint64_t m_seenVersion = 0;
     ViewKey m_previousView;
     Stats m_stats;
 };
