@@ -229,14 +229,18 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     m_order.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
-        m_order.emplace_back(m_vertices[i * 3].tex_coord.x, i);
+        // One integer sorts far to near, then in scene order: the depth's bits made to order as
+        // unsigned numbers and turned round, above the triangle's number.
+        std::uint32_t bits;
+        std::memcpy(&bits, &m_vertices[i * 3].tex_coord.x, sizeof bits);
+        const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+        m_order.push_back((static_cast<std::uint64_t>(~ascending) << 32) | i);
     }
-    // Far to near; equal depths keep scene order (std::sort needs no heap buffer).
-    std::sort(m_order.begin(), m_order.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    // std::sort needs no heap buffer.
+    std::sort(m_order.begin(), m_order.end());
     m_sorted.resize(m_vertices.size());
     for (std::size_t k = 0; k < m_order.size(); ++k) {
-        const std::uint32_t i = m_order[k].second;
+        const auto i = static_cast<std::uint32_t>(m_order[k] & 0xFFFFFFFFu);
         for (int v = 0; v < 3; ++v) {
             m_sorted[k * 3 + v] = m_vertices[i * 3 + v];
             m_sorted[k * 3 + v].tex_coord = {0.0f, 0.0f};

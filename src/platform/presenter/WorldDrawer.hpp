@@ -110,7 +110,7 @@ private:
     void EmitPolygon(const View& view, Vector3* points, int count, const Color& lit);
 
     std::vector<SDL_Vertex> m_vertices;   // three per triangle, in scene order
-    std::vector<std::pair<float, std::uint32_t>> m_order;  // (depth, triangle)
+    std::vector<std::uint64_t> m_order;  // depth and triangle, in one sorting key
     std::vector<SDL_Vertex> m_sorted;
     std::vector<Vector3> m_world;  // scratch: a mesh's positions in world space
     std::vector<Vector3> m_viewSpace;
