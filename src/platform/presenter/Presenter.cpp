@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
@@ -16,6 +18,9 @@
 namespace pimo::platform {
 
 namespace {
+
+// About when the program started: the engine's statics are made before main.
+const std::chrono::steady_clock::time_point g_launched = std::chrono::steady_clock::now();
 
 // The camera that draws the screen: the main camera unless it renders into
 // a texture, else the lowest enabled camera that draws to the screen.
@@ -198,7 +203,12 @@ void Presenter::DrawFrame(Scene& scene) {
     m_text->EndFrame();
     m_target->Present();
     m_wholeNext = false;
-    ++m_framesDrawn;
+    if (m_framesDrawn++ == 0 && !m_target->offscreen()) {
+        const auto since = std::chrono::steady_clock::now() - g_launched;
+        Log::Info("Presenter: the first frame was shown " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+                  " ms after launch");
+    }
 }
 
 bool Presenter::PumpEvents() {
