@@ -110,6 +110,7 @@ const DirtyBoxes& KeptWorld::Update(const Scene& scene, const Camera* camera, in
     }
     SDL_Rect viewport;
     SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
     if (!m_picture || SDL_SetRenderTarget(m_renderer, m_picture) != 0) return straight();
     SDL_RenderSetViewport(m_renderer, nullptr);
     if (!m_valid) {
@@ -127,7 +128,7 @@ const DirtyBoxes& KeptWorld::Update(const Scene& scene, const Camera* camera, in
         m_redrawn = area;
     }
     m_valid = true;
-    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_SetRenderTarget(m_renderer, target);
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return m_changed;

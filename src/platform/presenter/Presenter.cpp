@@ -65,6 +65,7 @@ Presenter::Presenter(std::unique_ptr<DrawTarget> target)
 Presenter::~Presenter() {
     Detach();
     // Textures go before the renderer they belong to.
+    if (m_frame) SDL_DestroyTexture(m_frame);
     m_ui.reset();
     m_screenWorld.reset();
     m_renderTextures.reset();
@@ -159,10 +160,37 @@ void Presenter::DrawTextureCameras(Scene& scene) {
     SDL_SetRenderTarget(renderer, nullptr);
 }
 
+SDL_Texture* Presenter::FramePicture() {
+    if (m_target->keepsPixels() || m_noFramePicture) return nullptr;
+    SDL_Renderer* renderer = m_target->renderer();
+    if (m_frame) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(m_frame, nullptr, nullptr, &w, &h);
+        if (w == m_target->width() && h == m_target->height()) return m_frame;
+        SDL_DestroyTexture(m_frame);
+        m_frame = nullptr;
+    }
+    m_frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_target->width(),
+                                m_target->height());
+    if (!m_frame) {
+        // Without one every frame that changes is drawn whole onto the window.
+        Log::Info(std::string("Presenter: no picture to keep the frame in (") + SDL_GetError() + ")");
+        m_noFramePicture = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
+    m_wholeNext = true;
+    return m_frame;
+}
+
 void Presenter::DrawFrame(Scene& scene) {
     SDL_Renderer* renderer = m_target->renderer();
     DrawTextureCameras(scene);
-    SDL_SetRenderTarget(renderer, nullptr);
+    // A window whose drawing is lost once shown (a GPU's) is drawn in a kept
+    // picture of the frame, which is then shown whole.
+    SDL_Texture* frame = FramePicture();
+    SDL_SetRenderTarget(renderer, frame);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // Everything below draws in view pixels; clip rectangles are relative to the view too.
     SDL_RenderSetViewport(renderer, &m_view);
@@ -177,11 +205,12 @@ void Presenter::DrawFrame(Scene& scene) {
     if (!m_wholeNext && m_changed.empty()) {
         // Nothing changed: the target already shows this frame.
         SDL_RenderSetViewport(renderer, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
         m_text->EndFrame();
         ++m_framesRested;
         return;
     }
-    if (m_wholeNext || !m_target->keepsPixels()) {
+    if (m_wholeNext || (!m_target->keepsPixels() && !frame)) {
         m_changed.Clear();
         m_changed.Add({0, 0, m_view.w, m_view.h});
         if (m_view.w < m_target->width()) {
@@ -200,6 +229,11 @@ void Presenter::DrawFrame(Scene& scene) {
     }
     // Reading the frame back takes the whole target only without a viewport.
     SDL_RenderSetViewport(renderer, nullptr);
+    if (frame) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
     m_text->EndFrame();
     m_target->Present();
     m_wholeNext = false;

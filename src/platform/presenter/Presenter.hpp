@@ -107,6 +107,8 @@ private:
     void ApplyScreenSize();
     // Draws every camera that renders into a created texture, lowest depth first.
     void DrawTextureCameras(Scene& scene);
+    // The kept picture of the frame, for a window that does not keep its pixels; nullptr for one that does.
+    SDL_Texture* FramePicture();
 
     std::unique_ptr<DrawTarget> m_target;
     std::unique_ptr<FontLibrary> m_fonts;
@@ -129,6 +131,8 @@ private:
     int m_framesRested = 0;
     bool m_wholeNext = true;
     DirtyBoxes m_changed;
+    SDL_Texture* m_frame = nullptr;  // see FramePicture
+    bool m_noFramePicture = false;
 };
 
 }  // namespace pimo::platform
