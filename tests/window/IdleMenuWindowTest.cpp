@@ -141,13 +141,17 @@ TEST_F(IdleMenuWindowTest, TheIdleMenuDrawsOnlyTheHerosBoxAndAllocatesNothingPer
 
     EXPECT_GE(wall, 9.5);
     EXPECT_GT(frames, 0);
-    if (kMeasured) EXPECT_EQ(allocations, 0) << "a frame of the idle menu allocates nothing, in the whole process";
+    if (kMeasured) {
+        EXPECT_EQ(allocations, 0) << "a frame of the idle menu allocates nothing, in the whole process";
+    }
     EXPECT_LT(drawnShare, 0.1) << "only the idling hero's box of the view is drawn again";
     // The goal is a tenth of a core; SDL's software triangle filler, which
     // draws the hero's box anew each frame, takes most of what is left. This
     // bound catches a window that draws whole frames again (three quarters
     // of a core at this size) or spins.
-    if (kMeasured) EXPECT_LT(share, 0.6) << "the idle menu's share of a core";
+    if (kMeasured) {
+        EXPECT_LT(share, 0.6) << "the idle menu's share of a core";
+    }
 }
 
 }  // namespace
