@@ -31,6 +31,9 @@ public:
     SDL_Renderer* renderer() const { return m_renderer; }
     SDL_Window* window() const { return m_window; }
     bool offscreen() const { return m_window == nullptr; }
+    // Whether what was drawn stays on the target after Present (the software
+    // renderer draws into a picture of its own; a GPU's back buffer is lost).
+    bool keepsPixels() const { return m_keepsPixels; }
 
     // Output size in pixels (a window's can change; see RefreshSize).
     int width() const { return m_width; }
@@ -53,6 +56,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     int m_width = 0;
     int m_height = 0;
+    bool m_keepsPixels = true;
 };
 
 }  // namespace pimo::platform

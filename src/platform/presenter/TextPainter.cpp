@@ -97,18 +97,25 @@ std::size_t LayoutHash(std::string_view text, float width, const TextStyle& styl
     return Mix(h, (style.wrap ? 1u : 0u) | (style.richText ? 2u : 0u) | (style.bold ? 4u : 0u));
 }
 
+void Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    DrawList::PictureGone(texture);
+    SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 
 std::size_t TextPainter::PieceKeyHash::operator()(const PieceKeyView& key) const {
     return Mix(std::hash<std::string_view>{}(key.text), key.font);
 }
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : m_renderer(renderer), m_fonts(fonts) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
+    : m_renderer(renderer), m_direct(renderer), m_fonts(fonts) {}
 
 TextPainter::~TextPainter() {
     for (auto& [key, entry] : m_cache) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        if (entry.shadowTexture) SDL_DestroyTexture(entry.shadowTexture);
+        Destroy(entry.texture);
+        Destroy(entry.shadowTexture);
     }
 }
 
@@ -123,6 +130,7 @@ SDL_Texture* TextPainter::Render(std::uint32_t fontBits, const std::string& text
     if (height) *height = surface->h;
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    DrawList::PictureChanged(texture);
     return texture;
 }
 
@@ -386,31 +394,19 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
                 if (sprites) {
                     sprites(*p.span, spriteBox, alpha);
                 } else {
-                    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-                    const SDL_FRect r{spriteBox.x, spriteBox.y, spriteBox.w, spriteBox.h};
-                    SDL_RenderFillRectF(m_renderer, &r);
+                    m_out->Fill(SDL_FRect{spriteBox.x, spriteBox.y, spriteBox.w, spriteBox.h}, c, SDL_BLENDMODE_BLEND);
                 }
             } else if (p.entry && p.entry->texture && c.a > 0) {
                 SDL_Texture* texture = style.shadow ? ShadowTexture(*p.entry) : p.entry->texture;
-                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(texture, c.a);
                 const SDL_FRect dst{std::round(x), std::round(baseline - p.ascent), static_cast<float>(p.entry->width),
                                     static_cast<float>(p.entry->height)};
-                SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+                m_out->Copy(texture, nullptr, dst, c);
             }
             if ((p.underline || p.strike) && p.kind != Piece::Kind::Sprite && c.a > 0) {
                 const float thickness = std::max(1.0f, std::round(static_cast<float>(p.size) / 14.0f));
-                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-                if (p.underline) {
-                    const SDL_FRect r{x, baseline + thickness, p.width, thickness};
-                    SDL_RenderFillRectF(m_renderer, &r);
-                }
-                if (p.strike) {
-                    const SDL_FRect r{x, baseline - p.ascent * 0.35f, p.width, thickness};
-                    SDL_RenderFillRectF(m_renderer, &r);
-                }
+                if (p.underline) m_out->Fill(SDL_FRect{x, baseline + thickness, p.width, thickness}, c, SDL_BLENDMODE_BLEND);
+                if (p.strike)
+                    m_out->Fill(SDL_FRect{x, baseline - p.ascent * 0.35f, p.width, thickness}, c, SDL_BLENDMODE_BLEND);
             }
             x += p.width;
         }
@@ -430,8 +426,8 @@ void TextPainter::EndFrame() {
     }
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            if (it->second.shadowTexture) SDL_DestroyTexture(it->second.shadowTexture);
+            Destroy(it->second.texture);
+            Destroy(it->second.shadowTexture);
             it = m_cache.erase(it);
         } else {
             ++it;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/math/Color.hpp"
+#include "platform/presenter/DrawList.hpp"
 #include "platform/presenter/FontLibrary.hpp"
 #include "platform/presenter/RichText.hpp"
 
@@ -55,6 +56,7 @@ public:
 
     static constexpr std::int64_t kKeepUnusedFrames = 300;
 
+    // Draws straight onto `renderer`, until DrawInto gives it a list.
     TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -65,6 +67,9 @@ public:
               const SpriteDrawer& sprites = {});
     // Width and height the text takes when laid out in a box `width` wide.
     std::pair<float, float> Measure(std::string_view text, float width, const TextStyle& style);
+
+    // Draws into `out` from now on (it outlives the painter); nullptr: straight onto the renderer again.
+    void DrawInto(DrawList* out) { m_out = out ? out : &m_direct; }
 
     // Ends a frame: drops pieces that have not been drawn for a while.
     void EndFrame();
@@ -120,6 +125,8 @@ private:
     SDL_Texture* ShadowTexture(Entry& entry);
 
     SDL_Renderer* m_renderer;
+    DrawList m_direct;
+    DrawList* m_out = &m_direct;
     FontLibrary& m_fonts;
     std::unordered_map<PieceKey, Entry, PieceKeyHash, PieceKeyEqual> m_cache;
     // Keyed by a hash of the text and the settings that shape the layout.
