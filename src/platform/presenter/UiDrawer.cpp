@@ -294,11 +294,7 @@ void UiDrawer::DrawRawImage(const RawImage& image, const Affine& world, const Ui
         const Vector2 low = world.Apply(local.min());
         const Vector2 high = world.Apply(local.max());
         const SDL_FRect to{low.x, m_height - high.y, high.x - low.x, high.y - low.y};
-        SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(picture, color.a);
-        SDL_RenderCopyF(m_renderer, picture, nullptr, &to);
-        SDL_SetTextureColorMod(picture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(picture, 255);
+        m_out.Copy(picture, nullptr, to, color);
         return;
     }
     // The picture's top row is the camera's top.
