@@ -15,6 +15,7 @@
 #include "hero/GameCamera.hpp"
 #include "hero/IMainCharacter.hpp"
 #include "hero/PimoAnimation.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Routine.hpp"
@@ -27,6 +28,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "shell/IChangeUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "track/AreaData.hpp"
@@ -739,6 +741,7 @@ void CharacterControl::PrepareRevive() {
     SetMainCharacterLocalPosition(body);
     if (_gameCamera) _gameCamera->InstantUpdateCamera(0.0f, 0.0f);
     inputLocked = false;
+    if (m_mainCharacter) RunEffects::At(RunEffects::Burst::Revive, m_mainCharacter->transform().position());
 }
 
 void CharacterControl::RestartGame(std::optional<Vector3> position) {

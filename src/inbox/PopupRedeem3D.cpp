@@ -1,5 +1,6 @@
 #include "inbox/PopupRedeem3D.hpp"
 
+#include "core/EffectLooks.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
@@ -31,6 +32,13 @@ void PopupRedeem3D::BuildTemplate(GameObject& root) {
         particles.main().loop = false;
         particles.main().duration = 1.5f;
         particles.main().maxParticles = 80;
+        EffectLooks::Give(particles, EffectLook::Confetti);
+        // Thrown up over the popup's top edge, to tumble down across it.
+        particles.look().startSpeed = platform::MinMaxCurve(3.0f, 6.0f);
+        particles.look().coneAngle = 55.0f;
+        particles.look().gravity = 5.0f;
+        EffectLooks::SetBurst(particles, 60);
+        particles.SetRandomSeed(static_cast<std::uint32_t>(17 + 31 * i));
         screen.ps.push_back(&particles);
     }
     root.SetActive(false);

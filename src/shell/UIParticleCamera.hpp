@@ -12,6 +12,8 @@ class UIParticleCamera final : public platform::Component {
 public:
     PIMO_COMPONENT(UIParticleCamera)
 
+    static constexpr int kPictureSize = 256;  // pixels of its square picture
+
     // The first model with this id, or nullptr.
     UIPModel* Get(UIPID id);
     // Plays that effect once; nothing when there is no model for `id`.

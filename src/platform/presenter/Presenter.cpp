@@ -50,7 +50,8 @@ Presenter::Presenter(std::unique_ptr<DrawTarget> target)
       m_art(std::make_unique<SpriteArt>(m_target->renderer())),
       m_renderTextures(std::make_unique<RenderTextureCache>(m_target->renderer())),
       m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art, *m_renderTextures)),
-      m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer())) {
+      m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer())),
+      m_particles(std::make_unique<ParticleDrawer>(m_target->renderer())) {
     m_textureCameras.reserve(8);
     ApplyScreenSize();
 }
@@ -60,6 +61,7 @@ Presenter::~Presenter() {
     // Textures go before the renderer they belong to.
     m_ui.reset();
     m_screenWorld.reset();
+    m_particles.reset();
     m_renderTextures.reset();
     m_art.reset();
     m_text.reset();
@@ -142,6 +144,9 @@ void Presenter::DrawTextureCameras(Scene& scene) {
                 break;
         }
         m_world.Draw(renderer, scene, *camera, w, h);
+        const bool opaque = camera->clearFlags() == CameraClearFlags::Skybox ||
+                            (camera->clearFlags() == CameraClearFlags::SolidColor && camera->backgroundColor().a >= 1.0f);
+        m_particles->Draw(scene, *camera, w, h, opaque);
         m_renderTextures->MarkDrawn(*texture);
     }
     SDL_SetRenderTarget(renderer, nullptr);
@@ -159,7 +164,9 @@ void Presenter::DrawFrame(Scene& scene) {
     }
     // Everything below draws in view pixels; clip rectangles are relative to the view too.
     SDL_RenderSetViewport(renderer, &m_view);
-    m_screenWorld->Draw(scene, ScreenCamera(), m_view.w, m_view.h);
+    const Camera* camera = ScreenCamera();
+    m_screenWorld->Draw(scene, camera, m_view.w, m_view.h);
+    if (camera) m_particles->Draw(scene, *camera, m_view.w, m_view.h);
     m_ui->Draw(scene, m_view.h);
     // Reading the frame back takes the whole target only without a viewport.
     SDL_RenderSetViewport(renderer, nullptr);
