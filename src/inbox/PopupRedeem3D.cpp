@@ -21,8 +21,13 @@ using platform::GameObject;
 
 void PopupRedeem3D::BuildTemplate(GameObject& root) {
     PopupRedeem3D& screen = root.AddComponent<PopupRedeem3D>();
+    // Far from the world the home camera sees (and from the other 3D views).
+    root.transform().SetLocalPosition(platform::Vector3(120.0f, -500.0f, 0.0f));
     GameObject& view = root.AddChild("Camera");
     screen.uiCamera1 = &view.AddComponent<platform::Camera>();
+    // A clear picture over the popup: only the confetti shows.
+    screen.uiCamera1->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    screen.uiCamera1->SetBackgroundColor(platform::Color::Clear);
     // Three bursts of confetti above the popup.
     for (int i = 0; i < 3; ++i) {
         GameObject& burst = root.AddChild("Confetti" + std::to_string(i));
@@ -66,6 +71,7 @@ void PopupRedeem3D::OnCodeRedeem() {
 void PopupRedeem3D::Show() {
     m_rt1 = platform::RenderTexture::Create(platform::Screen::width(), platform::Screen::height(), 16,
                                             platform::RenderTextureFormat::ARGB32);
+    m_rt1->Create();
     if (uiCamera1) uiCamera1->SetTargetTexture(m_rt1);
     gameObject().SetActive(true);
 }

@@ -122,9 +122,10 @@ void RegisterOverlays() {
         auto& camera = root.AddComponent<platform::Camera>();
         camera.SetClearFlags(platform::CameraClearFlags::SolidColor);
         camera.SetBackgroundColor(Color::Clear);
-        camera.SetTargetTexture(platform::RenderTexture::Create(UIParticleCamera::kPictureSize,
-                                                                UIParticleCamera::kPictureSize, 0,
-                                                                platform::RenderTextureFormat::ARGB32));
+        auto picture = platform::RenderTexture::Create(UIParticleCamera::kPictureSize, UIParticleCamera::kPictureSize, 0,
+                                                       platform::RenderTextureFormat::ARGB32);
+        picture->Create();
+        camera.SetTargetTexture(std::move(picture));
         auto& holder = root.AddComponent<UIParticleCamera>();
         const std::pair<UIPID, const char*> effects[] = {
             {UIPID::Bubble, "Bubble"}, {UIPID::Star, "Star"}, {UIPID::MagicBuff, "MagicBuff"}, {UIPID::LargeStar, "LargeStar"}};
