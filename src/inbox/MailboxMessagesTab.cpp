@@ -365,9 +365,9 @@ void MailboxUI::OpenCloseMessages(int index) {
         if (m_messagesManager && index < static_cast<int>(m_messagesManager->GetMessagesList().Messages.size()) &&
             m_uiManager && m_mainGameManager)
             content = platform::Format(Text(LangID::LABEL_GIFT_POPUP_DESCRIPTION),
-                                       GiftTexts::Plain(m_messagesManager->GetMessagesList().Messages[static_cast<std::size_t>(index)],
-                                                        m_uiManager->GetLanguage(),
-                                                        m_mainGameManager->playerSession().PartsSessionsList()));
+                                       GiftTexts::WithIcons(m_messagesManager->GetMessagesList().Messages[static_cast<std::size_t>(index)],
+                                                            m_mainGameManager->playerSession().PartsSessionsList(),
+                                                            &m_uiManager->GetLanguage()));
         row.opened = true;
         if (header) header->SetInteractable(false);
         if (row.bodyText) row.bodyText->SetText(content);

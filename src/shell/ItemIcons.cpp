@@ -1,9 +1,11 @@
 #include "shell/ItemIcons.hpp"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "core/HeroCostumes.hpp"
+#include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/SpritePack.hpp"
 #include "shell/Theme.hpp"
 
@@ -116,6 +118,12 @@ platform::Image& ItemIcons::Add(platform::GameObject& parent, std::string name, 
 void ItemIcons::Apply(platform::Image& image, const ItemIcon& icon) {
     image.SetShape(icon.shape);
     image.SetColor(icon.color);
+}
+
+void ItemIcons::RegisterInlineSprites() {
+    for (const Named& named : kNamed) platform::InlineSprites::Set(named.picture, {named.shape, named.color});
+    for (int id = HeroCostumes::kFirst; HeroCostumes::Known(id); ++id)
+        platform::InlineSprites::Set("costume_" + std::to_string(id), {ImageShape::Shirt, HeroCostumes::Of(id).body});
 }
 
 }  // namespace pimo

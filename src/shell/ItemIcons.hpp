@@ -53,6 +53,9 @@ public:
     static platform::Image& Add(platform::GameObject& parent, std::string name, const ItemIcon& icon,
                                 const platform::Vector2& at, float size);
     static void Apply(platform::Image& image, const ItemIcon& icon);
+    // Makes every picture name an inline sprite of rich text, so `<sprite name="parts_nessa">` in a
+    // gift or reward line draws the item's icon.
+    static void RegisterInlineSprites();
 };
 
 }  // namespace pimo
