@@ -126,7 +126,7 @@ void EffectLooks::Give(platform::ParticleSystem& system, EffectLook look, const 
             l.SetStartColors({Color::FromBytes(255, 82, 110), Color::FromBytes(255, 200, 40),
                               Color::FromBytes(70, 200, 120), Color::FromBytes(60, 160, 255),
                               Color::FromBytes(190, 110, 255), Color::FromBytes(255, 140, 60)});
-            l.startSize = MinMaxCurve(0.3f, 0.45f);
+            l.startSize = MinMaxCurve(0.22f, 0.34f);
             l.startSpeed = MinMaxCurve(5.0f, 9.0f);
             l.coneAngle = 40.0f;
             l.radius = 0.4f;
