@@ -63,6 +63,29 @@ void Strip(ShapePainter& painter, const Vector2& c, float r, float degrees) {
     painter.Polygon(points, 4, ShapePainter::Fill::Flat(Color::White));
 }
 
+// Cuts a sprite copy (`to` on the view, `from` in the atlas) down to the part
+// inside the view; false when none is. The software renderer scales a copy
+// that crosses the target's edge through a temporary picture of its own,
+// so a copy is kept wholly inside: its atlas part is cut in whole pixels
+// inward, and the view part follows it.
+bool ClipToView(SDL_FRect& to, SDL_Rect& from, float width, float height) {
+    if (to.x >= width || to.y >= height || to.x + to.w <= 0.0f || to.y + to.h <= 0.0f) return false;
+    if (to.x >= 0.0f && to.y >= 0.0f && to.x + to.w <= width && to.y + to.h <= height) return true;
+    const float perX = static_cast<float>(from.w) / to.w;  // atlas pixels per view pixel
+    const float perY = static_cast<float>(from.h) / to.h;
+    const int x0 = static_cast<int>(std::ceil(std::max(0.0f, -to.x) * perX));
+    const int y0 = static_cast<int>(std::ceil(std::max(0.0f, -to.y) * perY));
+    const int x1 = from.w - static_cast<int>(std::ceil(std::max(0.0f, to.x + to.w - width) * perX));
+    const int y1 = from.h - static_cast<int>(std::ceil(std::max(0.0f, to.y + to.h - height) * perY));
+    if (x1 <= x0 || y1 <= y0) return false;
+    const SDL_FRect cut{to.x + static_cast<float>(x0) / perX, to.y + static_cast<float>(y0) / perY,
+                        static_cast<float>(x1 - x0) / perX, static_cast<float>(y1 - y0) / perY};
+    to = {std::max(cut.x, 0.0f), std::max(cut.y, 0.0f), std::min(cut.w, width - std::max(cut.x, 0.0f)),
+          std::min(cut.h, height - std::max(cut.y, 0.0f))};
+    from = {from.x + x0, from.y + y0, x1 - x0, y1 - y0};
+    return to.w > 0.0f && to.h > 0.0f;
+}
+
 }  // namespace
 
 ParticleDrawer::ParticleDrawer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -162,10 +185,10 @@ void ParticleDrawer::Draw(const Scene& scene, const Camera& camera, int width, i
             if (pixels < kSmallestPixels || color.a <= 0.0f) continue;
             const float sx = orthographic ? v.x / halfWidth : v.x / (v.z * halfWidth);
             const float sy = orthographic ? v.y / halfHeight : v.y / (v.z * halfHeight);
-            const SDL_FRect to{(sx * 0.5f + 0.5f) * w - 0.5f * pixels, (0.5f - sy * 0.5f) * h - 0.5f * pixels, pixels,
+            SDL_FRect to{(sx * 0.5f + 0.5f) * w - 0.5f * pixels, (0.5f - sy * 0.5f) * h - 0.5f * pixels, pixels,
                                pixels};
-            if (to.x > w || to.y > h || to.x + to.w < 0.0f || to.y + to.h < 0.0f) continue;
-            const SDL_Rect from = Cell(look.sprite, particle.rotation);
+            SDL_Rect from = Cell(look.sprite, particle.rotation);
+            if (!ClipToView(to, from, w, h)) continue;
             SDL_SetTextureColorMod(m_atlas, Byte(color.r), Byte(color.g), Byte(color.b));
             SDL_SetTextureAlphaMod(m_atlas, Byte(color.a));
             SDL_RenderCopyF(m_renderer, m_atlas, &from, &to);

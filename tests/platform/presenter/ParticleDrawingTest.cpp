@@ -41,10 +41,10 @@ protected:
         Shader::ResetGlobals();
         Screen::SetSize(1080, 1920);
     }
-    // A still white particle of `sprite` in the middle of the view.
-    PixelImage Draw(ParticleSprite sprite) {
+    // A still white particle of `sprite` in the middle of the view (or `x` units to the side).
+    PixelImage Draw(ParticleSprite sprite, float x = 0.0f) {
         GameObject& object = world.Create("Effect");
-        object.transform().SetPosition(Vector3(0.0f, 0.0f, kDepth));
+        object.transform().SetPosition(Vector3(x, 0.0f, kDepth));
         auto& ps = object.AddComponent<ParticleSystem>();
         ps.main().playOnAwake = false;
         ps.main().startLifetime = 100.0f;
@@ -87,6 +87,16 @@ TEST_F(ParticleDrawingTest, ASoftParticleIsARoundDotFadingToItsEdge) {
     // Soft to nothing at its edge, and nothing in the corners of its square.
     EXPECT_LT(Light(image, 0.95f * r, 0), ring[0] / 3);
     EXPECT_LE(std::abs(Light(image, 0.85f * r, 0.85f * r)), 2);
+}
+
+TEST_F(ParticleDrawingTest, AParticleAcrossTheViewsEdgeDrawsTheHalfInside) {
+    // Its middle on the left edge of the view.
+    const float halfView = std::tan(30.0f * 3.14159265f / 180.0f) * kDepth * kWidth / kHeight;
+    const PixelImage image = Draw(ParticleSprite::Soft, -halfView);
+    const int y = kHeight / 2;
+    EXPECT_GT(image.At(0, y).r - image.At(kWidth - 1, y).r, 100) << "bright at the edge, where its middle is";
+    EXPECT_GT(image.At(static_cast<int>(kPixels / 4), y).r, image.At(kWidth - 1, y).r + 10) << "fading inward";
+    EXPECT_EQ(image.At(static_cast<int>(kPixels / 2) + 2, y), image.At(kWidth - 1, y)) << "nothing past its edge";
 }
 
 TEST_F(ParticleDrawingTest, AStarParticleReachesOutAlongItsPointsOnly) {
