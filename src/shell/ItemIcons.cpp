@@ -108,6 +108,30 @@ ItemIcon ItemIcons::OfReward(std::string_view reward) {
     return OfItem(id);
 }
 
+ItemIcon ItemIcons::OfRewardType(RewardType type) {
+    // By the kinds' numbers 0 to 5.
+    static constexpr std::string_view kFriendParts[] = {"parts_pimo", "parts_nessa", "parts_brumo",
+                                                        "parts_zeph", "parts_tansy", "parts_lulo"};
+    switch (type) {
+        case RewardType::Coins: return Of("coin");
+        case RewardType::Diamonds: return Of("diamond");
+        case RewardType::GachaCoins: return Of("gacha_coin");
+        case RewardType::UpgradeParts: return {ImageShape::Puzzle, Theme::IconColor(ImageShape::Puzzle), true};
+        case RewardType::Tier1Box:
+        case RewardType::Tier2Box:
+        case RewardType::Tier3Box:
+        case RewardType::Tier4Box:
+        case RewardType::Tier5Box: return {ImageShape::Bag, Theme::kBag, true};
+        case RewardType::UpgradePartsPimo:
+        case RewardType::UpgradePartsNessa:
+        case RewardType::UpgradePartsBrumo:
+        case RewardType::UpgradePartsZeph:
+        case RewardType::UpgradePartsTansy:
+        case RewardType::UpgradePartsLulo: return Of(kFriendParts[static_cast<int>(type)]);
+    }
+    return {ImageShape::Gear, Theme::kGear, false};
+}
+
 platform::Image& ItemIcons::Add(platform::GameObject& parent, std::string name, const ItemIcon& icon,
                                 const platform::Vector2& at, float size) {
     platform::Image& image = Theme::AddIcon(parent, std::move(name), icon.shape, at, size);

@@ -90,6 +90,18 @@ TEST(ItemIcons, EverySpriteOfTheIconPackIsAnItemIcon) {
         EXPECT_TRUE(names.contains(std::string(row["image"]))) << row["image"] << " has no picture in the pack";
 }
 
+TEST(ItemIcons, EveryRewardKindHasItsIconAndAFriendsPartsAreThatFriends) {
+    for (int n : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 90, 91, 92, 93, 94}) {
+        const RewardType type = static_cast<RewardType>(n);
+        EXPECT_TRUE(ItemIcons::OfRewardType(type).known) << RewardTypeName(type);
+    }
+    EXPECT_EQ(ItemIcons::OfRewardType(RewardType::UpgradePartsTansy), ItemIcons::Of("parts_tansy"));
+    EXPECT_EQ(ItemIcons::OfRewardType(RewardType::UpgradePartsLulo), ItemIcons::Of("parts_lulo"));
+    EXPECT_EQ(ItemIcons::OfRewardType(RewardType::GachaCoins), ItemIcons::OfCurrency("t"));
+    EXPECT_NE(ItemIcons::OfRewardType(RewardType::UpgradePartsPimo).shape, ItemIcons::OfRewardType(RewardType::Tier1Box).shape)
+        << "a friend's parts are no box";
+}
+
 TEST(ItemIcons, EveryPartOfTheCataloguesDrawsAsItsIconInsideAText) {
     ItemIcons::RegisterInlineSprites();
     const nlohmann::json parts = Catalogue("PartsData");
