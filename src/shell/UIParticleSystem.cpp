@@ -18,6 +18,11 @@ constexpr const char* kCameraPrefab = "Prefab/UI/UIParticleCamera";
 
 void UIParticleSystem::Start() { Camera(); }
 
+void UIParticleSystem::Update() {
+    auto* picture = m_rtEffectImage ? m_rtEffectImage->gameObject().GetComponent<platform::RawImage>() : nullptr;
+    if (picture && picture->enabled() && m_camera && !m_camera->Busy()) picture->SetEnabled(false);
+}
+
 void UIParticleSystem::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(m_rtEffectImage); }
 
 UIParticleCamera* UIParticleSystem::Camera() {

@@ -40,6 +40,8 @@ public:
     void SetEffectImage(platform::RectTransform* rect) { m_rtEffectImage = rect; }
 
     void Start() override;
+    // Hides the picture once the effect is over.
+    void Update() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
