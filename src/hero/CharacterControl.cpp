@@ -15,7 +15,6 @@
 #include "hero/GameCamera.hpp"
 #include "hero/IMainCharacter.hpp"
 #include "hero/PimoAnimation.hpp"
-#include "hero/RunEffects.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Routine.hpp"
@@ -741,7 +740,6 @@ void CharacterControl::PrepareRevive() {
     SetMainCharacterLocalPosition(body);
     if (_gameCamera) _gameCamera->InstantUpdateCamera(0.0f, 0.0f);
     inputLocked = false;
-    if (m_mainCharacter) RunEffects::At(RunEffects::Burst::Revive, m_mainCharacter->transform().position());
 }
 
 void CharacterControl::RestartGame(std::optional<Vector3> position) {

@@ -587,6 +587,9 @@ Routine GameplayManager::ReviveDelay() {
     if (CountDownUI* countDown = ui ? ui->GetUI<CountDownUI>(Paths::UI_COUNTDOWN) : nullptr)
         co_await countDown->CountDown();
     HideScreen(Paths::UI_COUNTDOWN);
+    // He springs back into the run in a glow.
+    if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr)
+        RunEffects::At(RunEffects::Burst::Revive, body->transform().position());
     if (m_characterControl) m_characterControl->SetPlayerControlActive(true);
     isRunning = true;
     if (m_characterControl) m_characterControl->SetIsRunning(true);
