@@ -3,8 +3,8 @@
 // the controller's template that bursts where it is asked to: sparkles where
 // a coin or an item is picked up, a glow when a power starts and a puff of
 // smoke when it ends, dust where the hero crashes, and a rising glow with
-// sparkles as he runs on after a revive. The systems simulate in world space, so what
-// a burst left stays behind as the hero runs on.
+// sparkles as he runs on after a revive. The systems simulate in world
+// space, so what a burst left stays behind as the hero runs on.
 #include <array>
 
 #include "platform/math/Color.hpp"
