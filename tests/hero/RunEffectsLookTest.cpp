@@ -14,6 +14,8 @@
 #include "hero/RunEffects.hpp"
 #include "inbox/PopupRedeem3D.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderTexture.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -87,6 +89,15 @@ TEST(EffectLooks, EveryNamedEffectOfTheGameHasItsLook) {
     EXPECT_GE(confetti->look().startColorCount, 4);
     EXPECT_NE(confetti->look().rotationSpeed.constantMin, confetti->look().rotationSpeed.constantMax);
     EXPECT_FALSE(confetti->emission().bursts.empty());
+    // Shown, its camera draws into a picture made on the device (one never made is never drawn).
+    platform::GameObject& shown = world.scene().Instantiate(popup);
+    auto* screen = shown.GetComponent<PopupRedeem3D>();
+    ASSERT_TRUE(screen);
+    screen->Show();
+    ASSERT_TRUE(screen->GetRenderTexture());
+    EXPECT_TRUE(screen->GetRenderTexture()->IsCreated());
+    EXPECT_EQ(screen->uiCamera1->targetTexture(), screen->GetRenderTexture());
+    screen->Hide();
     platform::Prefabs::Clear();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/render/Camera.hpp"
+#include "platform/render/RenderTexture.hpp"
 #include "platform/ui/RawImage.hpp"
 #include "shell/FadeScreenUI.hpp"
 
@@ -190,6 +191,7 @@ TEST(Overlays, ScreenParticlesPlayTheirEffectAndPlaceThePicture) {
     EXPECT_TRUE(lens->enabled());
     EXPECT_TRUE(shown->enabled());
     EXPECT_EQ(shown->texture(), lens->targetTexture());
+    EXPECT_TRUE(lens->targetTexture() && lens->targetTexture()->IsCreated()) << "a picture made on the device is drawn";
     for (int frame = 0; frame < 600 && camera->Busy(); ++frame) s.world.Step();
     s.world.Step();
     EXPECT_FALSE(camera->Busy());
