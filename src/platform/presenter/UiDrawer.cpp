@@ -290,6 +290,18 @@ void UiDrawer::DrawRawImage(const RawImage& image, const Affine& world, const Ui
     if (!picture) return;
     ++m_stats.rawImages;
     const SDL_Color color = ToBytes(tinted, alpha);
+    if (world.axisAligned() && world.a > 0.0f && world.d > 0.0f) {
+        // A plain copy: the software renderer maps a screen-sized picture's two triangles unevenly.
+        const Vector2 low = world.Apply(local.min());
+        const Vector2 high = world.Apply(local.max());
+        const SDL_FRect to{low.x, m_height - high.y, high.x - low.x, high.y - low.y};
+        SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(picture, color.a);
+        SDL_RenderCopyF(m_renderer, picture, nullptr, &to);
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+        return;
+    }
     // The picture's top row is the camera's top.
     const Vector2 corners[4] = {world.Apply(local.min()), world.Apply({local.xMax(), local.yMin()}),
                                 world.Apply(local.max()), world.Apply({local.xMin(), local.yMax()})};
