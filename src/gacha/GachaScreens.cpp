@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/EffectLooks.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
 #include "gacha/GachaBall.hpp"
@@ -451,6 +452,14 @@ void GachaScreens::BuildGachaponUI3D(GameObject& root) {
     auto& particles = glow.AddComponent<platform::ParticleSystem>();
     particles.main().loop = false;
     particles.main().playOnAwake = false;
+    particles.main().duration = 1.0f;
+    // The opened ball bursts into sparkles.
+    EffectLooks::Give(particles, EffectLook::Sparkle);
+    particles.look().startSize = platform::MinMaxCurve(0.08f, 0.16f);
+    particles.look().startSpeed = platform::MinMaxCurve(0.6f, 1.4f);
+    particles.look().radius = 0.08f;
+    particles.look().gravity = 0.6f;
+    EffectLooks::SetBurst(particles, 30);
     r.gachaBallOpenGlowParticle = &particles;
     r.gachaBallAnimFallClip = 1.5f;
     r.gachaBoxKnobSpinClip = 0.8f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AudioSourceSoundManager.hpp"
+#include "core/EffectLooks.hpp"
 #include "core/FigurePieces.hpp"
 #include "core/WorldPalette.hpp"
 #include "game/MainSceneBuilder.hpp"
@@ -173,8 +174,22 @@ GameObject& HomeSceneBuilder::Build(platform::Scene& scene, AudioSourceSoundMana
     BuildCrashedRobot(wall, Vector3(0.3f, 0.0f, kFront - 1.1f));
     GameObject& snow = child("Xmas_VFX");
     auto& flakes = snow.AddComponent<platform::ParticleSystem>();
-    flakes.main().startLifetime = 4.0f;
     flakes.emission().rateOverTime = 150.0f;
+    // Soft white flakes drifting down over the garden.
+    EffectLooks::Give(flakes, EffectLook::Trail, EffectLooks::kWhite);
+    flakes.look().additive = false;
+    flakes.look().radius = 12.0f;
+    flakes.look().startSize = platform::MinMaxCurve(0.08f, 0.18f);
+    flakes.look().startSpeed = platform::MinMaxCurve(0.2f, 0.6f);
+    flakes.look().gravity = 0.3f;
+    flakes.look().drag = 0.8f;
+    flakes.look().colorOverLifetime = platform::ParticleGradient{{0.0f, platform::Color::White.WithAlpha(0.0f)},
+                                                                 {0.15f, platform::Color::White},
+                                                                 {0.85f, platform::Color::White},
+                                                                 {1.0f, platform::Color::White.WithAlpha(0.0f)}};
+    flakes.look().sizeOverLifetime = platform::ParticleCurve{};
+    flakes.main().startLifetime = 4.0f;
+    flakes.main().maxParticles = 640;
     snow.SetActive(false);
     auto& animator = pimoAnim.AddComponent<platform::Animator>();
 

@@ -27,6 +27,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "shell/IChangeUI.hpp"
 #include "shell/IUIManager.hpp"
 #include "track/AreaData.hpp"

@@ -8,6 +8,7 @@
 #include "hero/CharacterControl.hpp"
 #include "hero/GameCamera.hpp"
 #include "hero/IMainCharacter.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/engine/Time.hpp"
@@ -33,6 +34,7 @@ void CharacterControl::OnHitObstacle(ObstacleTag* ot, const Vector3& hitPos, std
     if (!m_isRunning) return;
     if (platform::Animator* animator = BodyAnimator()) animator->SetBool("Flying", false);
     ShakeCamera();
+    RunEffects::At(RunEffects::Burst::Crash, hitPos);
     DeathAnim da = DeathAnim::WALL_CRASH;
     DeathSound ds = DeathSound::NONE;
     if (ot) {

@@ -7,6 +7,7 @@
 #include "core/IGameplayManager.hpp"
 #include "core/PowerUpScriptable.hpp"
 #include "hero/MagnetFlight.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -108,6 +109,7 @@ bool Coin::CheckPickUp() {
 
 void Coin::OnPickUp() {
     if (IGameplayManager* gm = gameplay()) gm->PickUpCoin(1);
+    RunEffects::At(RunEffects::Burst::CoinPickup, transform().position());
     SetPosition(GameConfigs::HIDDEN, 0);
     Despawn();
 }

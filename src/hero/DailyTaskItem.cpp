@@ -6,8 +6,10 @@
 #include "core/IMainGameManager.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "core/PlayerSession.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 
 namespace pimo {
 
@@ -43,6 +45,7 @@ void DailyTaskItem::Spawn() {
 }
 
 void DailyTaskItem::OnPickUp() {
+    RunEffects::At(RunEffects::Burst::ItemPickup, transform().position());
     Despawn();
     SetPosition(GameConfigs::HIDDEN, 0);
     if (IGameplayManager* gm = gameplay()) gm->PlayGameplaySound("playscreen_getdailytask");

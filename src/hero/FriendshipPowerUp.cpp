@@ -7,6 +7,7 @@
 #include "core/IMainGameManager.hpp"
 #include "core/PimoDebugger.hpp"
 #include "core/PimoEventCallbacks.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -91,6 +92,7 @@ void FriendshipPowerUp::OnPickUp() {
     const PowerUpType previous = ActivatedPowerUpType;
     ActivatedPowerUpType = powerUpType;
     IsPickedUp = true;
+    RunEffects::At(RunEffects::Burst::ItemPickup, transform().position());
     ++SingleRunPowerUpUsage;
     PimoEventCallbacks::OnAchievementEvent.Raise(AchievementActionType::FriendshipPowerUsed,
                                                  static_cast<float>(SingleRunPowerUpUsage),
@@ -107,6 +109,7 @@ Routine FriendshipPowerUp::ActivatePowerUp() {
     co_await platform::WaitUntil([this] { return !IsActivated; });
     co_await OnPowerWarmup();
     IsActivated = true;
+    if (const platform::Transform* body = heroBody()) RunEffects::At(RunEffects::Burst::PowerStart, body->position());
     if (IGameplayUI* ui = hud()) {
         ui->SetPowerIconSprite(iconSprite);
         ui->SetActivePower(true);
@@ -114,6 +117,7 @@ Routine FriendshipPowerUp::ActivatePowerUp() {
     co_await OnPowerBegin();
     co_await WaitForPowerUpDuration();
     co_await OnPowerEnded();
+    if (const platform::Transform* body = heroBody()) RunEffects::At(RunEffects::Burst::PowerEnd, body->position());
     IsActivated = false;
     ActivatedPowerUpType = PowerUpType::None;
 }

@@ -7,6 +7,9 @@
 #include "core/PowerUpScriptable.hpp"
 #include "economy/CurrencyServerManager.hpp"
 #include "hero/MagnetFlight.hpp"
+#include "hero/RunEffects.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 
 namespace pimo {
 
@@ -36,6 +39,7 @@ void GachaCoinItem::OnUpdateWhileSpawned() {
 }
 
 void GachaCoinItem::OnPickUp() {
+    RunEffects::At(RunEffects::Burst::ItemPickup, transform().position());
     IGameplayManager* gm = gameplay();
     if (gm) gm->PlayGameplaySound("stage_general_gacha_coins");
     IMainGameManager* mgm = mainGameManager();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/EffectLooks.hpp"
 #include "hero/CameraParticle.hpp"
 #include "hero/CameraParticleID.hpp"
 #include "hero/CharacterControl.hpp"
@@ -12,6 +13,7 @@
 #include "hero/HeroFigure.hpp"
 #include "hero/MainCharacter.hpp"
 #include "hero/PimoAnimation.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
 #include "platform/math/Color.hpp"
@@ -156,8 +158,18 @@ void BuildPlayerCharacter(GameObject& root) {
         GameObject& effect = lens.AddChild(name);
         effect.transform().SetLocalPosition(Vector3(0.0f, 0.0f, 3.0f));
         auto& system = effect.AddComponent<platform::ParticleSystem>();
-        system.main().startLifetime = 0.5f;
         system.emission().rateOverTime = 40.0f;
+        // Streaks rushing past the lens on the bike; embers drifting by in the fire world.
+        const bool flash = id == CameraParticleID::SpeedFlash;
+        EffectLooks::Give(system, flash ? EffectLook::Trail : EffectLook::Sparkle,
+                          flash ? EffectLooks::kWhite : EffectLooks::kFire);
+        system.look().space = platform::ParticleSimulationSpace::Local;
+        system.look().radius = 2.5f;
+        system.look().direction = Vector3(0.0f, 0.0f, -1.0f);
+        system.look().coneAngle = 20.0f;
+        system.look().startSpeed = platform::MinMaxCurve(4.0f, 7.0f);
+        system.look().gravity = 0.0f;
+        system.look().startSize = platform::MinMaxCurve(0.05f, 0.12f);
         effect.SetActive(false);
         particles.particles.push_back({id, &system, &effect});
     }
@@ -173,6 +185,8 @@ void BuildPlayerCharacter(GameObject& root) {
     flakes.main().startLifetime = 4.0f;
     flakes.emission().rateOverTime = 0.0f;
     flakes.velocityOverLifetime().enabled = true;
+
+    RunEffects::Build(root);
 
     auto& control = root.AddComponent<CharacterControl>();
     control._gameCamera = &follow;

@@ -5,6 +5,9 @@
 #include "core/PlayerSession.hpp"
 #include "core/PowerUpScriptable.hpp"
 #include "hero/MagnetFlight.hpp"
+#include "hero/RunEffects.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 
 namespace pimo {
 
@@ -30,6 +33,7 @@ void LootBoxItem::OnUpdateWhileSpawned() {
 }
 
 void LootBoxItem::OnPickUp() {
+    RunEffects::At(RunEffects::Burst::ItemPickup, transform().position());
     Despawn();
     IMainGameManager* mgm = mainGameManager();
     if (mgm) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EffectLooks.hpp"
 #include "core/FigurePieces.hpp"
 #include "core/WorldPalette.hpp"
 #include "hero/Coin.hpp"
@@ -211,13 +212,17 @@ void BuildHelmet(GameObject& root) {
 }
 
 // A particle effect under `parent`, off until played.
-platform::ParticleSystem& Effect(GameObject& parent, const char* name, float lifetime, float rate, bool loop) {
+// `rate` per second, or with no rate a burst of `burst` at each play.
+platform::ParticleSystem& Effect(GameObject& parent, const char* name, float rate, int burst, bool loop, EffectLook look,
+                                 const platform::Color& tint) {
     GameObject& object = parent.AddChild(name);
     auto& system = object.AddComponent<platform::ParticleSystem>();
-    system.main().startLifetime = lifetime;
     system.main().loop = loop;
+    system.main().duration = 1.0f;
     system.main().playOnAwake = false;
+    EffectLooks::Give(system, look, tint);
     system.emission().rateOverTime = rate;
+    if (burst > 0) EffectLooks::SetBurst(system, burst);
     return system;
 }
 
@@ -232,10 +237,11 @@ void BuildPowerBall(GameObject& root) {
                                     Vector3(0.0f, 1.4f, 0.0f), WorldPalette::kCoin);
     instruction.SetActive(false);
     ball.instructionUI = &instruction;
-    ball.trailParticle = &Effect(root, "Trail", 0.4f, 30.0f, true);
-    ball.psKick = &Effect(root, "Kick", 0.3f, 0.0f, false);
-    ball.impactParticle = &Effect(root, "Impact", 0.8f, 0.0f, false);
-    ball.psImpact2 = &Effect(root, "Impact2", 0.8f, 0.0f, false);
+    ball.trailParticle = &Effect(root, "Trail", 30.0f, 0, true, EffectLook::Trail, EffectLooks::kGold);
+    ball.psKick = &Effect(root, "Kick", 0.0f, 12, false, EffectLook::Dust, EffectLooks::kDust);
+    // The hit on the boss: stars and a hot blow.
+    ball.impactParticle = &Effect(root, "Impact", 0.0f, 16, false, EffectLook::Sparkle, EffectLooks::kGold);
+    ball.psImpact2 = &Effect(root, "Impact2", 0.0f, 12, false, EffectLook::Fire, EffectLooks::kFire);
     // Over the flight t runs from 1 at the kick to 0 at the boss: a sideways
     // sway and an arc, both zero at the two ends.
     ball.horizontalCurve = platform::AnimationCurve({{0.0f, 0.0f, 2.0f, 2.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -2.0f, -2.0f}});

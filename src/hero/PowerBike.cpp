@@ -6,6 +6,9 @@
 #include "core/IGameplayUI.hpp"
 #include "core/PimoEventCallbacks.hpp"
 #include "hero/FriendshipPowerUp.hpp"
+#include "hero/RunEffects.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 
 namespace pimo {
 
@@ -15,6 +18,7 @@ void PowerBike::Spawn() {
 }
 
 void PowerBike::OnPickUp() {
+    RunEffects::At(RunEffects::Burst::ItemPickup, transform().position());
     const PowerUpType previous = FriendshipPowerUp::ActivatedPowerUpType;
     FriendshipPowerUp::ActivatedPowerUpType = PowerUpType::Bike;
     ++SingleRunPowerUpUsage;

@@ -7,6 +7,7 @@
 #include "core/IHelmPowerUp.hpp"
 #include "hero/IMainCharacter.hpp"
 #include "core/PimoEventCallbacks.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/math/VectorMath.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -45,6 +46,7 @@ bool PowerHelmet::IsPickedUp() const {
 }
 
 void PowerHelmet::OnPickUp() {
+    RunEffects::At(RunEffects::Burst::ItemPickup, transform().position());
     if (m_gameplayManager) m_gameplayManager->OnPowerUpHelm();
     Despawn();
     transform().SetPosition(platform::Vector3(0.0f, -20.0f, 0.0f));

@@ -46,25 +46,15 @@ const PartsSession* GiftTexts::FindPart(const std::vector<PartsSession>& parts, 
     return nullptr;
 }
 
-std::string GiftTexts::Plain(const Messages& m, const GameLanguage& language, const std::vector<PartsSession>& parts) {
-    std::string out;
-    if (m.coin != 0) Join(out, std::to_string(m.coin) + " Coin");
-    if (m.premium != 0) Join(out, std::to_string(m.premium) + " Diamond");
-    if (m.premium2 != 0) Join(out, std::to_string(m.premium2) + " Token");
-    if (m.part_item != 0)
-        if (const PartsSession* part = FindPart(parts, m.part_item))
-            Join(out, std::to_string(m.part_value) + " " + platform::Text::Escape(language.GetText(part->name)));
-    return out;
-}
-
-std::string GiftTexts::WithIcons(const Messages& m, const std::vector<PartsSession>& parts) {
+std::string GiftTexts::WithIcons(const Messages& m, const std::vector<PartsSession>& parts, const GameLanguage* language) {
     std::string out;
     if (m.coin != 0) Join(out, std::to_string(m.coin) + Icon("coin"));
     if (m.premium != 0) Join(out, std::to_string(m.premium) + Icon("diamond"));
     if (m.premium2 != 0) Join(out, std::to_string(m.premium2) + Icon("gacha_coin"));
     if (m.part_item != 0)
         if (const PartsSession* part = FindPart(parts, m.part_item))
-            Join(out, std::to_string(m.part_value) + "  " + Icon(part->path));
+            Join(out, std::to_string(m.part_value) + "  " + Icon(part->path) +
+                          (language ? " " + platform::Text::Escape(language->GetText(part->name)) : std::string()));
     return out;
 }
 

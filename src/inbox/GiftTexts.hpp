@@ -1,6 +1,6 @@
 #pragma once
 // The texts of a gift message: the time left until it expires, what it holds
-// (plain for the opened row, with icons for the reward popup) and the popup's
+// (with the items' icons, and the part's name in the opened row) and the popup's
 // line by kind. Server texts are escaped, so they never act as tags.
 #include <string>
 #include <string_view>
@@ -24,11 +24,10 @@ public:
     static Expiry ExpiryOf(double secondsLeft);
     static std::string ExpiryText(const GameLanguage& language, double secondsLeft);
 
-    // "500 Coin, 10 Diamond, 3 Token, 2 <part name>"; empty for a gift of nothing.
-    static std::string Plain(const Messages& message, const GameLanguage& language,
-                             const std::vector<PartsSession>& parts);
-    // The same with the coin, diamond and gacha coin icons and the part's own icon.
-    static std::string WithIcons(const Messages& message, const std::vector<PartsSession>& parts);
+    // "500<coin icon>, 10<diamond icon>, 3<gacha coin icon>, 2 <part icon>"; with `language`, the
+    // part's name follows its icon. Empty for a gift of nothing.
+    static std::string WithIcons(const Messages& message, const std::vector<PartsSession>& parts,
+                                 const GameLanguage* language = nullptr);
     // The reward popup's line by the message's kind.
     static std::string PopupLine(const Messages& message, const GameLanguage& language);
 

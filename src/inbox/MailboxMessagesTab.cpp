@@ -12,6 +12,7 @@
 #include "inbox/GiftTexts.hpp"
 #include "inbox/MailboxUI.hpp"
 #include "inbox/MessagesManager.hpp"
+#include "inbox/RedeemCodeUI.hpp"
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/animation/Animator.hpp"
@@ -30,6 +31,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/TweenSequence.hpp"
+#include "shell/IUI3DManager.hpp"
 #include "shell/IUIManager.hpp"
 #include "shell/Popup.hpp"
 
@@ -360,9 +362,9 @@ void MailboxUI::OpenCloseMessages(int index) {
         if (m_messagesManager && index < static_cast<int>(m_messagesManager->GetMessagesList().Messages.size()) &&
             m_uiManager && m_mainGameManager)
             content = platform::Format(Text(LangID::LABEL_GIFT_POPUP_DESCRIPTION),
-                                       GiftTexts::Plain(m_messagesManager->GetMessagesList().Messages[static_cast<std::size_t>(index)],
-                                                        m_uiManager->GetLanguage(),
-                                                        m_mainGameManager->playerSession().PartsSessionsList()));
+                                       GiftTexts::WithIcons(m_messagesManager->GetMessagesList().Messages[static_cast<std::size_t>(index)],
+                                                            m_mainGameManager->playerSession().PartsSessionsList(),
+                                                            &m_uiManager->GetLanguage()));
         row.opened = true;
         if (header) header->SetInteractable(false);
         if (row.bodyText) row.bodyText->SetText(content);
@@ -506,6 +508,7 @@ void MailboxUI::OnClaimSuccess(int redeemId, ClaimKind kind, const std::string& 
         Messages* m = screen->FindMessage(redeemId);
         if (!m) return;
         m->collected = 1;
+        screen->Confetti(false);
         screen->CountOneCollected();
         screen->ApplyGift(*m);
         if (kind == ClaimKind::Single) {
@@ -519,7 +522,20 @@ void MailboxUI::OnClaimSuccess(int redeemId, ClaimKind kind, const std::string& 
                       false, true, LangID::LABEL_GENERAL_OK, LangID::LABEL_GENERAL_NO, ok, {}, {}, false, true,
                       m_redeemSprite, kind == ClaimKind::CollectAll ? CollectAllCounter() : std::string());
     popup->Show();
-    PlaySound(Paths::SFX_UI_MISSIONS_STAR);
+    if (!Confetti(true)) PlaySound(Paths::SFX_UI_MISSIONS_STAR);
+}
+
+bool MailboxUI::Confetti(bool on) {
+    IUI3DManager* ui3D = m_mainGameManager ? m_mainGameManager->ui3DManager() : nullptr;
+    if (!ui3D || !ui3D->FindUI(Paths::UI_POPUP_REDEEM_3D)) return false;
+    if (on) {
+        ui3D->ShowUI(Paths::UI_POPUP_REDEEM_3D);
+        RedeemCodeUI::onCodeRedeemStart.Raise();
+    } else {
+        RedeemCodeUI::onCodeRedeemDone.Raise();
+        ui3D->HideUI(Paths::UI_POPUP_REDEEM_3D);
+    }
+    return true;
 }
 
 void MailboxUI::OnClaimFailure(int redeemId, ClaimKind kind, const std::string& message) {

@@ -219,6 +219,9 @@ private:
     Messages* FindMessage(int redeemId) const;
     void ApplyGift(const Messages& message);
     void CountOneCollected();
+    // The reward popup's confetti over a claimed gift, as a redeemed code throws it (with its
+    // sounds); false when there is no confetti view. Off again once the popup is closed.
+    bool Confetti(bool on);
     std::string CollectAllCounter() const;
 
     Layout m_layout;

@@ -1,5 +1,6 @@
 #include "inbox/PopupRedeem3D.hpp"
 
+#include "core/EffectLooks.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/IMainGameManager.hpp"
 #include "core/Paths.hpp"
@@ -20,8 +21,13 @@ using platform::GameObject;
 
 void PopupRedeem3D::BuildTemplate(GameObject& root) {
     PopupRedeem3D& screen = root.AddComponent<PopupRedeem3D>();
+    // Far from the world the home camera sees (and from the other 3D views).
+    root.transform().SetLocalPosition(platform::Vector3(120.0f, -500.0f, 0.0f));
     GameObject& view = root.AddChild("Camera");
     screen.uiCamera1 = &view.AddComponent<platform::Camera>();
+    // A clear picture over the popup: only the confetti shows.
+    screen.uiCamera1->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    screen.uiCamera1->SetBackgroundColor(platform::Color::Clear);
     // Three bursts of confetti above the popup.
     for (int i = 0; i < 3; ++i) {
         GameObject& burst = root.AddChild("Confetti" + std::to_string(i));
@@ -31,6 +37,13 @@ void PopupRedeem3D::BuildTemplate(GameObject& root) {
         particles.main().loop = false;
         particles.main().duration = 1.5f;
         particles.main().maxParticles = 80;
+        EffectLooks::Give(particles, EffectLook::Confetti);
+        // Thrown up over the popup's top edge, to tumble down across it.
+        particles.look().startSpeed = platform::MinMaxCurve(3.0f, 6.0f);
+        particles.look().coneAngle = 55.0f;
+        particles.look().gravity = 5.0f;
+        EffectLooks::SetBurst(particles, 60);
+        particles.SetRandomSeed(static_cast<std::uint32_t>(17 + 31 * i));
         screen.ps.push_back(&particles);
     }
     root.SetActive(false);
@@ -58,6 +71,7 @@ void PopupRedeem3D::OnCodeRedeem() {
 void PopupRedeem3D::Show() {
     m_rt1 = platform::RenderTexture::Create(platform::Screen::width(), platform::Screen::height(), 16,
                                             platform::RenderTextureFormat::ARGB32);
+    m_rt1->Create();
     if (uiCamera1) uiCamera1->SetTargetTexture(m_rt1);
     gameObject().SetActive(true);
 }

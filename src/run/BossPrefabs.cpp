@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EffectLooks.hpp"
 #include "core/WorldPalette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
@@ -71,15 +72,16 @@ GameObject& Piece(GameObject& parent, const char* name, PrimitiveShape shape, co
     return piece;
 }
 
-platform::ParticleSystem& Particles(GameObject& parent, const char* name, const Vector3& at, float duration, bool loop) {
+platform::ParticleSystem& Particles(GameObject& parent, const char* name, const Vector3& at, float duration, bool loop,
+                                    EffectLook look, const Color& tint) {
     GameObject& holder = parent.AddChild(name);
     holder.transform().SetLocalPosition(at);
     auto& particles = holder.AddComponent<platform::ParticleSystem>();
     particles.main().playOnAwake = false;
     particles.main().duration = duration;
     particles.main().loop = loop;
-    particles.main().startLifetime = 0.8f;
     particles.main().maxParticles = 64;
+    EffectLooks::Give(particles, look, tint);
     return particles;
 }
 
@@ -155,9 +157,15 @@ void BuildBoss(GameObject& root, const BossStyle& style) {
     GameObject& right = Piece(root, "RightHand", PrimitiveShape::Sphere, Vector3(3.4f, 3.0f, -0.6f), Vector3(1.5f), style.body);
     attacks.leftHand = &left.transform();
     attacks.rightHand = &right.transform();
-    attacks.bubble = &Particles(root, "Bubbles", Vector3(0.0f, 3.5f, -2.4f), 1.5f, false);
-    boss.defeatParticle = &Particles(root, "DefeatParticle", Vector3(0.0f, 4.0f, 0.0f), 2.0f, true);
-    boss.coinParticle = &Particles(root, "CoinParticle", Vector3(0.0f, 3.0f, -2.0f), 0.5f, false);
+    attacks.bubble = &Particles(root, "Bubbles", Vector3(0.0f, 3.5f, -2.4f), 1.5f, false, EffectLook::Glow,
+                                Color::FromBytes(170, 220, 255));
+    // Beaten: blows of fire and smoke from the body, and coins flashing where it is tapped.
+    boss.defeatParticle = &Particles(root, "DefeatParticle", Vector3(0.0f, 4.0f, 0.0f), 2.0f, true, EffectLook::Fire,
+                                     EffectLooks::kFire);
+    boss.defeatParticle->look().radius = 2.5f;
+    boss.defeatParticle->emission().rateOverTime = 20.0f;
+    boss.coinParticle = &Particles(root, "CoinParticle", Vector3(0.0f, 3.0f, -2.0f), 0.5f, false, EffectLook::Sparkle,
+                                   EffectLooks::kGold);
     GameObject& stick = root.AddChild("StickPoint");
     stick.transform().SetLocalPosition(Vector3(0.0f, 6.0f, 0.0f));
     boss.stickPoint = &stick;
@@ -189,7 +197,7 @@ void BuildThrown(GameObject& root, PrimitiveShape shape, const Vector3& size, co
     Piece(look, "Band", PrimitiveShape::Box, Vector3(0.0f, size.y * 0.7f, 0.0f), Vector3(size.x * 1.02f, size.y * 0.12f, size.z * 1.02f),
           Shade(color, 0.7f));
     obstacle.meshTransform = &mesh.transform();
-    obstacle.ps = &Particles(root, "Dust", Vector3(0.0f, 0.2f, 0.0f), 0.6f, false);
+    obstacle.ps = &Particles(root, "Dust", Vector3(0.0f, 0.2f, 0.0f), 0.6f, false, EffectLook::Dust, EffectLooks::kDust);
 }
 
 // A rocket: its body (the first child) flies, its root marks the target.
@@ -204,7 +212,9 @@ void BuildRocket(GameObject& root, const BossStyle& style) {
     hit.AddComponent<platform::BoxCollider>(Vector3(0.8f, 0.8f, 2.2f));
     hit.AddComponent<ObstacleTag>(DeathAnim::WALL_CRASH, DeathSound::NONE);
     rocket.rocketModel = &body;
-    rocket.particle = &Particles(body, "Trail", Vector3(0.0f, 0.0f, 1.2f), 2.0f, true);
+    rocket.particle = &Particles(body, "Trail", Vector3(0.0f, 0.0f, 1.2f), 2.0f, true, EffectLook::Smoke, EffectLooks::kSmoke);
+    rocket.particle->emission().rateOverTime = 30.0f;
+    rocket.particle->look().startSize = platform::MinMaxCurve(0.4f, 0.7f);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "hero/PowerHelmet.hpp"
 #include "hero/PowerUpManager.hpp"
 #include "hero/PowerUpZephClone.hpp"
+#include "hero/RunEffects.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/engine/Time.hpp"
 #include "platform/input/Input.hpp"
@@ -586,6 +587,9 @@ Routine GameplayManager::ReviveDelay() {
     if (CountDownUI* countDown = ui ? ui->GetUI<CountDownUI>(Paths::UI_COUNTDOWN) : nullptr)
         co_await countDown->CountDown();
     HideScreen(Paths::UI_COUNTDOWN);
+    // He springs back into the run in a glow.
+    if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr)
+        RunEffects::At(RunEffects::Burst::Revive, body->transform().position());
     if (m_characterControl) m_characterControl->SetPlayerControlActive(true);
     isRunning = true;
     if (m_characterControl) m_characterControl->SetIsRunning(true);
@@ -712,7 +716,13 @@ void GameplayManager::StopBikeSound() {
     bikeSoundIndex = -1;
 }
 
+void GameplayManager::PowerEffect(bool starts) const {
+    if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr)
+        RunEffects::At(starts ? RunEffects::Burst::PowerStart : RunEffects::Burst::PowerEnd, body->transform().position());
+}
+
 void GameplayManager::OnPowerUpHelm() {
+    PowerEffect(true);
     isHelmet = true;
     if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->ShowHelm();
     StopRoutine(m_helmetRoutine);  // one timer at a time
@@ -727,6 +737,7 @@ Routine GameplayManager::HelmetTimer() {
         t += platform::Time::deltaTime();
         co_await platform::WaitForEndOfFrame();
     }
+    if (isHelmet && !isBike) PowerEffect(false);
     isHelmet = false;
     if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->HideHelm();
 }
@@ -746,6 +757,7 @@ void GameplayManager::SetCameraParticles(bool speedFlash) const {
 
 void GameplayManager::OnPowerUpBike() {
     PlayGameplaySound("powerup_bike_get", false);
+    PowerEffect(true);
     StopBikeSound();
     bikeSoundIndex = PlayGameplaySoundLooped("powerup_bike_ride");
     isHelmet = true;
@@ -838,6 +850,7 @@ void GameplayManager::EndBikeAndHelmPower() {
     powerOffCountSoundIndex = -1;
     StopBikeSound();
     if (m_characterControl) m_characterControl->SetBikeSpeedBonus(0.0f);
+    if (isBike) PowerEffect(false);
     isHelmet = false;
     isBike = false;
     if (IMainCharacter* body = m_characterControl ? m_characterControl->mainCharacter() : nullptr) body->HideBike();

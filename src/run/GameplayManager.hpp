@@ -242,6 +242,8 @@ private:
     void BossOnReviveOffer();
     void BossOnRevived();
     platform::Routine HelmetTimer();
+    // A glow round the hero as a power starts, a puff of smoke as it ends.
+    void PowerEffect(bool starts) const;
     platform::Routine BikeSpeedIncrement();
     // The bike's duration at the player's level; 0 (logged by the table) without a record.
     float BikeDuration() const;

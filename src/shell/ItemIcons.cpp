@@ -1,9 +1,11 @@
 #include "shell/ItemIcons.hpp"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "core/HeroCostumes.hpp"
+#include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/SpritePack.hpp"
 #include "shell/Theme.hpp"
 
@@ -106,6 +108,30 @@ ItemIcon ItemIcons::OfReward(std::string_view reward) {
     return OfItem(id);
 }
 
+ItemIcon ItemIcons::OfRewardType(RewardType type) {
+    // By the kinds' numbers 0 to 5.
+    static constexpr std::string_view kFriendParts[] = {"parts_pimo", "parts_nessa", "parts_brumo",
+                                                        "parts_zeph", "parts_tansy", "parts_lulo"};
+    switch (type) {
+        case RewardType::Coins: return Of("coin");
+        case RewardType::Diamonds: return Of("diamond");
+        case RewardType::GachaCoins: return Of("gacha_coin");
+        case RewardType::UpgradeParts: return {ImageShape::Puzzle, Theme::IconColor(ImageShape::Puzzle), true};
+        case RewardType::Tier1Box:
+        case RewardType::Tier2Box:
+        case RewardType::Tier3Box:
+        case RewardType::Tier4Box:
+        case RewardType::Tier5Box: return {ImageShape::Bag, Theme::kBag, true};
+        case RewardType::UpgradePartsPimo:
+        case RewardType::UpgradePartsNessa:
+        case RewardType::UpgradePartsBrumo:
+        case RewardType::UpgradePartsZeph:
+        case RewardType::UpgradePartsTansy:
+        case RewardType::UpgradePartsLulo: return Of(kFriendParts[static_cast<int>(type)]);
+    }
+    return {ImageShape::Gear, Theme::kGear, false};
+}
+
 platform::Image& ItemIcons::Add(platform::GameObject& parent, std::string name, const ItemIcon& icon,
                                 const platform::Vector2& at, float size) {
     platform::Image& image = Theme::AddIcon(parent, std::move(name), icon.shape, at, size);
@@ -116,6 +142,12 @@ platform::Image& ItemIcons::Add(platform::GameObject& parent, std::string name, 
 void ItemIcons::Apply(platform::Image& image, const ItemIcon& icon) {
     image.SetShape(icon.shape);
     image.SetColor(icon.color);
+}
+
+void ItemIcons::RegisterInlineSprites() {
+    for (const Named& named : kNamed) platform::InlineSprites::Set(named.picture, {named.shape, named.color});
+    for (int id = HeroCostumes::kFirst; HeroCostumes::Known(id); ++id)
+        platform::InlineSprites::Set("costume_" + std::to_string(id), {ImageShape::Shirt, HeroCostumes::Of(id).body});
 }
 
 }  // namespace pimo

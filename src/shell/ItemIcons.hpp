@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RewardType.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
 #include "platform/ui/Image.hpp"
@@ -48,11 +49,17 @@ public:
     // The icon of a reward id as the reward tables give it: an item id in digits, "coin", "premium"
     // (diamonds) or "premium2" (gacha coins).
     static ItemIcon OfReward(std::string_view reward);
+    // The icon of a daily task's or the mailbox's reward kind: a currency, a friend's parts (a plain
+    // jigsaw piece for parts of no friend yet), or a box.
+    static ItemIcon OfRewardType(RewardType type);
 
     // An icon image named `name` under `parent`, centred at `at`, `size` square.
     static platform::Image& Add(platform::GameObject& parent, std::string name, const ItemIcon& icon,
                                 const platform::Vector2& at, float size);
     static void Apply(platform::Image& image, const ItemIcon& icon);
+    // Makes every picture name an inline sprite of rich text, so `<sprite name="parts_nessa">` in a
+    // gift or reward line draws the item's icon.
+    static void RegisterInlineSprites();
 };
 
 }  // namespace pimo

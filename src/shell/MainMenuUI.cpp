@@ -6,6 +6,7 @@
 
 #include "core/AnalyticName.hpp"
 #include "core/AnalyticsEventsManager.hpp"
+#include "core/EffectLooks.hpp"
 #include "core/EventSyncDataWrapper.hpp"
 #include "core/Formats.hpp"
 #include "core/GameLanguage.hpp"
@@ -167,16 +168,16 @@ void MainMenuUI::BuildTemplate(GameObject& root) {
 }
 
 void MainMenuUI::RegisterCelebrationPrefabs() {
-    auto particle = [](float lifetime, float rate) {
-        return [lifetime, rate](GameObject& root) {
+    auto particle = [](EffectLook look, float rate) {
+        return [look, rate](GameObject& root) {
             auto& system = root.AddComponent<platform::ParticleSystem>();
-            system.main().startLifetime = lifetime;
             system.main().loop = true;
+            EffectLooks::Give(system, look);
             system.emission().rateOverTime = rate;
         };
     };
-    platform::Prefabs::Register(kTrailPrefab, particle(0.6f, 60.0f));
-    platform::Prefabs::Register(kExplosionPrefab, particle(1.0f, 0.0f));
+    platform::Prefabs::Register(kTrailPrefab, particle(EffectLook::Trail, 60.0f));
+    platform::Prefabs::Register(kExplosionPrefab, particle(EffectLook::Sparkle, 0.0f));
     platform::Prefabs::Register(kFanfarePrefab, [](GameObject& root) { root.AddComponent<Text>().SetText("+"); });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EffectLooks.hpp"
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
 #include "platform/math/AnimationCurve.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "shell/BlockerScreenUI.hpp"
 #include "shell/LocalVideoCard.hpp"
@@ -107,18 +109,23 @@ void RegisterOverlays() {
         GameObject& picture = root.AddChild("EffectImage");
         auto& rect = ScreenTemplates::Place(picture, Vector2(0.0f),
                                             Vector2(UIParticleSystem::kParticleSize, UIParticleSystem::kParticleSize));
-        // It stands where the particle camera's picture of the effect goes; that
-        // picture is not drawn on the interface, so the image itself stays clear
-        // (a plain image would cover the screen's middle with a white square).
-        auto& image = picture.AddComponent<platform::Image>();
-        image.SetColor(Color::Clear);
+        // The particle camera's picture, shown once an effect plays.
+        auto& image = picture.AddComponent<platform::RawImage>();
         image.SetRaycastTarget(false);
+        image.SetEnabled(false);
         screen.SetEffectImage(&rect);
     });
     Prefabs::Register("Prefab/UI/UIParticleCamera", [](GameObject& root) {
+        // Far below the world, so no other camera sees its effects; a square,
+        // clear picture, so only the particles show over the screen.
+        root.transform().SetLocalPosition(platform::Vector3(0.0f, -1000.0f, 0.0f));
         auto& camera = root.AddComponent<platform::Camera>();
-        camera.SetTargetTexture(platform::RenderTexture::Create(platform::Screen::width(), platform::Screen::height(),
-                                                                0, platform::RenderTextureFormat::ARGB32));
+        camera.SetClearFlags(platform::CameraClearFlags::SolidColor);
+        camera.SetBackgroundColor(Color::Clear);
+        auto picture = platform::RenderTexture::Create(UIParticleCamera::kPictureSize, UIParticleCamera::kPictureSize, 0,
+                                                       platform::RenderTextureFormat::ARGB32);
+        picture->Create();
+        camera.SetTargetTexture(std::move(picture));
         auto& holder = root.AddComponent<UIParticleCamera>();
         const std::pair<UIPID, const char*> effects[] = {
             {UIPID::Bubble, "Bubble"}, {UIPID::Star, "Star"}, {UIPID::MagicBuff, "MagicBuff"}, {UIPID::LargeStar, "LargeStar"}};
@@ -131,7 +138,17 @@ void RegisterOverlays() {
             ps.main().duration = 1.0f;
             ps.main().startLifetime = 1.0f;
             ps.emission().rateOverTime = 0.0f;
-            ps.emission().bursts.push_back({0.0f, id == UIPID::LargeStar ? 40 : 20, 1, 0.01f});
+            // Stars for rewards, a glow of bubbles, a purple magic burst.
+            const EffectLook look = id == UIPID::Bubble ? EffectLook::Glow : EffectLook::Sparkle;
+            const Color tint = id == UIPID::Bubble      ? Color::FromBytes(160, 220, 255)
+                               : id == UIPID::MagicBuff ? Color::FromBytes(200, 130, 255)
+                                                        : EffectLooks::kGold;
+            EffectLooks::Give(ps, look, tint);
+            ps.look().startSize = platform::MinMaxCurve(0.8f, 1.6f);
+            ps.look().startSpeed = platform::MinMaxCurve(4.0f, 8.0f);
+            ps.look().gravity = 3.0f;
+            ps.main().startLifetime = platform::MinMaxCurve(0.6f, 1.0f);
+            EffectLooks::SetBurst(ps, id == UIPID::LargeStar ? 40 : 20);
             holder.particles().push_back({id, &ps});
         }
     });

@@ -9,6 +9,7 @@
 #include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "shell/ItemIcons.hpp"
 
 namespace pimo {
 
@@ -145,6 +146,7 @@ void Theme::RegisterInlineSprites() {
     for (std::string_view name : {"diamond", "ui_icon_diamond"}) InlineSprites::Set(name, picture(ImageShape::Diamond));
     for (std::string_view name : {"gacha_coin", "ui_icon_coin_gacha"})
         InlineSprites::Set(name, picture(ImageShape::GachaCoin));
+    ItemIcons::RegisterInlineSprites();
 }
 
 Image& Theme::AddIcon(GameObject& parent, std::string name, ImageShape shape, const Vector2& position, float size) {

@@ -2,9 +2,11 @@
 
 #include "core/PimoDebugger.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/resources/Prefabs.hpp"
 #include "platform/scene/CloneMap.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "shell/UIParticleCamera.hpp"
 
@@ -15,6 +17,11 @@ constexpr const char* kCameraPrefab = "Prefab/UI/UIParticleCamera";
 }
 
 void UIParticleSystem::Start() { Camera(); }
+
+void UIParticleSystem::Update() {
+    auto* picture = m_rtEffectImage ? m_rtEffectImage->gameObject().GetComponent<platform::RawImage>() : nullptr;
+    if (picture && picture->enabled() && m_camera && !m_camera->Busy()) picture->SetEnabled(false);
+}
 
 void UIParticleSystem::RemapReferences(const platform::CloneMap& map) { map.RemapInPlace(m_rtEffectImage); }
 
@@ -37,16 +44,28 @@ void UIParticleSystem::ShowLargeParticle(UIPID uiParticleId, const platform::Vec
     Place(uiParticleId, position, kLargeParticleSize);
 }
 
+void UIParticleSystem::ShowPicture(UIParticleCamera* camera) {
+    auto* picture = m_rtEffectImage ? m_rtEffectImage->gameObject().GetComponent<platform::RawImage>() : nullptr;
+    const auto* lens = camera ? camera->gameObject().GetComponent<platform::Camera>() : nullptr;
+    if (!picture || !lens) return;
+    picture->SetTexture(lens->targetTexture());
+    picture->SetEnabled(true);
+}
+
 void UIParticleSystem::ShowParticleAtInputLocation(UIPID uiParticleId) {
-    if (UIParticleCamera* camera = Camera()) camera->PlayOnce(uiParticleId);
+    UIParticleCamera* camera = Camera();
+    if (camera) camera->PlayOnce(uiParticleId);
+    ShowPicture(camera);
     const platform::Vector2 position = platform::Input::touchCount() > 0 ? platform::Input::GetTouch(0).position
                                                                          : platform::Input::mousePosition();
     if (m_rtEffectImage) m_rtEffectImage->transform().SetPosition(platform::Vector3(position, 0.0f));
 }
 
 void UIParticleSystem::Place(UIPID id, const platform::Vector2& position, float size) {
-    if (UIParticleCamera* camera = Camera()) camera->PlayOnce(id);
+    UIParticleCamera* camera = Camera();
+    if (camera) camera->PlayOnce(id);
     if (!m_rtEffectImage) return;
+    ShowPicture(camera);
     m_rtEffectImage->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Horizontal, size);
     m_rtEffectImage->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical, size);
     m_rtEffectImage->transform().SetPosition(platform::Vector3(position, 0.0f));

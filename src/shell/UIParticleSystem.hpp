@@ -40,12 +40,16 @@ public:
     void SetEffectImage(platform::RectTransform* rect) { m_rtEffectImage = rect; }
 
     void Start() override;
+    // Hides the picture once the effect is over.
+    void Update() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
     // The camera, created as a root object of the scene when missing.
     UIParticleCamera* Camera();
     void Place(UIPID id, const platform::Vector2& position, float size);
+    // Shows the camera's picture in the effect image.
+    void ShowPicture(UIParticleCamera* camera);
 
     platform::Weak<UIParticleCamera> m_camera;
     platform::RectTransform* m_rtEffectImage = nullptr;

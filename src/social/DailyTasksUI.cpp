@@ -20,6 +20,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/IUIManager.hpp"
+#include "shell/ItemIcons.hpp"
 #include "shell/LangText.hpp"
 #include "shell/ScreenTemplates.hpp"
 #include "social/DailyTasksManager.hpp"
@@ -31,16 +32,6 @@ using platform::GameObject;
 using platform::Vector2;
 
 namespace {
-
-platform::ImageShape RewardShape(RewardType type) {
-    switch (type) {
-        case RewardType::Coins: return platform::ImageShape::Coin;
-        case RewardType::Diamonds: return platform::ImageShape::Diamond;
-        case RewardType::GachaCoins: return platform::ImageShape::GachaCoin;
-        case RewardType::UpgradeParts: return platform::ImageShape::Puzzle;
-        default: return platform::ImageShape::Bag;  // the boxes
-    }
-}
 
 std::string ReplaceFirst(std::string text, std::string_view what, const std::string& with) {
     const std::size_t at = text.find(what);
@@ -286,10 +277,7 @@ void DailyTasksUI::FillPreviews() {
             if (!used) continue;
             const RewardData& reward = config.Rewards()[s];
             if (preview.slotTexts[s]) preview.slotTexts[s]->SetText(std::to_string(reward.Amount()));
-            if (preview.slotImages[s]) {
-                preview.slotImages[s]->SetShape(RewardShape(reward.Type()));
-                preview.slotImages[s]->SetColor(Theme::IconColor(RewardShape(reward.Type())));
-            }
+            if (preview.slotImages[s]) ItemIcons::Apply(*preview.slotImages[s], ItemIcons::OfRewardType(reward.Type()));
         }
     }
     RefreshCollectButtons();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/EffectLooks.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/IFriendshipManager.hpp"
 #include "core/IGameplayManager.hpp"
@@ -95,6 +96,14 @@ void FriendshipUI3D::BuildTemplate(GameObject& root) {
     effect.missileTemplate = &missile;
     GameObject& burst = effectObject.AddChild("Burst");
     effect.psPowerUp = &burst.AddComponent<platform::ParticleSystem>();
+    effect.psPowerUp->main().loop = false;
+    effect.psPowerUp->main().playOnAwake = false;
+    effect.psPowerUp->main().duration = 1.0f;
+    EffectLooks::Give(*effect.psPowerUp, EffectLook::Sparkle);
+    effect.psPowerUp->look().startSize = platform::MinMaxCurve(0.12f, 0.25f);
+    effect.psPowerUp->look().startSpeed = platform::MinMaxCurve(1.0f, 2.5f);
+    effect.psPowerUp->look().gravity = 1.5f;
+    EffectLooks::SetBurst(*effect.psPowerUp, 24);
     effect.origin = Vector3(0.0f, -1.0f, 0.0f);
     effect.target = Vector3(0.0f, 1.0f, 0.0f);
     effect.missileSpeed = 1.5f;

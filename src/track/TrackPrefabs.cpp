@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EffectLooks.hpp"
 #include "core/WorldPalette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/RuntimeAnimatorController.hpp"
@@ -265,13 +266,15 @@ platform::RuntimeAnimatorControllerPtr ObstacleController(const char* name, floa
     return controller;
 }
 
-platform::ParticleSystem& AddParticles(GameObject& parent, const char* name, const Vector3& at) {
+platform::ParticleSystem& AddParticles(GameObject& parent, const char* name, const Vector3& at, EffectLook look,
+                                       const Color& tint) {
     GameObject& holder = parent.AddChild(name);
     holder.transform().SetLocalPosition(at);
     platform::ParticleSystem& particles = holder.AddComponent<platform::ParticleSystem>();
     particles.main().playOnAwake = false;
     particles.main().duration = 2.0f;
     particles.main().maxParticles = 24;
+    EffectLooks::Give(particles, look, tint);
     return particles;
 }
 
@@ -312,7 +315,7 @@ void BuildObstacle(GameObject& root, const ObstacleDesign& design) {
             sudden.sound = static_cast<SuddenObsSound>(design.sound);
             GameObject& body = AddBody(root, design);
             sudden.animator = &body.AddComponent<platform::Animator>(ObstacleController(design.name, 1.0f));
-            sudden.dust = &AddParticles(root, "Dust", Vector3(0.0f, 0.2f, 0.0f));
+            sudden.dust = &AddParticles(root, "Dust", Vector3(0.0f, 0.2f, 0.0f), EffectLook::Dust, EffectLooks::kDust);
             obstacle = &sudden;
             break;
         }
@@ -320,7 +323,14 @@ void BuildObstacle(GameObject& root, const ObstacleDesign& design) {
             auto& particle = root.AddComponent<ObstacleParticleObject>();
             particle.sound = static_cast<ParticleObsSound>(design.sound);
             AddBody(root, design);
-            AddParticles(root, "Spray", Vector3(0.0f, design.size.y + design.lift, 0.0f));
+            // Drops thrown up that fall back.
+            platform::ParticleSystem& spray = AddParticles(root, "Spray", Vector3(0.0f, design.size.y + design.lift, 0.0f),
+                                                           EffectLook::Trail, Color::FromBytes(150, 210, 255));
+            spray.look().additive = false;
+            spray.look().startSpeed = platform::MinMaxCurve(3.0f, 5.0f);
+            spray.look().coneAngle = 30.0f;
+            spray.look().gravity = 9.0f;
+            spray.main().startLifetime = platform::MinMaxCurve(0.6f, 0.8f);
             obstacle = &particle;
             break;
         }
@@ -520,13 +530,13 @@ std::vector<World> Worlds() {
     return worlds;
 }
 
-// A puff: a soft ball with its particles, played each time it is shown.
-void BuildEffect(GameObject& root, const Color& color, float size) {
-    Paint(root, PrimitiveShape::Sphere, Vector3(size), color);
+// A burst of particles, played each time it is shown.
+void BuildEffect(GameObject& root, EffectLook look, int count) {
     platform::ParticleSystem& particles = root.AddComponent<platform::ParticleSystem>();
     particles.main().duration = 1.0f;
     particles.main().loop = false;
-    particles.main().maxParticles = 16;
+    EffectLooks::Give(particles, look);
+    EffectLooks::SetBurst(particles, count);
 }
 
 }  // namespace
@@ -535,9 +545,9 @@ void TrackPrefabs::Register() {
     using platform::Prefabs;
     Prefabs::Register(std::string(LaneManager), [](GameObject& root) { root.AddComponent<WorldManager>(); });
     Prefabs::Register(std::string(Effects[0].path),
-                      [](GameObject& root) { BuildEffect(root, Color::FromBytes(220, 220, 225), 1.6f); });
+                      [](GameObject& root) { BuildEffect(root, EffectLook::Smoke, 14); });
     Prefabs::Register(std::string(Effects[1].path),
-                      [](GameObject& root) { BuildEffect(root, Color::FromBytes(255, 150, 40), 2.2f); });
+                      [](GameObject& root) { BuildEffect(root, EffectLook::Fire, 18); });
     for (const World& world : Worlds()) {
         RegisterChunks(world.style);
         const std::string res = world.style.res;

@@ -59,12 +59,14 @@ TEST(GiftTextsTest, RewardTextsLeaveOutWhatIsNotGivenAndEscapeServerTexts) {
     gift.premium2 = 3;
     gift.part_item = 7;
     gift.part_value = 2;
-    EXPECT_EQ(GiftTexts::Plain(gift, english, parts), "500 Coin, 3 Token, 2 OK");
     EXPECT_EQ(GiftTexts::WithIcons(gift, parts),
               "500<sprite name=\"coin\">, 3<sprite name=\"gacha_coin\">, 2  <sprite name=\"part_seven\">");
+    EXPECT_EQ(GiftTexts::WithIcons(gift, parts, &english),
+              "500<sprite name=\"coin\">, 3<sprite name=\"gacha_coin\">, 2  <sprite name=\"part_seven\"> OK")
+        << "the opened row names the part after its icon";
     gift.part_item = 99;  // a part the session does not hold gives no text
-    EXPECT_EQ(GiftTexts::Plain(gift, english, parts), "500 Coin, 3 Token");
-    EXPECT_EQ(GiftTexts::Plain(Messages{}, english, parts), "");
+    EXPECT_EQ(GiftTexts::WithIcons(gift, parts, &english), "500<sprite name=\"coin\">, 3<sprite name=\"gacha_coin\">");
+    EXPECT_EQ(GiftTexts::WithIcons(Messages{}, parts, &english), "");
 
     Messages sponsor;
     sponsor.type = 3;

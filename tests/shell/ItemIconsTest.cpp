@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/resources/Resources.hpp"
+#include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/SpritePack.hpp"
 #include "shell/ItemIcons.hpp"
 
@@ -87,6 +88,34 @@ TEST(ItemIcons, EverySpriteOfTheIconPackIsAnItemIcon) {
     const nlohmann::json parts = Catalogue("PartsData");
     for (const auto& row : parts["PartsData"])
         EXPECT_TRUE(names.contains(std::string(row["image"]))) << row["image"] << " has no picture in the pack";
+}
+
+TEST(ItemIcons, EveryRewardKindHasItsIconAndAFriendsPartsAreThatFriends) {
+    for (int n : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 90, 91, 92, 93, 94}) {
+        const RewardType type = static_cast<RewardType>(n);
+        EXPECT_TRUE(ItemIcons::OfRewardType(type).known) << RewardTypeName(type);
+    }
+    EXPECT_EQ(ItemIcons::OfRewardType(RewardType::UpgradePartsTansy), ItemIcons::Of("parts_tansy"));
+    EXPECT_EQ(ItemIcons::OfRewardType(RewardType::UpgradePartsLulo), ItemIcons::Of("parts_lulo"));
+    EXPECT_EQ(ItemIcons::OfRewardType(RewardType::GachaCoins), ItemIcons::OfCurrency("t"));
+    EXPECT_NE(ItemIcons::OfRewardType(RewardType::UpgradePartsPimo).shape, ItemIcons::OfRewardType(RewardType::Tier1Box).shape)
+        << "a friend's parts are no box";
+}
+
+TEST(ItemIcons, EveryPartOfTheCataloguesDrawsAsItsIconInsideAText) {
+    ItemIcons::RegisterInlineSprites();
+    const nlohmann::json parts = Catalogue("PartsData");
+    for (const auto& row : parts["PartsData"]) {
+        const std::string picture = row["image"];
+        const platform::InlineSprites::Picture* drawn = platform::InlineSprites::Find(picture);
+        ASSERT_TRUE(drawn) << picture << " has no picture in gift and reward lines";
+        const ItemIcon icon = ItemIcons::Of(picture);
+        EXPECT_EQ(drawn->shape, icon.shape) << picture;
+        EXPECT_EQ(drawn->color, icon.color) << picture;
+    }
+    const platform::InlineSprites::Picture* costume = platform::InlineSprites::Find("costume_5003");
+    ASSERT_TRUE(costume);
+    EXPECT_EQ(costume->shape, platform::ImageShape::Shirt);
 }
 
 }  // namespace pimo

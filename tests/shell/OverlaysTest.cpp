@@ -1,3 +1,6 @@
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderTexture.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "shell/FadeScreenUI.hpp"
 
 #include <gtest/gtest.h>
@@ -180,6 +183,20 @@ TEST(Overlays, ScreenParticlesPlayTheirEffectAndPlaceThePicture) {
     particles->ShowParticleAtInputLocation(UIPID::Bubble);
     EXPECT_TRUE(camera->Get(UIPID::Bubble)->ps->isPlaying());
     EXPECT_EQ(Vector2(picture.transform().position()), Vector2(120.0f, 340.0f)) << "no touch: the mouse";
+
+    // The camera and its picture are on while an effect lives, and off once all have ended.
+    auto* lens = camera->gameObject().GetComponent<platform::Camera>();
+    auto* shown = picture.gameObject().GetComponent<platform::RawImage>();
+    ASSERT_TRUE(lens && shown);
+    EXPECT_TRUE(lens->enabled());
+    EXPECT_TRUE(shown->enabled());
+    EXPECT_EQ(shown->texture(), lens->targetTexture());
+    EXPECT_TRUE(lens->targetTexture() && lens->targetTexture()->IsCreated()) << "a picture made on the device is drawn";
+    for (int frame = 0; frame < 600 && camera->Busy(); ++frame) s.world.Step();
+    s.world.Step();
+    EXPECT_FALSE(camera->Busy());
+    EXPECT_FALSE(lens->enabled()) << "no texture drawn between effects";
+    EXPECT_FALSE(shown->enabled());
 }
 
 // The game manager as a scene component, as the targetter finds it by tag.

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/engine/Time.hpp"
+#include "platform/math/QuaternionMath.hpp"
 #include "platform/particles/ParticleSystemManager.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/scene/Transform.hpp"
 
 namespace pimo::platform {
 
@@ -15,15 +17,38 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 constexpr int kMaxCyclesPerStep = 64;
 constexpr int kMaxBurstRepeats = 100000;
+constexpr float kPi = 3.14159265358979f;
+
+// Two unit vectors square to `axis` and to each other.
+void Basis(const Vector3& axis, Vector3& u, Vector3& v) {
+    const Vector3 other = std::fabs(axis.y) < 0.9f ? Vector3(0.0f, 1.0f, 0.0f) : Vector3(1.0f, 0.0f, 0.0f);
+    u = glm::normalize(glm::cross(axis, other));
+    v = glm::cross(axis, u);
+}
 }  // namespace
+
+void ParticleLookModule::SetStartColors(std::initializer_list<Color> colors) {
+    startColorCount = 0;
+    for (const Color& color : colors)
+        if (startColorCount < static_cast<int>(startColors.size()))
+            startColors[static_cast<std::size_t>(startColorCount++)] = color;
+}
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other),
       m_main(other.m_main),
       m_emission(other.m_emission),
       m_velocity(other.m_velocity),
+      m_look(other.m_look),
       m_seed(other.m_seed),
-      m_random(other.m_seed) {}
+      m_random(other.m_seed) {
+    Reserve();
+}
+
+void ParticleSystem::Reserve() {
+    const auto wanted = static_cast<std::size_t>(std::max(0, m_main.maxParticles));
+    if (m_particles.capacity() < wanted) m_particles.reserve(wanted);
+}
 
 void ParticleSystem::SetRandomSeed(std::uint32_t seed) {
     m_seed = seed != 0 ? seed : 1;
@@ -87,6 +112,22 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
 
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
+void ParticleSystem::EmitAt(const Vector3& worldPosition, int count) { Spawn(count, &worldPosition); }
+
+float ParticleSystem::Draw(const MinMaxCurve& curve) {
+    return curve.mode == MinMaxCurve::Mode::Constant ? curve.constantMax : curve.Evaluate(NextRandom());
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    const Color over = m_look.colorOverLifetime.Evaluate(particle.Life(), Color::White);
+    const Color& c = particle.color;
+    return {c.r * over.r, c.g * over.g, c.b * over.b, c.a * over.a};
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    return particle.size * std::max(0.0f, m_look.sizeOverLifetime.Evaluate(particle.Life(), 1.0f));
+}
+
 bool ParticleSystem::isEmitting() const {
     return m_playing && !m_paused && m_emission.enabled && (m_main.loop || m_time < m_main.duration);
 }
@@ -96,13 +137,58 @@ float ParticleSystem::LargestStartLifetime() const {
     return l.mode == MinMaxCurve::Mode::Constant ? l.constantMax : std::max(l.constantMin, l.constantMax);
 }
 
-void ParticleSystem::Spawn(int count) {
+void ParticleSystem::Spawn(int count, const Vector3* at) {
     const int room = std::max(0, m_main.maxParticles - particleCount());
     const int n = std::clamp(count, 0, room);
+    if (n == 0) return;
+    const bool moving = m_look.enabled;
+    Vector3 origin(0.0f);
+    Quaternion rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    Vector3 axis(0.0f, 1.0f, 0.0f), u(1.0f, 0.0f, 0.0f), v(0.0f, 0.0f, 1.0f);
+    if (moving) {
+        const bool local = m_look.space == ParticleSimulationSpace::Local;
+        const Transform& t = gameObject().transform();
+        if (!local) rotation = t.rotation();
+        origin = at ? (local ? t.InverseTransformPoint(*at) : *at) : (local ? Vector3(0.0f) : t.position());
+        const float length = glm::length(m_look.direction);
+        axis = length > 1e-6f ? m_look.direction / length : Vector3(0.0f, 1.0f, 0.0f);
+        Basis(axis, u, v);
+    }
+    const float cosCone = std::cos(std::clamp(m_look.coneAngle, 0.0f, 180.0f) * kPi / 180.0f);
     for (int i = 0; i < n; ++i) {
-        const MinMaxCurve& l = m_main.startLifetime;
-        const float lifetime = l.mode == MinMaxCurve::Mode::Constant ? l.constantMax : l.Evaluate(NextRandom());
-        m_particles.push_back(std::isfinite(lifetime) ? std::max(0.0f, lifetime) : 0.0f);
+        Particle p;
+        const float lifetime = Draw(m_main.startLifetime);
+        p.lifetime = std::isfinite(lifetime) ? std::max(0.0f, lifetime) : 0.0f;
+        if (moving) {
+            // A direction within the cone, spread evenly over its cap.
+            const float z = 1.0f - (1.0f - cosCone) * NextRandom();
+            const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+            const float turn = 2.0f * kPi * NextRandom();
+            const Vector3 direction = rotation * (axis * z + u * (ring * std::cos(turn)) + v * (ring * std::sin(turn)));
+            const float reach = m_look.radius * std::cbrt(NextRandom());
+            p.position = origin + direction * reach;
+            p.velocity = direction * Draw(m_look.startSpeed);
+            p.size = std::max(0.0f, Draw(m_look.startSize));
+            p.rotation = Draw(m_look.startRotation);
+            p.spin = Draw(m_look.rotationSpeed);
+            if (m_look.startColorCount > 0) {
+                const int pick = std::min(m_look.startColorCount - 1,
+                                          static_cast<int>(NextRandom() * static_cast<float>(m_look.startColorCount)));
+                p.color = m_look.startColors[static_cast<std::size_t>(pick)];
+            }
+        }
+        m_particles.push_back(p);
+    }
+}
+
+void ParticleSystem::Move(float step) {
+    const float keep = std::max(0.0f, 1.0f - m_look.drag * step);
+    const float fall = m_look.gravity * step;
+    for (Particle& p : m_particles) {
+        p.velocity *= keep;
+        p.velocity.y -= fall;
+        p.position += p.velocity * step;
+        p.rotation += p.spin * step;
     }
 }
 
@@ -132,8 +218,9 @@ void ParticleSystem::EmitCycle(double from, double to, bool inclusive) {
 
 void ParticleSystem::Advance(double step) {
     if (step > 0.0) {
-        for (float& remaining : m_particles) remaining -= static_cast<float>(step);
-        std::erase_if(m_particles, [](float remaining) { return remaining <= kEpsilon; });
+        for (Particle& p : m_particles) p.age += static_cast<float>(step);
+        std::erase_if(m_particles, [](const Particle& p) { return p.lifetime - p.age <= kEpsilon; });
+        if (m_look.enabled) Move(static_cast<float>(step));
     }
     if (m_playing) {
         const double duration = std::max(0.0f, m_main.duration);
@@ -190,6 +277,7 @@ void ParticleSystem::AdvanceFrame(float scaledDeltaTime, float unscaledDeltaTime
 }
 
 void ParticleSystem::OnEnable() {
+    Reserve();
     ParticleSystemManager::Instance().Register(*this);
     if (m_main.playOnAwake) PlaySelf();
 }

@@ -20,6 +20,8 @@ public:
     void Register(ParticleSystem& system);
     void Unregister(ParticleSystem& system);
     std::size_t systemCount() const;
+    // The enabled systems in enabling order (outside the systems phase none is nullptr).
+    const std::vector<ParticleSystem*>& systems() const { return m_systems; }
 
     void OnSystems() override;
     void OnEngineShutdown() override;

@@ -136,10 +136,12 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int co
     Push(c);
 }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod) {
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod,
+                    SDL_BlendMode blend) {
     if (!texture) return;
     Command c;
     c.kind = Kind::Copy;
+    c.blend = blend;
     c.texture = texture;
     c.stamp = m_recording ? StampOf(texture) : 0;
     c.color = mod;
@@ -215,6 +217,7 @@ void DrawList::Draw(const Command& c, const Frame& frame, const SDL_Rect* within
                                static_cast<int>(c.indexCount));
             break;
         case Kind::Copy:
+            if (c.blend != SDL_BLENDMODE_INVALID) SDL_SetTextureBlendMode(c.texture, c.blend);
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             SDL_RenderCopyF(m_renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);

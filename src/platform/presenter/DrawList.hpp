@@ -41,8 +41,10 @@ public:
     // `blend` is the renderer's (untextured triangles); a texture blends by its own mode.
     void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                   SDL_BlendMode blend);
-    // Copies `src` of `texture` (nullptr: all of it) to `dst`, modulated by `mod`.
-    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod);
+    // Copies `src` of `texture` (nullptr: all of it) to `dst`, modulated by
+    // `mod`, blended by `blend` (SDL_BLENDMODE_INVALID: the texture's own mode).
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mod,
+              SDL_BlendMode blend = SDL_BLENDMODE_INVALID);
 
     // Adds to `into` the boxes (pixels, within width x height) where this
     // frame's list differs from the last one's; none when they are the same.

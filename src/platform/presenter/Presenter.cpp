@@ -56,7 +56,9 @@ Presenter::Presenter(std::unique_ptr<DrawTarget> target)
       m_art(std::make_unique<SpriteArt>(m_target->renderer())),
       m_renderTextures(std::make_unique<RenderTextureCache>(m_target->renderer())),
       m_ui(std::make_unique<UiDrawer>(*m_list, *m_text, *m_art, *m_renderTextures)),
-      m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer())) {
+      m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer())),
+      m_direct(std::make_unique<DrawList>(m_target->renderer(), false)),
+      m_particles(std::make_unique<ParticleDrawer>(m_target->renderer())) {
     m_textureCameras.reserve(8);
     m_text->DrawInto(m_list.get());
     ApplyScreenSize();
@@ -68,6 +70,7 @@ Presenter::~Presenter() {
     if (m_frame) SDL_DestroyTexture(m_frame);
     m_ui.reset();
     m_screenWorld.reset();
+    m_particles.reset();
     m_renderTextures.reset();
     m_art.reset();
     m_text.reset();
@@ -155,6 +158,9 @@ void Presenter::DrawTextureCameras(Scene& scene) {
                 break;
         }
         m_world.Draw(renderer, scene, *camera, w, h);
+        const bool opaque = camera->clearFlags() == CameraClearFlags::Skybox ||
+                            (camera->clearFlags() == CameraClearFlags::SolidColor && camera->backgroundColor().a >= 1.0f);
+        m_particles->Draw(*m_direct, scene, *camera, w, h, opaque);
         m_renderTextures->MarkDrawn(*texture);
     }
     SDL_SetRenderTarget(renderer, nullptr);
@@ -195,11 +201,14 @@ void Presenter::DrawFrame(Scene& scene) {
     // Everything below draws in view pixels; clip rectangles are relative to the view too.
     SDL_RenderSetViewport(renderer, &m_view);
     // What changed since the last frame shown: the world's moving parts and
-    // the interface's commands that differ. A target that keeps its pixels
-    // is filled again only there, and not at all when nothing changed.
+    // the interface's commands (the particles over the world first) that
+    // differ. A target that keeps its pixels is filled again only there, and
+    // not at all when nothing changed.
     m_changed.Clear();
-    m_changed.Add(m_screenWorld->Update(scene, ScreenCamera(), m_view.w, m_view.h));
+    const Camera* camera = ScreenCamera();
+    m_changed.Add(m_screenWorld->Update(scene, camera, m_view.w, m_view.h));
     m_list->Begin();
+    if (camera) m_particles->Draw(*m_list, scene, *camera, m_view.w, m_view.h);
     m_ui->Draw(scene, m_view.h);
     m_list->Changed(m_view.w, m_view.h, m_changed);
     if (!m_wholeNext && m_changed.empty()) {

@@ -18,6 +18,7 @@
 #include "platform/presenter/FontLibrary.hpp"
 #include "platform/presenter/InputFeeder.hpp"
 #include "platform/presenter/KeptWorld.hpp"
+#include "platform/presenter/ParticleDrawer.hpp"
 #include "platform/presenter/PixelImage.hpp"
 #include "platform/presenter/RenderTextureCache.hpp"
 #include "platform/presenter/SpriteArt.hpp"
@@ -85,6 +86,7 @@ public:
     const WorldDrawer::Stats& worldStats() const { return m_screenWorld->stats(); }
     const KeptWorld& screenWorld() const { return *m_screenWorld; }
     KeptWorld& screenWorld() { return *m_screenWorld; }
+    const ParticleDrawer& particles() const { return *m_particles; }
     const UiDrawer::Stats& uiStats() const { return m_ui->lastStats(); }
     TextPainter& text() { return *m_text; }
     const UiDrawer& ui() const { return *m_ui; }
@@ -121,6 +123,8 @@ private:
     std::unique_ptr<SoundOutput> m_sound;  // windows only
     WorldDrawer m_world;  // the cameras that draw into render textures
     std::unique_ptr<KeptWorld> m_screenWorld;
+    std::unique_ptr<DrawList> m_direct;  // draws at once: the particles of the cameras that draw into render textures
+    std::unique_ptr<ParticleDrawer> m_particles;
     std::vector<const Camera*> m_textureCameras;  // scratch, kept to spare the heap
     Engine* m_engine = nullptr;  // borrowed while attached
     SDL_Rect m_view{0, 0, 0, 0};

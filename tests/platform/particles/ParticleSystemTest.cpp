@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/Time.hpp"
@@ -169,3 +170,81 @@ TEST(ParticleSystem, ModulesReadAndWriteAsTheGameUsesThem) {
 }
 
 }  // namespace
+
+TEST(ParticleLook, ColourAndSizeFollowTheirCurvesOverEachParticlesLife) {
+    HeadlessScene world(kDt);
+    ParticleSystem& ps = MakeSystem(world, 0.0f, 1.0f, false, 1.0f);
+    ParticleLookModule& look = ps.look();
+    look.enabled = true;
+    look.SetStartColors({Color(1.0f, 0.5f, 0.0f, 1.0f)});
+    look.startSize = 2.0f;
+    look.startSpeed = 0.0f;
+    look.colorOverLifetime = ParticleGradient{{0.0f, Color::White}, {0.5f, Color::White.WithAlpha(0.8f)},
+                                              {1.0f, Color(0.0f, 0.0f, 0.0f, 0.0f)}};
+    look.sizeOverLifetime = ParticleCurve{{0.0f, 0.5f}, {0.2f, 1.0f}, {1.0f, 0.0f}};
+    ps.Emit(1);
+    struct Sample {
+        float life;  // share of the particle's second
+        float size;
+        float red;
+        float alpha;
+    };
+    const Sample samples[] = {
+        {0.0f, 1.0f, 1.0f, 1.0f},    // the first keys
+        {0.1f, 1.5f, 1.0f, 0.96f},   // halfway up the size's first line
+        {0.2f, 2.0f, 1.0f, 0.92f},   // on the size's peak key
+        {0.5f, 1.25f, 1.0f, 0.8f},   // on the colour's middle key
+        {0.8f, 0.5f, 0.4f, 0.32f},   // both going down to the last keys
+    };
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.life);
+        for (int i = 0; i < 20 && ps.particleCount() == 1 && ps.particles()[0].Life() + 1e-4f < s.life; ++i)
+            world.Step(1);
+        ASSERT_EQ(ps.particleCount(), 1);
+        const Particle& p = ps.particles()[0];
+        EXPECT_NEAR(p.Life(), s.life, 1e-4f);
+        EXPECT_NEAR(ps.SizeOf(p), s.size, 1e-4f);
+        const Color c = ps.ColorOf(p);
+        EXPECT_NEAR(c.r, s.red, 1e-4f);
+        EXPECT_NEAR(c.g, 0.5f * s.red, 1e-4f) << "the start colour is multiplied through";
+        EXPECT_NEAR(c.a, s.alpha, 1e-4f);
+    }
+    // Empty curves leave the start values alone; a curve is held flat past its keys.
+    ParticleCurve none;
+    EXPECT_FLOAT_EQ(none.Evaluate(0.3f, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(look.sizeOverLifetime.Evaluate(-1.0f, 9.0f), 0.5f);
+    EXPECT_FLOAT_EQ(look.sizeOverLifetime.Evaluate(2.0f, 9.0f), 0.0f);
+}
+
+TEST(ParticleLook, ParticlesStartInTheirConeAndFallWithGravityWhereTheyWereEmitted) {
+    HeadlessScene world(kDt);
+    ParticleSystem& ps = MakeSystem(world, 0.0f, 10.0f, false, 1.0f);
+    ps.gameObject().transform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+    ParticleLookModule& look = ps.look();
+    look.enabled = true;
+    look.startSpeed = 4.0f;
+    look.coneAngle = 30.0f;
+    look.gravity = 10.0f;
+    look.startRotation = MinMaxCurve(0.0f, 90.0f);
+    look.rotationSpeed = 100.0f;
+    ps.Emit(40);
+    ps.EmitAt(Vector3(0.0f, 20.0f, 0.0f), 10);
+    ps.gameObject().transform().SetPosition(Vector3(50.0f, 0.0f, 0.0f));  // world space: what was emitted stays
+    ASSERT_EQ(ps.particleCount(), 50);
+    const float cosCone = std::cos(30.0f * 3.14159265f / 180.0f);
+    for (int i = 0; i < 50; ++i) {
+        const Particle& p = ps.particles()[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(glm::length(p.velocity), 4.0f, 1e-3f);
+        EXPECT_GE(p.velocity.y / 4.0f, cosCone - 1e-4f) << "within the cone round up";
+        EXPECT_EQ(p.position, i < 40 ? Vector3(5.0f, 0.0f, 0.0f) : Vector3(0.0f, 20.0f, 0.0f));
+    }
+    const Particle first = ps.particles()[0];
+    for (int i = 0; i < 3 && ps.particles()[0].age == 0.0f; ++i) world.Step(1);
+    const Particle& moved = ps.particles()[0];
+    const float dt = moved.age;
+    ASSERT_NEAR(dt, static_cast<float>(kDt), 1e-5f);
+    EXPECT_NEAR(moved.velocity.y, first.velocity.y - 10.0f * dt, 1e-4f);
+    EXPECT_NEAR(moved.position.x, first.position.x + first.velocity.x * dt, 1e-4f);
+    EXPECT_NEAR(moved.rotation, first.rotation + 100.0f * dt, 1e-3f);
+    EXPECT_LT(moved.position.x, 10.0f) << "the emitter's move took nothing along";
+}
