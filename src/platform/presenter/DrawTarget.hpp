@@ -31,6 +31,8 @@ public:
     SDL_Renderer* renderer() const { return m_renderer; }
     SDL_Window* window() const { return m_window; }
     bool offscreen() const { return m_window == nullptr; }
+    // The off-screen picture SDL's software renderer draws into; nullptr for a window.
+    SDL_Surface* surface() const { return m_surface; }
 
     // Output size in pixels (a window's can change; see RefreshSize).
     int width() const { return m_width; }

@@ -21,7 +21,7 @@ void Grow(WorldDrawer::Box& into, const WorldDrawer::Box& box) {
 
 }  // namespace
 
-KeptWorld::KeptWorld(SDL_Renderer* renderer) : m_renderer(renderer) {
+KeptWorld::KeptWorld(SDL_Renderer* renderer, SDL_Surface* surface) : m_renderer(renderer), m_surface(surface) {
     m_last.reserve(1024);
     m_now.reserve(1024);
 }
@@ -78,14 +78,15 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     m_clear = clear;
     std::swap(m_last, m_now);
 
+    const bool withWorld = camera != nullptr;
     const auto drawView = [&](const SDL_Rect* within) {
         WorldDrawer::DrawSky(m_renderer, width, height);
-        if (camera) m_world.Rasterise(m_renderer, within);
+        if (withWorld) m_world.Rasterise(m_renderer, within);
     };
     if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) {
         m_valid = false;
         m_redrawn = view;
-        drawView(nullptr);
+        if (!FillStraight(withWorld)) drawView(nullptr);
         return;
     }
     if (m_picture) {
@@ -99,36 +100,76 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     }
     if (!m_picture) {
         m_valid = false;
-        m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        // Ours to fill when the rasteriser draws, SDL's render target otherwise.
+        const int access = m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+        m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
         if (m_picture) SDL_SetTextureBlendMode(m_picture, SDL_BLENDMODE_NONE);
     }
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(m_renderer, &viewport);
-    if (!m_picture || SDL_SetRenderTarget(m_renderer, m_picture) != 0) {
-        m_valid = false;
-        m_redrawn = view;
-        drawView(nullptr);
-        return;
-    }
-    SDL_RenderSetViewport(m_renderer, nullptr);
-    if (!m_valid) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        drawView(nullptr);
-        m_redrawn = view;
-    } else if (area > 0) {
-        SDL_RenderSetClipRect(m_renderer, &changed);
-        drawView(&changed);
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        m_redrawn = area;
+    const SDL_Rect whole{0, 0, width, height};
+    m_redrawn = !m_valid ? view : area;
+    if (m_surface) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!m_picture || SDL_LockTexture(m_picture, nullptr, &pixels, &pitch) != 0) {
+            m_valid = false;
+            m_redrawn = view;
+            if (!FillStraight(withWorld)) drawView(nullptr);
+            return;
+        }
+        if (!m_valid || area > 0) {
+            PixelTarget target;
+            target.pixels = static_cast<Uint32*>(pixels);
+            target.pitch = pitch / 4;
+            target.width = width;
+            target.height = height;
+            target.clip = m_valid ? changed : whole;
+            Fill(target, withWorld);
+        }
+        SDL_UnlockTexture(m_picture);
     } else {
-        m_redrawn = 0;
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(m_renderer, &viewport);
+        if (!m_picture || SDL_SetRenderTarget(m_renderer, m_picture) != 0) {
+            m_valid = false;
+            m_redrawn = view;
+            drawView(nullptr);
+            return;
+        }
+        SDL_RenderSetViewport(m_renderer, nullptr);
+        if (!m_valid) {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+            drawView(nullptr);
+        } else if (area > 0) {
+            SDL_RenderSetClipRect(m_renderer, &changed);
+            drawView(&changed);
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+        }
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_RenderSetViewport(m_renderer, &viewport);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
     }
     m_valid = true;
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_RenderSetViewport(m_renderer, &viewport);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    const SDL_Rect to{0, 0, width, height};
-    SDL_RenderCopy(m_renderer, m_picture, nullptr, &to);
+    SDL_RenderCopy(m_renderer, m_picture, nullptr, &whole);
+}
+
+void KeptWorld::Fill(const PixelTarget& target, bool withWorld) {
+    SoftRasteriser::Band sky[WorldDrawer::kSkyBands];
+    const int bands = WorldDrawer::SkyBands(target.height, sky);
+    const std::vector<SDL_Vertex>& triangles = m_world.triangles();
+    SoftRasteriser::Draw(target, sky, bands, triangles.data(), withWorld ? triangles.size() : 0);
+}
+
+bool KeptWorld::FillStraight(bool withWorld) {
+    if (!m_surface || SDL_GetRenderTarget(m_renderer)) return false;
+    // What SDL has queued lies below the view.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    if (clipped) SDL_RenderGetClipRect(m_renderer, &clip);
+    Fill(PixelTarget::Of(*m_surface, viewport, clipped ? &clip : nullptr), withWorld);
+    return true;
 }
 
 }  // namespace pimo::platform
