@@ -306,6 +306,15 @@ private:
 };
 
 void Rasterise(const PixelTarget& target, const SDL_Vertex* v) {
+    // Wholly beside the clip (corners are cut towards zero, so this holds for them too).
+    const SDL_Rect& c = target.clip;
+    const SDL_FPoint& a = v[0].position;
+    const SDL_FPoint& b = v[1].position;
+    const SDL_FPoint& d = v[2].position;
+    if (std::max({a.x, b.x, d.x}) < static_cast<float>(c.x) || std::max({a.y, b.y, d.y}) < static_cast<float>(c.y) ||
+        std::min({a.x, b.x, d.x}) >= static_cast<float>(c.x + c.w) ||
+        std::min({a.y, b.y, d.y}) >= static_cast<float>(c.y + c.h))
+        return;
     Walk walk;
     if (!walk.Lay(target, v)) return;
     Painter painter(walk, v);
