@@ -22,8 +22,8 @@ void Grow(WorldDrawer::Box& into, const WorldDrawer::Box& box) {
 }  // namespace
 
 KeptWorld::KeptWorld(SDL_Renderer* renderer, SDL_Surface* surface) : m_renderer(renderer), m_surface(surface) {
-    m_last.reserve(1024);
-    m_now.reserve(1024);
+    m_last.reserve(WorldDrawer::kRoomRenderers);
+    m_now.reserve(WorldDrawer::kRoomRenderers);
 }
 
 KeptWorld::~KeptWorld() {
@@ -61,7 +61,9 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     m_now.clear();
     if (camera) {
         m_world.Build(scene, *camera, width, height);
-        m_now.assign(m_world.drawn().begin(), m_world.drawn().end());
+        const std::vector<WorldDrawer::Drawn>& drawn = m_world.drawn();
+        if (m_now.capacity() < drawn.size()) m_now.reserve(drawn.size() + drawn.size() / 2);
+        m_now.assign(drawn.begin(), drawn.end());
         std::sort(m_now.begin(), m_now.end(), ByRenderer);
     }
     const Color skyTop = RenderSettings::skyColor();
@@ -83,12 +85,7 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
         WorldDrawer::DrawSky(m_renderer, width, height);
         if (withWorld) m_world.Rasterise(m_renderer, within);
     };
-    if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) {
-        m_valid = false;
-        m_redrawn = view;
-        if (!FillStraight(withWorld)) drawView(nullptr);
-        return;
-    }
+    // Made on the first frame, even one drawn straight, so that later frames need not make it.
     if (m_picture) {
         int w = 0;
         int h = 0;
@@ -104,6 +101,12 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
         const int access = m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
         m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
         if (m_picture) SDL_SetTextureBlendMode(m_picture, SDL_BLENDMODE_NONE);
+    }
+    if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) {
+        m_valid = false;
+        m_redrawn = view;
+        if (!FillStraight(withWorld)) drawView(nullptr);
+        return;
     }
     const SDL_Rect whole{0, 0, width, height};
     m_redrawn = !m_valid ? view : area;

@@ -214,7 +214,7 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     }
 
     const std::size_t count = m_vertices.size() / 3;
-    m_order.reserve(count);
+    if (m_order.capacity() < count) m_order.reserve(count + count / 2);
     for (std::uint32_t i = 0; i < count; ++i) {
         // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
         m_order.emplace_back(m_vertices[i * 3].tex_coord.x, i);
@@ -231,6 +231,14 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
         }
     }
     m_stats.triangles = static_cast<int>(count);
+}
+
+WorldDrawer::WorldDrawer() {
+    for (std::vector<SDL_Vertex>* list : {&m_vertices, &m_previousVertices, &m_sorted}) list->reserve(3 * kRoomTriangles);
+    m_order.reserve(kRoomTriangles);
+    m_drawn.reserve(kRoomRenderers);
+    m_previousDrawn.reserve(kRoomRenderers);
+    m_byRenderer.reserve(kRoomRenderers);
 }
 
 WorldDrawer::~WorldDrawer() {

@@ -47,7 +47,11 @@ public:
     static constexpr int kSkyBands = 48;
     static int SkyBands(int height, SoftRasteriser::Band (&bands)[kSkyBands]);
 
-    WorldDrawer() = default;
+    // Room kept from the start, so that a frame's lists need not grow.
+    static constexpr std::size_t kRoomTriangles = 8192;
+    static constexpr std::size_t kRoomRenderers = 2048;
+
+    WorldDrawer();
     ~WorldDrawer();
     WorldDrawer(const WorldDrawer&) = delete;
     WorldDrawer& operator=(const WorldDrawer&) = delete;
