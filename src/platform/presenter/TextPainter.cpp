@@ -161,7 +161,15 @@ SDL_Texture* TextPainter::Render(std::uint32_t fontBits, const std::string& text
 }
 
 SDL_Texture* TextPainter::ShadowTexture(Entry& entry) {
-    if (!entry.shadowTexture && entry.texture && entry.key) entry.shadowTexture = Render(entry.key->font, entry.key->text);
+    if (!entry.shadowTexture && entry.texture && entry.key) {
+        entry.shadowTexture = Render(entry.key->font, entry.key->text);
+        // A figure's: the other nine's too, as their pieces were made.
+        for (char digit = '0'; entry.kept && digit <= '9'; ++digit) {
+            const auto it = m_cache.find(PieceKeyView{entry.key->font, std::string_view(&digit, 1)});
+            if (it != m_cache.end() && it->second.texture && !it->second.shadowTexture)
+                it->second.shadowTexture = Render(it->first.font, it->first.text);
+        }
+    }
     return entry.shadowTexture ? entry.shadowTexture : entry.texture;
 }
 
