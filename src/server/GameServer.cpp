@@ -81,6 +81,15 @@ LoopbackResponse Coded(int code, const std::string& message) {
     return Json(body);
 }
 
+// The reply the knobs put in place of a path's own: an HTTP error, or (`bodies`) "{}" or a bare code.
+std::optional<LoopbackResponse> ForcedReply(const Knobs& knobs, bool bodies) {
+    if (knobs.httpStatus != 0) return LoopbackResponse::Text("Internal Server Error", knobs.httpStatus);
+    if (!bodies) return std::nullopt;
+    if (knobs.emptyObject) return LoopbackResponse::Json("{}");
+    if (knobs.code) return Coded(*knobs.code, knobs.message);
+    return std::nullopt;
+}
+
 Record NewRecord(const LoopbackRequest& request, std::string path) {
     Record record;
     record.method = request.method;
@@ -787,8 +796,7 @@ void GameServer::AnswerPlain(const std::string& method, const std::string& path,
         LoopbackResponse response = knobs.httpStatus != 0
                                         ? LoopbackResponse::Text("Internal Server Error", knobs.httpStatus)
                                         : answer(request);
-        response.delay = knobs.delay;
-        return Finish(std::move(record), std::move(response));
+        return Finish(std::move(record), std::move(response), knobs.delay);
     });
 }
 
@@ -910,7 +918,8 @@ std::string GameServer::LatestSessionId() const {
     return m_latestSession;
 }
 
-LoopbackResponse GameServer::Finish(Record record, LoopbackResponse response) {
+LoopbackResponse GameServer::Finish(Record record, LoopbackResponse response, std::chrono::milliseconds delay) {
+    response.delay = delay;
     record.httpStatus = response.status;
     if (response.contentType == "application/json")
         if (std::optional<platform::json::JsonValue> body = platform::json::ParseJson(response.body);
@@ -937,13 +946,8 @@ void GameServer::SetReplyFilter(ReplyFilter filter) {
 LoopbackResponse GameServer::HandleExchange(const LoopbackRequest& request) {
     Record record = NewRecord(request, "auth/login");
     const Knobs knobs = TakeKnobs("auth/login");
-    auto answer = [&](LoopbackResponse response) {
-        response.delay = knobs.delay;
-        return Finish(std::move(record), std::move(response));
-    };
-    if (knobs.httpStatus != 0) return answer(LoopbackResponse::Text("Internal Server Error", knobs.httpStatus));
-    if (knobs.emptyObject) return answer(LoopbackResponse::Json("{}"));
-    if (knobs.code) return answer(Coded(*knobs.code, knobs.message));
+    auto answer = [&](LoopbackResponse response) { return Finish(std::move(record), std::move(response), knobs.delay); };
+    if (std::optional<LoopbackResponse> forced = ForcedReply(knobs, true)) return answer(std::move(*forced));
 
     const std::optional<Bytes> block = Base64::Decode(request.Form("txt").value_or(""));
     const std::optional<Bytes> body = block ? m_key->DecryptOaepSha1(*block) : std::nullopt;
@@ -1018,12 +1022,8 @@ LoopbackResponse GameServer::HandleExchange(const LoopbackRequest& request) {
 LoopbackResponse GameServer::HandleServerTime(const LoopbackRequest& request) {
     Record record = NewRecord(request, "servertime");
     const Knobs knobs = TakeKnobs("servertime");
-    auto answer = [&](LoopbackResponse response) {
-        response.delay = knobs.delay;
-        return Finish(std::move(record), std::move(response));
-    };
-    if (knobs.httpStatus != 0) return answer(LoopbackResponse::Text("Internal Server Error", knobs.httpStatus));
-    if (knobs.emptyObject) return answer(LoopbackResponse::Json("{}"));
+    auto answer = [&](LoopbackResponse response) { return Finish(std::move(record), std::move(response), knobs.delay); };
+    if (std::optional<LoopbackResponse> forced = ForcedReply(knobs, false)) return answer(std::move(*forced));
     record.opened = true;
     record.signatureOk = true;
     const platform::DateTime now = Now();
@@ -1041,11 +1041,8 @@ LoopbackResponse GameServer::HandleServerTime(const LoopbackRequest& request) {
 LoopbackResponse GameServer::HandleSecured(const std::string& path, const LoopbackRequest& request) {
     Record record = NewRecord(request, path);
     const Knobs knobs = TakeKnobs(path);
-    auto answer = [&](LoopbackResponse response) {
-        response.delay = knobs.delay;
-        return Finish(std::move(record), std::move(response));
-    };
-    if (knobs.httpStatus != 0) return answer(LoopbackResponse::Text("Internal Server Error", knobs.httpStatus));
+    auto answer = [&](LoopbackResponse response) { return Finish(std::move(record), std::move(response), knobs.delay); };
+    if (std::optional<LoopbackResponse> forced = ForcedReply(knobs, false)) return answer(std::move(*forced));
 
     PathState state;
     {
@@ -1276,13 +1273,8 @@ LoopbackResponse GameServer::Board(const LoopbackRequest& request, const std::st
                                           const std::string& group) {
     Record record = NewRecord(request, path);
     const Knobs knobs = TakeKnobs(path);
-    auto answer = [&](LoopbackResponse response) {
-        response.delay = knobs.delay;
-        return Finish(std::move(record), std::move(response));
-    };
-    if (knobs.httpStatus != 0) return answer(LoopbackResponse::Text("Internal Server Error", knobs.httpStatus));
-    if (knobs.emptyObject) return answer(LoopbackResponse::Json("{}"));
-    if (knobs.code) return answer(Coded(*knobs.code, knobs.message));
+    auto answer = [&](LoopbackResponse response) { return Finish(std::move(record), std::move(response), knobs.delay); };
+    if (std::optional<LoopbackResponse> forced = ForcedReply(knobs, true)) return answer(std::move(*forced));
     record.opened = true;
     record.signatureOk = true;
 

@@ -280,7 +280,8 @@ private:
     void Register(const std::string& path);
     // The knobs for this request, counting it against `times` (under the lock).
     Knobs TakeKnobs(const std::string& path);
-    LoopbackResponse Finish(Record record, LoopbackResponse response);
+    // Records the answer and holds it back by `delay`.
+    LoopbackResponse Finish(Record record, LoopbackResponse response, std::chrono::milliseconds delay);
     // Runs the reply of a sealed request and the sealing in one transaction of the store.
     LoopbackResponse Apply(Record& record, const PathState& state, const Knobs& knobs,
                            const std::optional<Session>& session, const std::string& requestKey);

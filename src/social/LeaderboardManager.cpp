@@ -41,6 +41,24 @@ std::optional<JsonValue> ReplyObject(const JsonValue& reply) {
 
 }  // namespace
 
+void LeaderboardManager::WatchLoad(std::vector<platform::Subscription>& subscriptions, bool group, bool& done,
+                                   bool& loaded) {
+    subscriptions.push_back((group ? OnLoadGroupSuccess : OnLoadSuccess).Subscribe([&done, &loaded] {
+        done = true;
+        loaded = true;
+    }));
+    subscriptions.push_back((group ? OnLoadGroupFailed : OnLoadFailed).Subscribe([&done, &loaded] {
+        done = true;
+        loaded = false;
+    }));
+    subscriptions.push_back(SecuredConnectionManager::InternetReachabilityChanged.Subscribe(
+        [&done, &loaded](SecuredConnectionManager*) {
+            if (SecuredConnectionManager::InternetReachable()) return;
+            done = true;
+            loaded = false;
+        }));
+}
+
 void LeaderboardManager::SetMainGameManager(IMainGameManager& mainGameManager) {
     m_mainGameManager = &mainGameManager;
     m_uiManager = mainGameManager.uiManager();

@@ -5,6 +5,7 @@
 // Nothing is loaded at start-up; the screens load the boards each time they
 // open. Board answers arrive as the class-wide load events.
 #include <string_view>
+#include <vector>
 
 #include "core/ILeaderboardManager.hpp"
 #include "platform/events/Event.hpp"
@@ -29,6 +30,10 @@ public:
     static inline platform::Event<> OnLoadFailed;
     static inline platform::Event<> OnLoadGroupSuccess;
     static inline platform::Event<> OnLoadGroupFailed;
+    // Keeps a screen's `done` and `loaded` flags in step with one board's load
+    // events (`group`: the group board's); a lost connection ends it unloaded.
+    // The subscriptions end with the vector.
+    static void WatchLoad(std::vector<platform::Subscription>& subscriptions, bool group, bool& done, bool& loaded);
     // True from handing an upload over until its handler has run.
     static inline bool isSendingScoreToServer = false;
 

@@ -183,19 +183,7 @@ void LeaderboardNewUI::SetUIManager(IUIManager* uiManager) {
     m_leaderboard = m_mainGameManager ? m_mainGameManager->leaderboardManager() : nullptr;
     // Kept as subscriptions: they end with the screen's object.
     m_subscriptions.clear();
-    m_subscriptions.push_back(LeaderboardManager::OnLoadSuccess.Subscribe([this] {
-        connectionAttemptDone = true;
-        leaderboardsLoaded = true;
-    }));
-    m_subscriptions.push_back(LeaderboardManager::OnLoadFailed.Subscribe([this] {
-        connectionAttemptDone = true;
-        leaderboardsLoaded = false;
-    }));
-    m_subscriptions.push_back(SecuredConnectionManager::InternetReachabilityChanged.Subscribe([this](SecuredConnectionManager*) {
-        if (SecuredConnectionManager::InternetReachable()) return;
-        connectionAttemptDone = true;
-        leaderboardsLoaded = false;
-    }));
+    LeaderboardManager::WatchLoad(m_subscriptions, false, connectionAttemptDone, leaderboardsLoaded);
 }
 
 // --- showing ---

@@ -183,27 +183,8 @@ void LeaderboardUI::SetUIManager(IUIManager* uiManager) {
     m_mainGameManager = uiManager ? uiManager->GetMainGameManager() : nullptr;
     m_leaderboard = m_mainGameManager ? dynamic_cast<LeaderboardManager*>(m_mainGameManager->leaderboardManager()) : nullptr;
     m_subscriptions.clear();
-    m_subscriptions.push_back(LeaderboardManager::OnLoadSuccess.Subscribe([this] {
-        leaderboardsLoaded = true;
-        connectionAttemptDone = true;
-    }));
-    m_subscriptions.push_back(LeaderboardManager::OnLoadFailed.Subscribe([this] {
-        leaderboardsLoaded = false;
-        connectionAttemptDone = true;
-    }));
-    m_subscriptions.push_back(LeaderboardManager::OnLoadGroupSuccess.Subscribe([this] {
-        leaderboardsGroupLoaded = true;
-        connectionAttemptDone2 = true;
-    }));
-    m_subscriptions.push_back(LeaderboardManager::OnLoadGroupFailed.Subscribe([this] {
-        leaderboardsGroupLoaded = false;
-        connectionAttemptDone2 = true;
-    }));
-    m_subscriptions.push_back(SecuredConnectionManager::InternetReachabilityChanged.Subscribe([this](SecuredConnectionManager*) {
-        if (SecuredConnectionManager::InternetReachable()) return;
-        connectionAttemptDone = connectionAttemptDone2 = true;
-        leaderboardsLoaded = leaderboardsGroupLoaded = false;
-    }));
+    LeaderboardManager::WatchLoad(m_subscriptions, false, connectionAttemptDone, leaderboardsLoaded);
+    LeaderboardManager::WatchLoad(m_subscriptions, true, connectionAttemptDone2, leaderboardsGroupLoaded);
 }
 
 // --- showing ---

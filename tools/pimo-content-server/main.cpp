@@ -24,6 +24,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/text/NumberParse.hpp"
 #include "support/StandInContentServer.hpp"
 
 namespace {
@@ -38,15 +39,10 @@ int Usage(std::string_view problem) {
     return 2;
 }
 
+// A port from 1 to 65535.
 std::optional<int> PortOf(std::string_view text) {
-    int port = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        port = port * 10 + (c - '0');
-        if (port > 65535) return std::nullopt;
-    }
-    if (text.empty() || port < 1) return std::nullopt;
-    return port;
+    const std::optional<uint32_t> value = pimo::platform::NumberParse::ToCount(text, 65535);
+    return value && *value >= 1 ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
 }  // namespace

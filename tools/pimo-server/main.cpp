@@ -39,6 +39,7 @@
 #include "net/ConnectionSettings.hpp"
 #include "platform/json/JsonRecord.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/text/NumberParse.hpp"
 #include "server/LocalServer.hpp"
 #include "server/Store.hpp"
 
@@ -56,15 +57,10 @@ int Usage(std::string_view problem) {
     return 2;
 }
 
+// A port (or count) from 0 to 65535.
 std::optional<int> PortOf(std::string_view text) {
-    int port = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        port = port * 10 + (c - '0');
-        if (port > 65535) return std::nullopt;
-    }
-    if (text.empty()) return std::nullopt;
-    return port;
+    const std::optional<uint32_t> value = pimo::platform::NumberParse::ToCount(text, 65535);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
 int Check(const std::filesystem::path& serverDir) {

@@ -117,4 +117,15 @@ std::optional<int64_t> NumberParse::ToInt64(std::string_view text) { return Pars
 std::optional<double> NumberParse::ToDouble(std::string_view text) { return ParseReal<double>(text); }
 std::optional<float> NumberParse::ToFloat(std::string_view text) { return ParseReal<float>(text); }
 
+std::optional<uint32_t> NumberParse::ToCount(std::string_view text, uint32_t max) {
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > max) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
 }  // namespace pimo::platform

@@ -19,6 +19,8 @@ public:
     static std::optional<int64_t> ToInt64(std::string_view text);
     static std::optional<double> ToDouble(std::string_view text);
     static std::optional<float> ToFloat(std::string_view text);
+    // Bare digits only (no sign, no blanks), at most `max`: command-line counts and ports.
+    static std::optional<uint32_t> ToCount(std::string_view text, uint32_t max);
 };
 
 }  // namespace pimo::platform

@@ -39,6 +39,15 @@ TEST(NumberParse, WholeNumbersAcceptSignAndBlanksOnly) {
     EXPECT_EQ(NumberParse::ToInt64("4294967297"), int64_t{4294967297});
 }
 
+TEST(NumberParse, CountsAreBareDigitsUpToTheirBound) {
+    EXPECT_EQ(NumberParse::ToCount("0", 65535), 0u);
+    EXPECT_EQ(NumberParse::ToCount("65535", 65535), 65535u);
+    EXPECT_EQ(NumberParse::ToCount("065535", 65535), 65535u);
+    EXPECT_EQ(NumberParse::ToCount("4294967295", 4294967295u), 4294967295u);
+    for (const char* refused : {"65536", "99999999999999999999", "", "+1", "-1", " 1", "1 ", "0x1", "1.0"})
+        EXPECT_EQ(NumberParse::ToCount(refused, 65535), std::nullopt) << refused;
+}
+
 TEST(NumberParse, NumbersReadTheInvariantFormExactly) {
     struct Case {
         const char* text;
