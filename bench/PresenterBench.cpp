@@ -102,7 +102,11 @@ void BM_PresenterDrawFrame(benchmark::State& state) {
         for (int i = 0; i < 3; ++i) engine.Tick(1.0 / 60.0);  // start hooks, layout
         for (int i = 0; i < 3; ++i) presenter->DrawFrame(engine.scene());  // glyphs and texts cached
         const long long before = pimo::bench::HeapAllocations();
-        for (auto _ : state) presenter->DrawFrame(engine.scene());
+        // The scene holds still, so a frame would rest: each one is drawn and shown whole.
+        for (auto _ : state) {
+            presenter->ShowWholeNext();
+            presenter->DrawFrame(engine.scene());
+        }
         state.counters["allocs_per_frame"] = static_cast<double>(pimo::bench::HeapAllocations() - before) /
                                              static_cast<double>(state.iterations());
         state.counters["triangles"] = presenter->worldStats().triangles;

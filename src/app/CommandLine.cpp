@@ -155,7 +155,7 @@ const Option kOptions[] = {
     {"--content", "URL", "download content bundles from the content server at URL (https, or http on this machine)",
      SetContent},
     {"--input", "FILE",
-     "play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|swipe DIR|key KEY|focus in|out|type [NAME] TEXT\")",
+     "play the timed inputs of FILE (\"SECONDS tap X Y|tap NAME|hold X Y S|hold NAME S|swipe DIR|key KEY|focus in|out|type [NAME] TEXT\")",
      SetInput},
     {"--seed", "N", "seed the game's randomness with N (0..4294967295): the same seed, data and input give the same run",
      SetSeed},

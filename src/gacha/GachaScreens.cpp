@@ -5,6 +5,8 @@
 #include "core/LangID.hpp"
 #include "core/Paths.hpp"
 #include "gacha/GachaBall.hpp"
+#include "gacha/GachaKnobControl.hpp"
+#include "gacha/GachaMachineFigure.hpp"
 #include "gacha/GachaponUI.hpp"
 #include "gacha/GachaponUI3D.hpp"
 #include "gacha/PopUpNeedMoreGachaCoin.hpp"
@@ -46,23 +48,21 @@ namespace {
 
 std::string UIPath(std::string_view screenPath) { return std::string(Paths::UIPrefab) + std::string(screenPath); }
 
-constexpr Color kCoinMachine = Color::FromBytes(236, 84, 92);
-constexpr Color kPremiumMachine = Color::FromBytes(132, 86, 220);
-constexpr Color kGlass = Color::FromBytes(214, 238, 255, 210);
-constexpr std::array<Color, 5> kBallColors = {Color::FromBytes(236, 70, 70), Color::FromBytes(70, 200, 110),
-                                              Color::FromBytes(70, 130, 240), Color::FromBytes(170, 90, 230),
-                                              Color::FromBytes(205, 210, 222)};
+struct StateEntry {
+    const char* name;
+    float length;
+    bool loop = false;
+};
 
-platform::RuntimeAnimatorControllerPtr Controller(std::string name,
-                                                  std::initializer_list<std::pair<const char*, float>> states,
+platform::RuntimeAnimatorControllerPtr Controller(std::string name, std::initializer_list<StateEntry> states,
                                                   std::initializer_list<const char*> triggers = {}) {
     auto c = std::make_shared<platform::RuntimeAnimatorController>(std::move(name));
     for (const char* trigger : triggers) c->AddTrigger(trigger);
     platform::AnimatorLayer& base = c->AddLayer("Base");
     // Each state moves what its clip "Animation/Gacha/<controller>/<state>" names.
     const std::string folder = "Animation/Gacha/" + c->name() + "/";
-    for (const auto& [state, length] : states) {
-        platform::AnimatorState& added = base.AddState(state, length, false);
+    for (const auto& [state, length, loop] : states) {
+        platform::AnimatorState& added = base.AddState(state, length, loop);
         if (platform::Resources::Exists(folder + state)) added.Animate(folder + state);
     }
     for (const char* trigger : triggers) base.AddAnyStateTransition(trigger).OnTrigger(trigger);
@@ -92,22 +92,6 @@ Button& AddButton(GameObject& parent, std::string name, const Vector2& position,
     return button;
 }
 
-// A 2D picture of a machine in the rect a machine's 3D view is shown in.
-void AddMachinePicture(GameObject& parent, const Color& body) {
-    AddImage(parent, "Dome", Vector2(0.0f, 150.0f), Vector2(520.0f, 520.0f), kGlass, ImageShape::Ellipse);
-    const Vector2 balls[] = {{-120, 40}, {-40, 10}, {50, 30}, {130, 60}, {-90, 120}, {0, 90},
-                             {90, 130}, {-20, 180}, {60, 210}, {-130, 210}};
-    for (int i = 0; i < 10; ++i)
-        AddImage(parent, "Ball" + std::to_string(i), balls[i], Vector2(86.0f, 86.0f), kBallColors[i % 5],
-                 ImageShape::Ellipse);
-    Image& base = AddImage(parent, "Body", Vector2(0.0f, -230.0f), Vector2(560.0f, 330.0f), body, ImageShape::Rectangle,
-                           Theme::kCorner);
-    base.SetGradientBottom(Color::Lerp(body, Color::Black, 0.25f));
-    AddImage(parent, "Knob", Vector2(0.0f, -200.0f), Vector2(150.0f, 150.0f), Color::White, ImageShape::Ellipse);
-    AddImage(parent, "Slot", Vector2(0.0f, -340.0f), Vector2(180.0f, 60.0f), Color::FromBytes(40, 40, 60),
-             ImageShape::Rectangle, 20.0f);
-}
-
 }  // namespace
 
 void GachaScreens::RegisterTemplates() {
@@ -127,13 +111,12 @@ void GachaScreens::RegisterTemplates() {
                     static constexpr int kKindOfColour[5] = {0, 2, 1, 3, 4};
                     ball.gachaType = static_cast<GachaType>(machine * 5 + kKindOfColour[colour]);
                     ball.color = colourName;
+                    // It falls and rolls in its machine's bowl (BallBowl).
                     auto& body = root.AddComponent<platform::Rigidbody>();
                     body.SetIsKinematic(false);
-                    body.SetUseGravity(false);
-                    root.AddComponent<platform::SphereCollider>();
-                    auto& renderer =
-                        root.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Sphere, Vector3(0.09f));
-                    renderer.material().SetColor(kBallColors[colour]);
+                    root.AddComponent<platform::SphereCollider>(0.5f * GachaMachineFigure::kBallSize);
+                    root.SetLayer(GachaponUI3D::kBallLayer);
+                    GachaMachineFigure::BuildBall(root, colour);
                 });
         }
 }
@@ -152,9 +135,10 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
     r.titleText = &AddText(root, "titleText", Vector2(0.0f, 730.0f), Vector2(800.0f, 120.0f), Theme::TextRole::Title,
                            Theme::kOnColour);
 
-    // The two machines in a horizontal scroll view.
+    // The two machines in a horizontal scroll view, each the screen's size: the
+    // 3D views' pictures are the screen's size too, so they show pixel for pixel.
     GameObject& box = root.AddChild("gachaponBoxRect");
-    r.gachaponBoxRect = &ScreenTemplates::Place(box, Vector2(0.0f, 200.0f), Vector2(860.0f, 880.0f));
+    r.gachaponBoxRect = &ScreenTemplates::Stretch(box);
     box.AddComponent<platform::RectMask2D>();
     box.AddComponent<Image>().SetColor(Color::Clear);
     GameObject& content = box.AddChild("gachaponContentRect");
@@ -173,13 +157,10 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
         RectTransform& rect = RectTransform::Ensure(picture);
         rect.SetAnchors(machine == 0 ? Vector2(0.0f, 0.5f) : Vector2(1.0f, 0.5f),
                         machine == 0 ? Vector2(0.0f, 0.5f) : Vector2(1.0f, 0.5f));
-        rect.SetSizeDelta(Vector2(860.0f, 880.0f));
+        rect.SetSizeDelta(Vector2(1080.0f, 1920.0f));
         r.gachaponContentRawImage[static_cast<std::size_t>(machine)] = &rect;
-        AddMachinePicture(picture, machine == 0 ? kCoinMachine : kPremiumMachine);
         auto& raw = picture.AddComponent<platform::RawImage>();
         raw.SetRaycastTarget(false);
-        // The drawn machine is what the player sees; its 3D view would show round it as a square of sky.
-        raw.SetColor(platform::Color::Clear);
         (machine == 0 ? r.gachaRawImage1 : r.gachaRawImage2) = &raw;
     }
 
@@ -287,14 +268,25 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
     r.inventoryButton = &AddButton(root, "inventoryButton", Vector2(330.0f, -880.0f), Vector2(360.0f, 110.0f),
                                    inventoryLabel, Theme::ButtonKind::Secondary);
     inventoryLabel->gameObject().AddComponent<LangText>(LangID::LABEL_INVENTORY);
+    // Hidden while a machine is zoomed in; unlocking shows them and lets the machine's own buttons show again.
     r.uiToHide = {r.titleText ? &r.titleText->gameObject() : nullptr, r.arrowInstructionLeft, r.arrowInstructionRight,
-                  &jarObject, &r.backButton->gameObject(), &r.inventoryButton->gameObject()};
+                  &jarObject, &r.backButton->gameObject(), &r.inventoryButton->gameObject(),
+                  r.timerUntilNextBallRefillGO, &r.leftActionButtonCoin->gameObject(),
+                  &r.rightActionButtonCoin->gameObject(), &r.leftActionButtonPremium->gameObject(),
+                  &r.rightActionButtonPremium->gameObject(), &r.gachaBoxShakeItCoinButton->gameObject(),
+                  &r.gachaBoxShakeItPremiumButton->gameObject()};
 
-    // The zoomed view: the knob swipe area and the way back.
+    // The zoomed view: the knob's drag and the machine's hold over the whole
+    // machine, their hints, and the way back.
     GameObject& swipe = root.AddChild("swipePanel");
-    ScreenTemplates::Place(swipe, Vector2(0.0f, -100.0f), Vector2(860.0f, 900.0f));
+    ScreenTemplates::Stretch(swipe);
     swipe.AddComponent<Image>().SetColor(Color::Clear);
-    swipe.AddComponent<Button>();
+    r.knobControl = &swipe.AddComponent<GachaKnobControl>();
+    r.spinHintText = &AddText(swipe, "spinHintText", Vector2(0.0f, -560.0f), Vector2(800.0f, 110.0f),
+                              Theme::TextRole::Title, Theme::kOnColour);
+    r.shakeInstruction = &AddText(swipe, "shakeInstruction", Vector2(0.0f, 640.0f), Vector2(800.0f, 90.0f),
+                                  Theme::TextRole::Heading, Theme::kOnColour)
+                              .gameObject();
     swipe.SetActive(false);
     r.swipePanel = &swipe;
     Text* zoomLabel = nullptr;
@@ -319,9 +311,10 @@ void GachaScreens::BuildGachaponUI(GameObject& root) {
     big.SetRaycastTarget(false);
     r.bigRewardImage = &big;
     r.bigRewardAnim = &big.gameObject().AddComponent<platform::Animator>(
-        Controller("BigReward", {{"Idle", 1.0f}, {"Enlarge", 0.5f}}));
+        Controller("BigReward", {{"Hidden", 0.2f}, {"Idle", 1.0f}, {"Enlarge", 0.5f}}));
     r.bigRewardText = &AddText(big.gameObject(), "bigRewardText", Vector2(0.0f, -240.0f), Vector2(500.0f, 120.0f),
                                Theme::TextRole::Title, Theme::kOnColour);
+    big.transform().SetLocalScale(Vector3(0.0f));  // the reveal enlarges it
     big.gameObject().SetActive(false);
 
     GameObject& summary = root.AddChild("itemRewardDetailPanel");
@@ -395,71 +388,60 @@ void GachaScreens::BuildGachaponUI3D(GameObject& root) {
     GachaponUI3D& screen = root.AddComponent<GachaponUI3D>();
     GachaponUI3D::Template& r = screen.refs();
     auto boxController =
-        Controller("GachaBox", {{"BannerSpin", 1.0f}, {"Idle", 1.0f}, {"KnobSpin", 0.8f}, {"Shake", 1.0f}});
+        Controller("GachaBox", {{"BannerSpin", 1.0f}, {"Idle", 2.0f, true}, {"KnobSpin", 0.8f}, {"Shake", 0.4f, true}});
     for (int machine = 0; machine < 2; ++machine) {
         const float x = machine == 0 ? 0.0f : 2.0f;
         GameObject& box = root.AddChild(machine == 0 ? "CoinBox" : "PremiumBox");
-        box.transform().SetLocalPosition(Vector3(x, 0.0f, 0.5f));
+        box.transform().SetLocalPosition(Vector3(x, 0.0f, 0.85f));
         auto& anim = box.AddComponent<platform::Animator>(boxController);
-        GameObject& body = box.AddChild("Body");
-        body.transform().SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
-        body.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Box, Vector3(0.7f, 1.0f, 0.6f))
-            .material()
-            .SetColor(machine == 0 ? kCoinMachine : kPremiumMachine);
-        GameObject& dome = box.AddChild("Dome");
-        dome.transform().SetLocalPosition(Vector3(0.0f, 1.25f, 0.0f));
-        dome.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Sphere, Vector3(0.65f))
-            .material()
-            .SetColor(kGlass);
-        GameObject& knob = box.AddChild("Knob");
-        knob.transform().SetLocalPosition(Vector3(0.0f, 0.6f, -0.32f));
-        knob.transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-        knob.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Cylinder, Vector3(0.2f, 0.05f, 0.2f))
-            .material()
-            .SetColor(Color::White);
-        GameObject& container = box.AddChild(machine == 0 ? "CoinContainer" : "PremiumContainer");
-        container.transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
-        container.transform().SetLocalEulerAngles(Vector3(-90.0f, 0.0f, 0.0f));
+        const GachaMachineFigure::Parts parts = GachaMachineFigure::Build(box, machine == 1);
         GameObject& camera = root.AddChild(machine == 0 ? "Camera1" : "Camera2");
         camera.transform().SetLocalPosition(Vector3(x, 1.4f, -1.2f));
-        camera.transform().SetLocalEulerAngles(Vector3(15.0f, 0.0f, 0.0f));
+        camera.transform().SetLocalEulerAngles(Vector3(10.0f, 0.0f, 0.0f));
         auto& cam = camera.AddComponent<platform::Camera>();
         cam.SetDepth(-10.0f);
+        cam.SetClipPlanes(0.05f, 20.0f);
+        cam.SetFieldOfView(68.0f);
+        // A clear background: the machine stands on the gacha screen's own.
+        cam.SetClearFlags(platform::CameraClearFlags::SolidColor);
+        cam.SetBackgroundColor(Color::Clear);
+        // The spin hint: dots round the knob; its text is the 2D screen's.
         GameObject& hintImage = root.AddChild(machine == 0 ? "ImageCoin" : "ImagePremium");
-        hintImage.transform().SetLocalPosition(Vector3(x + 0.3f, 0.7f, 0.0f));
-        hintImage.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Quad, Vector3(0.2f))
-            .material()
-            .SetColor(Color::White);
+        hintImage.transform().SetLocalPosition(box.transform().localPosition() + parts.knobLocal +
+                                               Vector3(0.0f, 0.0f, -0.03f));
+        GachaMachineFigure::BuildTurnHint(hintImage);
         hintImage.SetActive(false);
         GameObject& hintText = root.AddChild(machine == 0 ? "TextCoin" : "TextPremium");
         hintText.SetActive(false);
         if (machine == 0) {
             r.coinBoxAnim = &anim;
-            r.coinContainerBox = &container;
+            r.coinContainerBox = parts.container;
+            r.coinKnobDial = parts.dial;
             r.uiCamera1 = &cam;
             r.imageCoin = &hintImage;
             r.textCoin = &hintText;
         } else {
             r.premiumBoxAnim = &anim;
-            r.premiumContainerBox = &container;
+            r.premiumContainerBox = parts.container;
+            r.premiumKnobDial = parts.dial;
             r.uiCamera2 = &cam;
             r.imagePremium = &hintImage;
             r.textPremium = &hintText;
         }
     }
-    // The drawn ball that falls out and opens.
+    // The drawn ball that rolls out of the chute and opens; hidden while "Idle".
     GameObject& ball = root.AddChild("GachaBall");
     ball.transform().SetLocalPosition(Vector3(0.06f, 1.23f, 0.5f));
-    r.gachaBallAnim = &ball.AddComponent<platform::Animator>(Controller("GachaBall", {{"Idle", 1.0f}, {"Fall", 1.5f}}));
+    r.gachaBallAnim = &ball.AddComponent<platform::Animator>(Controller("GachaBall", {{"Idle", 1.0f, true}, {"Fall", 1.5f}}));
     ball.AddComponent<GachaBallAnim>();
-    GameObject& top = ball.AddChild("Top");
-    top.transform().SetLocalPosition(Vector3(0.0f, 0.03f, 0.0f));
-    r.gachaBallTopRenderer = &top.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Sphere, Vector3(0.12f));
-    GameObject& bottom = ball.AddChild("Bottom");
-    r.gachaBallBottomRenderer =
-        &bottom.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Sphere, Vector3(0.12f));
+    GameObject* top = nullptr;
+    GameObject* bottom = nullptr;
+    GachaMachineFigure::BuildFallingBall(ball, top, bottom);
+    r.gachaBallTopRenderer = top->GetComponent<platform::Renderer>();
+    r.gachaBallBottomRenderer = bottom->GetComponent<platform::Renderer>();
+    // Between the machine and the opening ball: the machine goes dark, the ball stays bright.
     GameObject& dimmer = root.AddChild("gachaScreenDimmer");
-    dimmer.transform().SetLocalPosition(Vector3(1.0f, 1.0f, -0.2f));
+    dimmer.transform().SetLocalPosition(Vector3(1.0f, 1.2f, 0.45f));
     dimmer.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Quad, Vector3(6.0f))
         .material()
         .SetColor(Theme::kDimmer);
@@ -475,7 +457,7 @@ void GachaScreens::BuildGachaponUI3D(GameObject& root) {
 
     for (int colour = 0; colour < 5; ++colour) {
         auto material = std::make_shared<platform::Material>(GachaponUI3D::kColors[colour]);
-        material->SetColor(kBallColors[static_cast<std::size_t>(colour)]);
+        material->SetColor(GachaMachineFigure::kBallColors[static_cast<std::size_t>(colour)]);
         screen.ballMaterials[static_cast<std::size_t>(colour)] = material;
         for (int machine = 0; machine < 2; ++machine)
             screen.ballTemplates[static_cast<std::size_t>(machine)][static_cast<std::size_t>(colour)] =
@@ -485,7 +467,7 @@ void GachaScreens::BuildGachaponUI3D(GameObject& root) {
     screen.topNormal = std::make_shared<platform::Material>("topNormal");
     screen.topNormal->SetColor(Color::White);
     screen.topSilver = std::make_shared<platform::Material>("topSilver");
-    screen.topSilver->SetColor(kBallColors[4]);
+    screen.topSilver->SetColor(GachaMachineFigure::kBallColors[4]);
 }
 
 }  // namespace pimo

@@ -35,6 +35,7 @@ class Sprite;
 class Text;
 }  // namespace platform
 
+class GachaKnobControl;
 class ILootBoxManager;
 class IMainGameManager;
 class PlayerSession;
@@ -55,6 +56,13 @@ public:
     static inline PlainEvent OnRewardPanelButtonPressed;
     static inline PlainEvent gachaRewardSequenceSkipped;
     static inline PlainEvent onGachaRewardGlowPlay;
+    // The knob's turn in degrees (clockwise) while the player drags it.
+    static inline platform::Event<float> OnKnobTurned;
+    // A hold on the zoomed machine begins or ends: the 3D machine shakes while held.
+    static inline PlainEvent turnOnShakeCoin;
+    static inline PlainEvent turnOnShakePremium;
+    static inline PlainEvent turnOffShakeCoin;
+    static inline PlainEvent turnOffShakePremium;
 
     static constexpr float kMinSwipeDistance = 32.0f;
     static constexpr int kFreeSpinCooldownSeconds = 120;
@@ -76,6 +84,9 @@ public:
         platform::GameObject* arrowInstructionRight = nullptr;
         platform::GameObject* gachaShopBackground = nullptr;
         platform::GameObject* swipePanel = nullptr;
+        GachaKnobControl* knobControl = nullptr;  // on swipePanel: the knob's drag and the machine's hold
+        platform::Text* spinHintText = nullptr;
+        platform::GameObject* shakeInstruction = nullptr;  // the hold hint
         std::vector<platform::GameObject*> uiToHide;
         // Machine buttons.
         platform::Button* leftActionButtonCoin = nullptr;
@@ -181,6 +192,11 @@ public:
     void PrepareGachapoolWithDiamond();
     void PrepareGachapoolWithGachaCoin();
     void KnobSwiped();
+    // The hold on the zoomed machine.
+    void TurnShakeCoinOn();
+    void TurnShakePremiumOn();
+    void TurnShakeCoinOff();
+    void TurnShakePremiumOff();
 
     // --- refill and the coin jar ---
     void SetShakeItPrice();

@@ -1,6 +1,7 @@
 #include "gacha/GachaponUI3D.hpp"
 
 #include "core/Extensions.hpp"
+#include "core/IAudioSourceSoundManager.hpp"
 #include "core/Paths.hpp"
 #include "core/IGameplayManager.hpp"
 #include "core/ICharacterControl.hpp"
@@ -17,9 +18,11 @@
 #include "net/SecuredConnectionManager.hpp"
 #include "net/SecuredConnectionRequest.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/engine/Time.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Renderer.hpp"
@@ -84,7 +87,19 @@ void GachaponUI3D::SetUI3DManager(IUI3DManager* ui3DManager) {
     m_subscriptions.push_back(GachaponUI::onBackButtonZoomPressed.Subscribe(on(&GachaponUI3D::ZoomOut)));
     m_subscriptions.push_back(GachaponUI::onBackButtonZoomPressed.Subscribe(on(&GachaponUI3D::HideHints)));
     m_subscriptions.push_back(GachaponUI::onBackButtonZoomPressed.Subscribe(on(&GachaponUI3D::ShowBoxesAndCameras)));
-    m_subscriptions.push_back(onShakeDone.Subscribe(on(&GachaponUI3D::ZoomOut)));
+    m_subscriptions.push_back(GachaponUI::OnKnobTurned.Subscribe([self](float degrees) {
+        if (GachaponUI3D* me = self.get()) me->TurnKnob(degrees);
+    }));
+    for (int machine = 0; machine < 2; ++machine) {
+        m_subscriptions.push_back((machine == 0 ? GachaponUI::turnOnShakeCoin : GachaponUI::turnOnShakePremium)
+                                      .Subscribe([self, machine](const void*) {
+                                          if (GachaponUI3D* me = self.get()) me->StartShake(machine);
+                                      }));
+        m_subscriptions.push_back((machine == 0 ? GachaponUI::turnOffShakeCoin : GachaponUI::turnOffShakePremium)
+                                      .Subscribe([self, machine](const void*) {
+                                          if (GachaponUI3D* me = self.get()) me->EndShake(machine);
+                                      }));
+    }
     m_subscriptions.push_back(GachaponUI::gachaBallRefill.Subscribe(on(&GachaponUI3D::RefillAllGachaBall)));
     m_subscriptions.push_back(GachaponUI::OnPrepareGachapoolWithCoinEventHandler.Subscribe([self](const void*) {
         if (GachaponUI3D* me = self.get()) me->PrepareMachine(true);
@@ -135,6 +150,7 @@ void GachaponUI3D::Show() {
     m_rt2->Create();
     if (m_refs.uiCamera1) m_refs.uiCamera1->SetTargetTexture(m_rt1);
     if (m_refs.uiCamera2) m_refs.uiCamera2->SetTargetTexture(m_rt2);
+    platform::Physics::IgnoreLayerCollision(kBallLayer, kBallLayer);
     gameObject().SetActive(true);
     IGameplayManager* run = m_mainGameManager ? m_mainGameManager->gameplayManager() : nullptr;
     ICharacterControl* hero = run ? run->characterControl() : nullptr;
@@ -144,6 +160,10 @@ void GachaponUI3D::Show() {
 }
 
 void GachaponUI3D::Hide() {
+    StopShakeSound();
+    m_shakeHeld = false;
+    m_shakePushing = false;
+    m_shakeMachine = -1;
     SaveGachaBallDataCoin();
     SaveGachaBallDataPremium();
     IGameplayManager* run = m_mainGameManager ? m_mainGameManager->gameplayManager() : nullptr;
@@ -257,6 +277,92 @@ void GachaponUI3D::PrepareMachine(bool coin) {
     Play(coin ? m_refs.coinBoxAnim : m_refs.premiumBoxAnim, "Idle");
     SetActive(coin ? m_refs.imageCoin : m_refs.imagePremium, true);
     SetActive(coin ? m_refs.textCoin : m_refs.textPremium, true);
+}
+
+void GachaponUI3D::TurnKnob(float degrees) {
+    GameObject* dial = m_currentGachapoolType == "premium" ? m_refs.premiumKnobDial : m_refs.coinKnobDial;
+    // Clockwise as the camera sees it: about the view's axis, backwards.
+    if (dial) dial->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, -degrees));
+}
+
+std::optional<platform::Vector2> GachaponUI3D::KnobScreenPoint() const {
+    if (!gameObject().activeInHierarchy()) return std::nullopt;
+    const bool coin = m_currentGachapoolType == "coin";
+    if (!coin && m_currentGachapoolType != "premium") return std::nullopt;
+    const platform::Camera* camera = coin ? m_refs.uiCamera1 : m_refs.uiCamera2;
+    const GameObject* dial = coin ? m_refs.coinKnobDial : m_refs.premiumKnobDial;
+    if (!camera || !dial) return std::nullopt;
+    const Vector3 point = camera->WorldToScreenPoint(dial->transform().position());
+    if (point.z <= 0.0f) return std::nullopt;
+    return platform::Vector2(point.x, point.y);
+}
+
+// --- the shake ---
+
+void GachaponUI3D::StartShake(int machine) {
+    if (!gameObject().activeInHierarchy() || m_knobSwipedRoutine.IsRunning()) return;
+    if (m_shakeRoutine.IsRunning() && m_shakeMachine != machine) return;  // one machine at a time
+    m_shakeHeld = true;
+    if (m_shakeRoutine.IsRunning()) {
+        m_shakePushing = true;  // held again while it settled: it shakes on
+        return;
+    }
+    m_shakeMachine = machine;
+    m_shakePushing = true;
+    m_shakeStart = platform::Time::time();
+    if (IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr)
+        m_shakeSound = sound->PlayGameplaySoundLooped("UI/screen_gachapool_shake");
+    Play(machine == 0 ? m_refs.coinBoxAnim : m_refs.premiumBoxAnim, "Shake");
+    m_shakeRoutine = StartRoutine(ShakeSequence(machine));
+}
+
+void GachaponUI3D::EndShake(int machine) {
+    if (machine == m_shakeMachine) m_shakeHeld = false;
+}
+
+platform::Routine GachaponUI3D::ShakeSequence(int machine) {
+    for (;;) {
+        co_await platform::WaitWhile([this] { return m_shakeHeld; });
+        // At least kShakeLeast in all, looked at once a second after the release.
+        while (!m_shakeHeld && platform::Time::time() - m_shakeStart < kShakeLeast)
+            co_await platform::WaitForSeconds(1.0f);
+        if (m_shakeHeld) continue;
+        m_shakePushing = false;
+        StopShakeSound();
+        Play(machine == 0 ? m_refs.coinBoxAnim : m_refs.premiumBoxAnim, "Idle");
+        co_await platform::WaitForSeconds(kShakeSettle);
+        if (m_shakeHeld) {
+            // Held again while the balls settled: shake on.
+            m_shakePushing = true;
+            m_shakeStart = platform::Time::time();
+            Play(machine == 0 ? m_refs.coinBoxAnim : m_refs.premiumBoxAnim, "Shake");
+            if (IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr)
+                m_shakeSound = sound->PlayGameplaySoundLooped("UI/screen_gachapool_shake");
+            continue;
+        }
+        break;
+    }
+    m_shakeMachine = -1;
+    SaveMachine(machine);
+    Extensions::TryExecute(onShakeDone, this);
+}
+
+void GachaponUI3D::StopShakeSound() {
+    if (m_shakeSound < 0) return;
+    if (IAudioSourceSoundManager* sound = m_mainGameManager ? m_mainGameManager->soundManager() : nullptr)
+        sound->StopGameplaySound(m_shakeSound);
+    m_shakeSound = -1;
+}
+
+void GachaponUI3D::FixedUpdate() {
+    if (!m_shakePushing || m_shakeMachine < 0) return;
+    for (Rigidbody* body : Balls(m_shakeMachine)) {
+        if (!body) continue;
+        const auto sign = [] { return platform::Random::Range(0, 2) == 0 ? -kShakeForce : kShakeForce; };
+        const float x = sign();
+        const float y = sign();
+        body->AddForce(Vector3(x, y, sign()));
+    }
 }
 
 void GachaponUI3D::HideHints() {
@@ -478,6 +584,8 @@ void GachaponUI3D::RemapReferences(const platform::CloneMap& map) {
     map.RemapInPlace(m_refs.uiCamera2);
     map.RemapInPlace(m_refs.coinBoxAnim);
     map.RemapInPlace(m_refs.premiumBoxAnim);
+    map.RemapInPlace(m_refs.coinKnobDial);
+    map.RemapInPlace(m_refs.premiumKnobDial);
     map.RemapInPlace(m_refs.coinContainerBox);
     map.RemapInPlace(m_refs.premiumContainerBox);
     map.RemapInPlace(m_refs.imageCoin);

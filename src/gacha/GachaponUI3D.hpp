@@ -5,8 +5,13 @@
 // ball on the knob swipe, sends "gacha/get", has the data service grant the
 // answer, removes the ball and plays the fall and opening of a ball in its
 // colour. The balls of each machine are saved in the data folder
-// (GachaBallFile) and come back when the screen shows.
+// (GachaBallFile) and come back when the screen shows. The machines are
+// GachaMachineFigure's; their balls fall and roll in each dome's BallBowl.
+// While a machine waits for its knob, the gacha screen's drag turns the
+// knob's dial (`OnKnobTurned`) and a hold shakes the machine: its balls are
+// pushed about in every physics step until the hold ends and 2 s have passed.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +46,15 @@ public:
     static inline PlainEvent onResultProcessGachaFailed;
     static inline PlainEvent onRewardActiveSkipFeature;
     static inline PlainEvent onShowGachaReward;
-    static inline PlainEvent onShakeDone;  // never raised: hold-to-shake is not offered
+    // A shake has ended and the balls have settled (they are saved).
+    static inline PlainEvent onShakeDone;
+    // The push on each axis of every ball of a shaken machine, in every physics step.
+    static constexpr float kShakeForce = 35.0f;
+    static constexpr float kShakeLeast = 2.0f;   // seconds a shake lasts at least
+    static constexpr float kShakeSettle = 2.0f;  // seconds from its end to onShakeDone
+
+    // The balls' layer: they touch only through their bowl, never in the contact pass.
+    static constexpr int kBallLayer = 20;
 
     // Balls per colour after a refill, red, green, blue, purple, silver.
     static constexpr std::array<int, 5> kCoinStock = {8, 6, 6, 6, 4};
@@ -54,6 +67,9 @@ public:
         platform::Camera* uiCamera2 = nullptr;
         platform::Animator* coinBoxAnim = nullptr;
         platform::Animator* premiumBoxAnim = nullptr;
+        // The knobs' dials, turned by the player's drag.
+        platform::GameObject* coinKnobDial = nullptr;
+        platform::GameObject* premiumKnobDial = nullptr;
         platform::GameObject* coinContainerBox = nullptr;
         platform::GameObject* premiumContainerBox = nullptr;
         // Spin hints: image and text of each machine.
@@ -112,12 +128,22 @@ public:
     bool spinSequenceRunning() const { return m_knobSwipedRoutine.IsRunning(); }
     // The texts of the two spin hints.
     const std::string& spinHintText() const { return m_spinHintText; }
+    // Where the zoomed machine's knob is on the screen (pixels, origin bottom-left), while one is zoomed in.
+    std::optional<platform::Vector2> KnobScreenPoint() const;
+    // The machine being shaken (0 coin, 1 premium), or -1.
+    int shakingMachine() const { return m_shakePushing ? m_shakeMachine : -1; }
 
+    void FixedUpdate() override;
     void OnDestroy() override;
     void RemapReferences(const platform::CloneMap& map) override;
 
 private:
     void PrepareMachine(bool coin);
+    void TurnKnob(float degrees);
+    void StartShake(int machine);
+    void EndShake(int machine);
+    platform::Routine ShakeSequence(int machine);
+    void StopShakeSound();
     void OnKnobSwiped();
     platform::Routine ProcessGachaRequest();
     void OnResultProcessGachaSuccess(const platform::json::JsonValue& reply);
@@ -155,6 +181,12 @@ private:
     float m_fallDuration1b = 0.0f;
     float m_fallDuration2 = 0.0f;
     std::string m_spinHintText;
+    int m_shakeMachine = -1;
+    bool m_shakeHeld = false;
+    bool m_shakePushing = false;
+    double m_shakeStart = 0.0;
+    int m_shakeSound = -1;
+    platform::RoutineHandle m_shakeRoutine;
     std::vector<platform::Subscription> m_subscriptions;
 };
 

@@ -42,11 +42,6 @@ using platform::json::JsonValue;
 
 namespace {
 
-template <class C>
-C* Part(GameObject& root, std::string_view path) {
-    platform::Transform* found = root.transform().Find(path);
-    return found ? found->gameObject().GetComponent<C>() : nullptr;
-}
 
 GameObject* Child(GameObject& root, std::string_view path) {
     platform::Transform* found = root.transform().Find(path);
@@ -106,20 +101,20 @@ void MailboxUI::BuildMessageRows() {
         panel.SetActive(true);
         m_bannedPanel = &panel;
         m_bannedIsOpened = false;
-        if (auto* t = Part<platform::Text>(panel, "MessagesContentPanel/MessagesTitle"))
+        if (auto* t = panel.GetComponentAt<platform::Text>("MessagesContentPanel/MessagesTitle"))
             t->SetText(Text(LangID::LABEL_MESSAGES_BANNED_TITLE));
-        if (auto* t = Part<platform::Text>(panel, "MessagesContentPanel/MessagesTitle/MessagesSubTitle"))
+        if (auto* t = panel.GetComponentAt<platform::Text>("MessagesContentPanel/MessagesTitle/MessagesSubTitle"))
             t->SetText(Text(LangID::LABEL_MESSAGES_BANNED_TEXT));
-        if (auto* t = Part<platform::Text>(panel, "MessagesContentPanel/MessagesReadButton/MessagesReadText"))
+        if (auto* t = panel.GetComponentAt<platform::Text>("MessagesContentPanel/MessagesReadButton/MessagesReadText"))
             t->SetText(Text(LangID::LABEL_GIFT_BUTTON_READ));
-        m_bannedContentText = Part<platform::Text>(panel, "MessagesBackgroundPanel/MessagesContentText");
+        m_bannedContentText = panel.GetComponentAt<platform::Text>("MessagesBackgroundPanel/MessagesContentText");
         if (m_bannedContentText) m_bannedContentText->SetText(Text(LangID::LABEL_MESSAGES_BANNED_DESCRIPTION));
-        if (auto* t = Part<platform::Text>(panel, "MessagesBackgroundPanel/MessagesInfoButton/MessagesInfoText"))
+        if (auto* t = panel.GetComponentAt<platform::Text>("MessagesBackgroundPanel/MessagesInfoButton/MessagesInfoText"))
             t->SetText(Text(LangID::LABEL_MESSAGES_BUTTON_INFO));
         m_bannedBody = Child(panel, "MessagesBackgroundPanel");
-        m_bannedExpandButton1 = Part<platform::Button>(panel, "MessagesContentPanel");
-        m_bannedExpandButton2 = Part<platform::Button>(panel, "MessagesContentPanel/MessagesReadButton");
-        m_messagesInfoButton = Part<platform::Button>(panel, "MessagesBackgroundPanel/MessagesInfoButton");
+        m_bannedExpandButton1 = panel.GetComponentAt<platform::Button>("MessagesContentPanel");
+        m_bannedExpandButton2 = panel.GetComponentAt<platform::Button>("MessagesContentPanel/MessagesReadButton");
+        m_messagesInfoButton = panel.GetComponentAt<platform::Button>("MessagesBackgroundPanel/MessagesInfoButton");
         for (platform::Button* button : {m_bannedExpandButton1, m_bannedExpandButton2})
             if (button) button->onClick().SetListener([this] { OpenCloseBanned(); });
         if (m_messagesInfoButton)
@@ -134,16 +129,16 @@ void MailboxUI::BuildMessageRows() {
         MessageRow row;
         row.root = &copy;
         row.rect = copy.GetComponent<platform::RectTransform>();
-        row.header = Part<platform::Button>(copy, "MessagesContentPanel");
-        row.image = Part<platform::Image>(copy, "MessagesContentPanel/MessagesImage");
-        row.separator = Part<platform::RectTransform>(copy, "MessagesContentPanel/MessagesImage/Separator");
-        row.title = Part<platform::Text>(copy, "MessagesContentPanel/MessagesTitle");
-        row.subTitle = Part<platform::Text>(copy, "MessagesContentPanel/MessagesTitle/MessagesSubTitle");
-        row.collect = Part<platform::Button>(copy, "MessagesContentPanel/MessagesCollectButton");
-        row.collectText = Part<platform::Text>(copy, "MessagesContentPanel/MessagesCollectButton/MessagesCollectText");
-        row.expiredText = Part<platform::Text>(copy, "MessagesContentPanel/MessagesExpiredPanel/MessagesExpiredText");
+        row.header = copy.GetComponentAt<platform::Button>("MessagesContentPanel");
+        row.image = copy.GetComponentAt<platform::Image>("MessagesContentPanel/MessagesImage");
+        row.separator = copy.GetComponentAt<platform::RectTransform>("MessagesContentPanel/MessagesImage/Separator");
+        row.title = copy.GetComponentAt<platform::Text>("MessagesContentPanel/MessagesTitle");
+        row.subTitle = copy.GetComponentAt<platform::Text>("MessagesContentPanel/MessagesTitle/MessagesSubTitle");
+        row.collect = copy.GetComponentAt<platform::Button>("MessagesContentPanel/MessagesCollectButton");
+        row.collectText = copy.GetComponentAt<platform::Text>("MessagesContentPanel/MessagesCollectButton/MessagesCollectText");
+        row.expiredText = copy.GetComponentAt<platform::Text>("MessagesContentPanel/MessagesExpiredPanel/MessagesExpiredText");
         row.body = Child(copy, "MessagesBackgroundPanel");
-        row.bodyText = Part<platform::Text>(copy, "MessagesBackgroundPanel/MessagesContentText");
+        row.bodyText = copy.GetComponentAt<platform::Text>("MessagesBackgroundPanel/MessagesContentText");
         if (row.title) row.defaultTitle = row.title->text();
         if (row.image) {
             row.defaultSprite = row.image->sprite();
@@ -158,9 +153,9 @@ void MailboxUI::BuildMessageRows() {
         more.SetName("messagesLoadMore");
         more.SetActive(true);
         m_loadMoreRow = &more;
-        if (auto* t = Part<platform::Text>(more, "MessagesLoadMoreButton/MessagesLoadMoreText"))
+        if (auto* t = more.GetComponentAt<platform::Text>("MessagesLoadMoreButton/MessagesLoadMoreText"))
             t->SetText(Text(LangID::LABEL_MESSAGES_LOAD_MORE));
-        if (auto* b = Part<platform::Button>(more, "MessagesLoadMoreButton"))
+        if (auto* b = more.GetComponentAt<platform::Button>("MessagesLoadMoreButton"))
             b->onClick().SetListener([this] { LoadMoreMessages(); });
     }
     FillMessageRows();

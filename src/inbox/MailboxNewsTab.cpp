@@ -23,16 +23,6 @@ namespace pimo {
 using platform::GameObject;
 using platform::Vector2;
 
-namespace {
-
-template <class C>
-C* Part(GameObject& root, std::string_view path) {
-    platform::Transform* found = root.transform().Find(path);
-    return found ? found->gameObject().GetComponent<C>() : nullptr;
-}
-
-}  // namespace
-
 platform::Routine MailboxUI::NewsLoadRoutine() {
     _newsCompleted = false;
     _newsLoaded = false;
@@ -79,15 +69,15 @@ void MailboxUI::BuildNewsRows() {
         NewsRows::Row row;
         row.root = &copy;
         row.rect = copy.GetComponent<platform::RectTransform>();
-        row.image = Part<platform::Image>(copy, "NewsImage");
-        row.button = Part<platform::Button>(copy, "NewsImage");
-        row.title = Part<platform::Text>(copy, "NewsImage/NewsText");
+        row.image = copy.GetComponentAt<platform::Image>("NewsImage");
+        row.button = copy.GetComponentAt<platform::Button>("NewsImage");
+        row.title = copy.GetComponentAt<platform::Text>("NewsImage/NewsText");
         if (platform::Transform* body = copy.transform().Find("NewsBackground"))
             row.shownWhenOpen.push_back(&body->gameObject());
-        row.bodyText = Part<platform::Text>(copy, "NewsBackground/NewsContentText");
-        row.linkButton = Part<platform::Button>(copy, "NewsBackground/NewsContentText/NewsContentLinkButton");
+        row.bodyText = copy.GetComponentAt<platform::Text>("NewsBackground/NewsContentText");
+        row.linkButton = copy.GetComponentAt<platform::Button>("NewsBackground/NewsContentText/NewsContentLinkButton");
         row.linkText =
-            Part<platform::Text>(copy, "NewsBackground/NewsContentText/NewsContentLinkButton/NewsContentLinkText");
+            copy.GetComponentAt<platform::Text>("NewsBackground/NewsContentText/NewsContentLinkButton/NewsContentLinkText");
         m_newsRows.rows().push_back(row);
     }
     m_layout.newsContainer->SetSizeDelta(Vector2(0.0f, collapsedHeightNews * static_cast<float>(_loadedNewsCount)));

@@ -36,11 +36,6 @@ using platform::Vector2;
 
 namespace {
 
-template <class C>
-C* Part(GameObject& root, std::string_view path) {
-    platform::Transform* found = root.transform().Find(path);
-    return found ? found->gameObject().GetComponent<C>() : nullptr;
-}
 
 double DeviceSeconds() { return Extensions::UnixTotalSeconds(platform::Clocks::UtcNow()); }
 
@@ -193,13 +188,13 @@ void NewsUI::BuildItems() {
         NewsRows::Row item;
         item.root = &copy;
         item.rect = copy.GetComponent<platform::RectTransform>();
-        item.image = Part<platform::Image>(copy, "ContentContainer/NewsImage");
-        item.button = Part<platform::Button>(copy, "ContentContainer/NewsImage");
-        item.title = Part<platform::Text>(copy, "ContentContainer/NewsImage/NewsText");
-        item.bodyText = Part<platform::Text>(copy, "ContentContainer/NewsContentText");
-        item.linkButton = Part<platform::Button>(copy, "ContentContainer/NewsContentText/NewsContentLinkButton");
+        item.image = copy.GetComponentAt<platform::Image>("ContentContainer/NewsImage");
+        item.button = copy.GetComponentAt<platform::Button>("ContentContainer/NewsImage");
+        item.title = copy.GetComponentAt<platform::Text>("ContentContainer/NewsImage/NewsText");
+        item.bodyText = copy.GetComponentAt<platform::Text>("ContentContainer/NewsContentText");
+        item.linkButton = copy.GetComponentAt<platform::Button>("ContentContainer/NewsContentText/NewsContentLinkButton");
         item.linkText =
-            Part<platform::Text>(copy, "ContentContainer/NewsContentText/NewsContentLinkButton/NewsContentLinkText");
+            copy.GetComponentAt<platform::Text>("ContentContainer/NewsContentText/NewsContentLinkButton/NewsContentLinkText");
         for (platform::Text* text : {item.bodyText, item.linkText})
             if (text) item.shownWhenOpen.push_back(&text->gameObject());
         if (item.button) item.button->onClick().SetListener([this, i] { OpenCloseNews(i); });

@@ -39,9 +39,12 @@ TEST_F(GachaSpinTest, APaidSpinGrantsTheServersAnswerRemovesTheBallAndSaves) {
     auto opened = LootBoxManager::onGachaBallOpened.Subscribe(
         [&](int, int, int, int, int, int, int, int, int, int, int, int, int, int, int) { order.push_back("opened"); });
 
-    const platform::Rigidbody* drawn =
-        machines().gachaBallCoinList()[static_cast<std::size_t>(GachaponUI3D::LowestBall(machines().gachaBallCoinList()))];
-    const GachaType drawnKind = drawn->gameObject().GetComponent<GachaBall>()->gachaType;
+    // The balls roll in the dome: the lowest one as the knob turns is the one to draw.
+    GachaType drawnKind = GachaType::CoinRed;
+    auto turned = GachaponUI3D::onStartKnobSwipedSequence.Subscribe([&](const void*) {
+        const auto& balls = machines().gachaBallCoinList();
+        drawnKind = balls[static_cast<std::size_t>(GachaponUI3D::LowestBall(balls))]->gameObject().GetComponent<GachaBall>()->gachaType;
+    });
     ASSERT_TRUE(SpinCoin());
 
     ASSERT_EQ(server.Count("gacha/get"), 1u);
@@ -116,7 +119,7 @@ TEST_F(GachaSpinTest, AFailedSpinChangesNothingAndOffersTheSwipeAgain) {
     SetBalances(1000, 0, 0);
     server.SetKnobs("gacha/get", Failing(500));
     Tap(refs().leftActionButtonCoin);
-    Tap(refs().swipePanel->GetComponent<platform::Button>());
+    TurnKnob();
     ASSERT_TRUE(RunUntil([&] { return refs().swipePanel->activeSelf(); }));
     EXPECT_TRUE(screen().BackButtonZoomShown());
     EXPECT_EQ(machines().gachaBallCoinList().size(), 30u);
@@ -127,7 +130,7 @@ TEST_F(GachaSpinTest, AFailedSpinChangesNothingAndOffersTheSwipeAgain) {
     ASSERT_TRUE(DismissNoConnection());
 
     // The second swipe goes through.
-    Tap(refs().swipePanel->GetComponent<platform::Button>());
+    TurnKnob();
     ASSERT_TRUE(RunUntil([&] { return refs().rewardTouchPanel->gameObject().activeSelf(); }));
     EXPECT_EQ(machines().gachaBallCoinList().size(), 29u);
 }
@@ -144,7 +147,7 @@ TEST_F(GachaSpinTest, ASpinWhoseReplyIsLostShowsTheServersBalancesAndTheNextIsCh
         ReplySpoiler spoiler(server);
         spoiler.Spoil("gacha/get", kind);
         Tap(refs().leftActionButtonCoin);
-        Tap(refs().swipePanel->GetComponent<platform::Button>());
+        TurnKnob();
         ASSERT_TRUE(RunUntil([&] {
             return spoiler.Spoilt() == 1 && server.Count("user/load") > loads &&
                    SecuredAccountManager::syncStatus() == AccountSyncStatus::Synced &&
@@ -156,7 +159,7 @@ TEST_F(GachaSpinTest, ASpinWhoseReplyIsLostShowsTheServersBalancesAndTheNextIsCh
         ASSERT_TRUE(DismissNoConnection());
 
         const int before = wallet().Coin();
-        Tap(refs().swipePanel->GetComponent<platform::Button>());
+        TurnKnob();
         ASSERT_TRUE(RunUntil([&] { return refs().rewardTouchPanel->gameObject().activeSelf(); }));
         EXPECT_EQ(server.Count("gacha/get"), spins + 2) << "one lost, one shown";
         const StandInRecord second = server.Records("gacha/get").back();
@@ -172,7 +175,7 @@ TEST_F(GachaSpinTest, ASwipeOnAnEmptyMachineIsRefused) {
     SetBalances(1000, 0, 0);
     machines().RemoveAllGachaBall();
     Tap(refs().leftActionButtonCoin);
-    Tap(refs().swipePanel->GetComponent<platform::Button>());
+    TurnKnob();
     Frames(30);
     EXPECT_EQ(server.Count("gacha/get"), 0u);
     EXPECT_TRUE(refs().swipePanel->activeSelf());

@@ -4,8 +4,11 @@
 // spin through the screen's own buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Paths.hpp"
 #include "economy/CurrencyServerManager.hpp"
@@ -14,6 +17,7 @@
 #include "gacha/LootBoxManager.hpp"
 #include "net/PopupCheckConnection.hpp"
 #include "game/StartupWorld.hpp"
+#include "platform/input/InputInjector.hpp"
 #include "platform/services/ads/LocalAdMediation.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/ui/Button.hpp"
@@ -104,11 +108,39 @@ protected:
         Frames(1);
         return hit;
     }
-    // Buys a coin spin and swipes the knob; true once the reveal's summary is up.
+    // A finger through the input layer, a frame a step: down at the first
+    // point, on through the others, up at the last.
+    void Drag(const std::vector<platform::Vector2>& points) {
+        const int finger = platform::InputInjector::TouchDown(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            platform::InputInjector::NextFrame();
+            platform::InputInjector::TouchMove(finger, points[i]);
+        }
+        platform::InputInjector::NextFrame();
+        platform::InputInjector::TouchUp(finger, points.back());
+        Frames(static_cast<int>(points.size()) + 2);
+    }
+    // The zoomed machine's knob on the screen.
+    platform::Vector2 Knob() {
+        const std::optional<platform::Vector2> knob = machines().KnobScreenPoint();
+        EXPECT_TRUE(knob.has_value()) << "no machine is zoomed in";
+        return knob.value_or(platform::Vector2(0.0f));
+    }
+    // Drags the knob from its left over the top to its right: `degrees` clockwise.
+    void TurnKnob(float degrees = 120.0f) {
+        const platform::Vector2 centre = Knob();
+        std::vector<platform::Vector2> arc;
+        for (int step = 0; step <= 8; ++step) {
+            const float a = glm::radians(180.0f - degrees * static_cast<float>(step) / 8.0f);
+            arc.push_back(centre + 70.0f * platform::Vector2(std::cos(a), std::sin(a)));
+        }
+        Drag(arc);
+    }
+    // Buys a coin spin and turns the knob; true once the reveal's summary is up.
     bool SpinCoin() {
         Tap(refs().leftActionButtonCoin);
         if (!screen().disableGachaUI()) return false;
-        Tap(refs().swipePanel->GetComponent<platform::Button>());
+        TurnKnob();
         return RunUntil([&] { return refs().rewardTouchPanel->gameObject().activeSelf(); });
     }
     // Answers the connection layer's no-connection window with its OK.

@@ -128,7 +128,7 @@ TEST(AnimationStates, EveryStateTheGamePlaysExistsAndMovesWhatAPlayerSees) {
         {"Friend", {"Idle", "Default", "Friendship1a", "Friendship1d", "Friendship2", "Friendship10"}},
         {"Tavi", {"Idle", "OnBuySuccess", "OnBuyFailed"}},
         {"RewardGlow", {"RewardGlowHidden", "RewardEnlarge"}},
-        {"BigReward", {"Idle", "Enlarge"}},
+        {"BigReward", {"Hidden", "Idle", "Enlarge"}},
         {"DoubleReward", {"Normal"}},
         {"Stamp", {"Hidden", "Stamp"}},
         {"GachaBox", {"BannerSpin", "Idle", "KnobSpin", "Shake"}},

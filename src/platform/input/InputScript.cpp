@@ -89,6 +89,22 @@ std::string ParseAction(const std::vector<std::string>& t, InputScriptAction& ac
         }
         return "tap needs X Y or a widget name";
     }
+    if (verb == "hold") {
+        auto seconds = args >= 2 ? Number(t[args + 1]) : std::nullopt;
+        if (!seconds || (args != 2 && args != 3)) return "hold needs X Y SECONDS or a widget name and SECONDS";
+        action.holdSeconds = *seconds;
+        if (args == 2) {
+            action.kind = InputScriptAction::Kind::HoldWidget;
+            action.widget = std::string(t[2]);
+            return {};
+        }
+        auto x = Number(t[2]);
+        auto y = Number(t[3]);
+        if (!x || !y) return "hold needs pixel coordinates X Y of at least 0, or one widget name";
+        action.kind = InputScriptAction::Kind::HoldPoint;
+        action.point = Vector2(static_cast<float>(*x), static_cast<float>(*y));
+        return {};
+    }
     if (verb == "swipe") {
         auto direction = args == 1 ? Swipe(t[2]) : std::nullopt;
         if (!direction) return "swipe needs one of left, right, up, down";
@@ -118,7 +134,7 @@ std::string ParseAction(const std::vector<std::string>& t, InputScriptAction& ac
         if (action.text.empty()) return "type needs a text to type, not an empty one";
         return {};
     }
-    return "unknown action \"" + std::string(verb) + "\" (tap, swipe, key, focus or type)";
+    return "unknown action \"" + std::string(verb) + "\" (tap, hold, swipe, key, focus or type)";
 }
 
 }  // namespace
@@ -148,7 +164,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (!seconds) return fail("a line starts with the time in seconds (a number of at least 0), not \"" +
                                   std::string(tokens[0]) + "\"");
         action.seconds = *seconds;
-        if (tokens.size() < 2) return fail("an action (tap, swipe, key, focus or type) follows the time");
+        if (tokens.size() < 2) return fail("an action (tap, hold, swipe, key, focus or type) follows the time");
         if (std::string why = ParseAction(tokens, action); !why.empty()) return fail(why);
         script.m_actions.push_back(std::move(action));
     }

@@ -6,6 +6,8 @@
 //   tap NAME                 a tap on the centre of the active widget whose
 //                            object path ends with NAME ("StartButton",
 //                            "MainMenu(Clone)/StartButton")
+//   hold X Y SECONDS         a finger pressed at pixel X, Y for SECONDS, then lifted
+//   hold NAME SECONDS        the same on the centre of the widget NAME
 //   swipe left|right|up|down a finger swipe through the middle of the screen
 //   key escape|left|right|up|down|space   a press and release
 //   focus out|in             the application loses or regains focus, as when
@@ -31,12 +33,13 @@ namespace pimo::platform {
 enum class SwipeDirection : unsigned char { Left, Right, Up, Down };
 
 struct InputScriptAction {
-    enum class Kind : unsigned char { TapPoint, TapWidget, Swipe, Key, Focus, Type };
+    enum class Kind : unsigned char { TapPoint, TapWidget, Swipe, Key, Focus, Type, HoldPoint, HoldWidget };
 
     double seconds = 0.0;
     Kind kind = Kind::TapPoint;
-    Vector2 point{0.0f};  // TapPoint: pixels from the top-left corner
-    std::string widget;   // TapWidget, Type: the end of the object path (Type: empty for the focused field)
+    Vector2 point{0.0f};  // TapPoint, HoldPoint: pixels from the top-left corner
+    std::string widget;   // TapWidget, HoldWidget, Type: the end of the object path (Type: empty for the focused field)
+    double holdSeconds = 0.0;  // HoldPoint, HoldWidget: how long the finger stays down
     std::string text;     // Type: what is typed
     SwipeDirection swipe = SwipeDirection::Left;
     KeyCode key = KeyCode::None;

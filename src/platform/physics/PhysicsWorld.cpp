@@ -51,6 +51,7 @@ void PhysicsWorld::OnEngineShutdown() {
     m_colliders.clear();
     m_bodies.clear();
     m_contacts.clear();
+    m_solvers.clear();
     m_gravity = kDefaultGravity;
     m_layers.Reset();
 }
@@ -146,8 +147,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 
 void PhysicsWorld::OnPhysicsStep() {
     MoveBodies();
+    for (std::size_t i = 0; i < m_solvers.size(); ++i) m_solvers[i]->SolveStep(Time::fixedDeltaTime());
     ContactPass();
 }
+
+void PhysicsWorld::Register(StepSolver& solver) {
+    EnsureAttached();
+    if (std::find(m_solvers.begin(), m_solvers.end(), &solver) == m_solvers.end()) m_solvers.push_back(&solver);
+}
+
+void PhysicsWorld::Unregister(StepSolver& solver) { std::erase(m_solvers, &solver); }
 
 void PhysicsWorld::MoveBodies() {
     const float step = Time::fixedDeltaTime();

@@ -17,7 +17,8 @@
 // position and placing again with no physics step in between is not seen.
 //
 // Dynamic (non-kinematic) bodies only follow velocity and gravity: nothing
-// stops them at a floor.
+// stops them at a floor, unless a step solver (BallBowl) holds them after
+// they move.
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,13 @@ class Engine;
 class GameObject;
 class Rigidbody;
 
+// Runs in each physics step after the bodies moved and before the contact pass.
+class StepSolver {
+public:
+    virtual ~StepSolver() = default;
+    virtual void SolveStep(float step) = 0;
+};
+
 class PhysicsWorld final : public EngineSystem {
 public:
     static constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
@@ -52,6 +60,8 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    void Register(StepSolver& solver);
+    void Unregister(StepSolver& solver);
 
     // Settings; both return to their defaults when the engine shuts down.
     const Vector3& gravity() const { return m_gravity; }
@@ -125,6 +135,7 @@ private:
     std::vector<Collider*> m_colliders;  // unordered; each knows its slot
     std::vector<Rigidbody*> m_bodies;    // by serial
     std::vector<Contact> m_contacts;     // by serial pair
+    std::vector<StepSolver*> m_solvers;  // in registration order
 
     // Scratch of one contact pass, kept to reuse the memory.
     std::vector<WorldShape> m_shapes;

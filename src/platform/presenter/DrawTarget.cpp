@@ -78,8 +78,11 @@ std::unique_ptr<DrawTarget> DrawTarget::CreateWindow(const std::string& title, i
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(target->m_renderer, &info) == 0 && info.name)
-        Log::Info(std::string("Presenter: the window draws with SDL's ") + info.name + " renderer");
+    target->m_keepsPixels = false;
+    if (SDL_GetRendererInfo(target->m_renderer, &info) == 0) {
+        target->m_keepsPixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (info.name) Log::Info(std::string("Presenter: the window draws with SDL's ") + info.name + " renderer");
+    }
     target->RefreshSize();
     return target;
 }

@@ -33,6 +33,9 @@ public:
     bool offscreen() const { return m_window == nullptr; }
     // The off-screen picture SDL's software renderer draws into; nullptr for a window.
     SDL_Surface* surface() const { return m_surface; }
+    // Whether what was drawn stays on the target after Present (the software
+    // renderer draws into a picture of its own; a GPU's back buffer is lost).
+    bool keepsPixels() const { return m_keepsPixels; }
 
     // Output size in pixels (a window's can change; see RefreshSize).
     int width() const { return m_width; }
@@ -55,6 +58,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     int m_width = 0;
     int m_height = 0;
+    bool m_keepsPixels = true;
 };
 
 }  // namespace pimo::platform

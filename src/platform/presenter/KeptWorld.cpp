@@ -11,12 +11,14 @@ namespace {
 
 bool ByRenderer(const WorldDrawer::Drawn& a, const WorldDrawer::Drawn& b) { return a.renderer < b.renderer; }
 
-void Grow(WorldDrawer::Box& into, const WorldDrawer::Box& box) {
-    if (box.empty()) return;
-    into.x0 = std::min(into.x0, box.x0);
-    into.y0 = std::min(into.y0, box.y0);
-    into.x1 = std::max(into.x1, box.x1);
-    into.y1 = std::max(into.y1, box.y1);
+// The whole pixels of `box` inside the view, with a pixel of margin for the rasteriser's rounding.
+SDL_Rect Pixels(const WorldDrawer::Box& box, int width, int height) {
+    if (box.empty()) return {0, 0, 0, 0};
+    const int x0 = std::clamp(static_cast<int>(std::floor(box.x0)) - 1, 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(box.y0)) - 1, 0, height);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(box.x1)) + 1, 0, width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(box.y1)) + 1, 0, height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 }  // namespace
@@ -30,34 +32,33 @@ KeptWorld::~KeptWorld() {
     if (m_picture) SDL_DestroyTexture(m_picture);
 }
 
-SDL_Rect KeptWorld::Changed(int width, int height) {
-    WorldDrawer::Box box;
+void KeptWorld::FindChanged(int width, int height) {
+    m_changed.Clear();
+    const auto add = [&](const WorldDrawer::Box& box) { m_changed.Add(Pixels(box, width, height)); };
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < m_last.size() || j < m_now.size()) {
         if (j == m_now.size() || (i < m_last.size() && m_last[i].renderer < m_now[j].renderer)) {
-            Grow(box, m_last[i++].box);  // gone
+            add(m_last[i++].box);  // gone
         } else if (i == m_last.size() || m_now[j].renderer < m_last[i].renderer) {
-            Grow(box, m_now[j++].box);  // new
+            add(m_now[j++].box);  // new
         } else {
             if (m_last[i].hash != m_now[j].hash) {
-                Grow(box, m_last[i].box);
-                Grow(box, m_now[j].box);
+                add(m_last[i].box);
+                add(m_now[j].box);
             }
             ++i;
             ++j;
         }
     }
-    if (box.empty()) return {0, 0, 0, 0};
-    // A pixel of margin for the rasteriser's rounding.
-    const int x0 = std::clamp(static_cast<int>(std::floor(box.x0)) - 1, 0, width);
-    const int y0 = std::clamp(static_cast<int>(std::floor(box.y0)) - 1, 0, height);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(box.x1)) + 1, 0, width);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(box.y1)) + 1, 0, height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int height) {
+    Update(scene, camera, width, height);
+    Show(nullptr);
+}
+
+const DirtyBoxes& KeptWorld::Update(const Scene& scene, const Camera* camera, int width, int height) {
     m_now.clear();
     if (camera) {
         m_world.Build(scene, *camera, width, height);
@@ -70,8 +71,13 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     const Color clear = WorldDrawer::ClearColor();
     const bool sameSetup = width == m_width && height == m_height && (camera != nullptr) == m_hadCamera &&
                            skyTop == m_skyTop && clear == m_clear;
-    const SDL_Rect changed = sameSetup ? Changed(width, height) : SDL_Rect{0, 0, width, height};
-    const long long area = static_cast<long long>(changed.w) * changed.h;
+    const SDL_Rect whole{0, 0, width, height};
+    m_changed.Clear();
+    if (sameSetup)
+        FindChanged(width, height);
+    else
+        m_changed.Add(whole);
+    const long long area = m_changed.area();
     const long long view = static_cast<long long>(width) * height;
     m_width = width;
     m_height = height;
@@ -80,11 +86,15 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
     m_clear = clear;
     std::swap(m_last, m_now);
 
-    const bool withWorld = camera != nullptr;
-    const auto drawView = [&](const SDL_Rect* within) {
-        WorldDrawer::DrawSky(m_renderer, width, height);
-        if (withWorld) m_world.Rasterise(m_renderer, within);
+    const auto straight = [&]() -> const DirtyBoxes& {
+        m_straight = true;
+        m_valid = false;
+        m_redrawn = view;
+        m_changed.Clear();
+        m_changed.Add(whole);
+        return m_changed;
     };
+    m_straight = false;
     // Made on the first frame, even one drawn straight, so that later frames need not make it.
     if (m_picture) {
         int w = 0;
@@ -102,67 +112,78 @@ void KeptWorld::Draw(const Scene& scene, const Camera* camera, int width, int he
         m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
         if (m_picture) SDL_SetTextureBlendMode(m_picture, SDL_BLENDMODE_NONE);
     }
-    if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) {
-        m_valid = false;
-        m_redrawn = view;
-        if (!FillStraight(withWorld)) drawView(nullptr);
-        return;
-    }
-    const SDL_Rect whole{0, 0, width, height};
-    m_redrawn = !m_valid ? view : area;
+    if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) return straight();
     if (m_surface) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (!m_picture || SDL_LockTexture(m_picture, nullptr, &pixels, &pitch) != 0) {
-            m_valid = false;
-            m_redrawn = view;
-            if (!FillStraight(withWorld)) drawView(nullptr);
-            return;
-        }
-        if (!m_valid || area > 0) {
-            PixelTarget target;
-            target.pixels = static_cast<Uint32*>(pixels);
-            target.pitch = pitch / 4;
-            target.width = width;
-            target.height = height;
-            target.clip = m_valid ? changed : whole;
-            Fill(target, withWorld);
-        }
-        SDL_UnlockTexture(m_picture);
-    } else {
-        SDL_Rect viewport;
-        SDL_RenderGetViewport(m_renderer, &viewport);
-        if (!m_picture || SDL_SetRenderTarget(m_renderer, m_picture) != 0) {
-            m_valid = false;
-            m_redrawn = view;
-            drawView(nullptr);
-            return;
-        }
-        SDL_RenderSetViewport(m_renderer, nullptr);
+        if (!FillPicture()) return straight();
+        m_redrawn = m_valid ? area : view;
         if (!m_valid) {
-            SDL_RenderSetClipRect(m_renderer, nullptr);
-            drawView(nullptr);
-        } else if (area > 0) {
-            SDL_RenderSetClipRect(m_renderer, &changed);
-            drawView(&changed);
-            SDL_RenderSetClipRect(m_renderer, nullptr);
+            m_changed.Clear();
+            m_changed.Add(whole);
         }
-        SDL_SetRenderTarget(m_renderer, nullptr);
-        SDL_RenderSetViewport(m_renderer, &viewport);
+        m_valid = true;
+        return m_changed;
+    }
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+    if (!m_picture || SDL_SetRenderTarget(m_renderer, m_picture) != 0) return straight();
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    if (!m_valid) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
+        DrawView(nullptr);
+        m_redrawn = view;
+        m_changed.Clear();
+        m_changed.Add(whole);
+    } else {
+        for (const SDL_Rect& box : m_changed) {
+            SDL_RenderSetClipRect(m_renderer, &box);
+            DrawView(&box);
+        }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        m_redrawn = area;
     }
     m_valid = true;
-    SDL_RenderCopy(m_renderer, m_picture, nullptr, &whole);
+    SDL_SetRenderTarget(m_renderer, target);
+    SDL_RenderSetViewport(m_renderer, &viewport);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return m_changed;
 }
 
-void KeptWorld::Fill(const PixelTarget& target, bool withWorld) {
+void KeptWorld::DrawView(const SDL_Rect* within) {
+    WorldDrawer::DrawSky(m_renderer, m_width, m_height);
+    if (m_hadCamera) m_world.Rasterise(m_renderer, within);
+}
+
+void KeptWorld::Fill(const PixelTarget& target) {
     SoftRasteriser::Band sky[WorldDrawer::kSkyBands];
     const int bands = WorldDrawer::SkyBands(target.height, sky);
     const std::vector<SDL_Vertex>& triangles = m_world.triangles();
-    SoftRasteriser::Draw(target, sky, bands, triangles.data(), withWorld ? triangles.size() : 0);
+    SoftRasteriser::Draw(target, sky, bands, triangles.data(), m_hadCamera ? triangles.size() : 0);
 }
 
-bool KeptWorld::FillStraight(bool withWorld) {
+bool KeptWorld::FillPicture() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!m_picture || SDL_LockTexture(m_picture, nullptr, &pixels, &pitch) != 0) return false;
+    PixelTarget target;
+    target.pixels = static_cast<Uint32*>(pixels);
+    target.pitch = pitch / 4;
+    target.width = m_width;
+    target.height = m_height;
+    if (!m_valid) {
+        target.clip = {0, 0, m_width, m_height};
+        Fill(target);
+    } else {
+        for (const SDL_Rect& box : m_changed) {
+            target.clip = box;
+            Fill(target);
+        }
+    }
+    SDL_UnlockTexture(m_picture);
+    return true;
+}
+
+bool KeptWorld::FillStraight() {
     if (!m_surface || SDL_GetRenderTarget(m_renderer)) return false;
     // What SDL has queued lies below the view.
     SDL_RenderFlush(m_renderer);
@@ -171,8 +192,20 @@ bool KeptWorld::FillStraight(bool withWorld) {
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
     if (clipped) SDL_RenderGetClipRect(m_renderer, &clip);
-    Fill(PixelTarget::Of(*m_surface, viewport, clipped ? &clip : nullptr), withWorld);
+    Fill(PixelTarget::Of(*m_surface, viewport, clipped ? &clip : nullptr));
     return true;
+}
+
+void KeptWorld::Show(const SDL_Rect* within) {
+    if (m_straight) {
+        // Most of the view changed: drawn whole, straight onto the target.
+        if (!FillStraight()) DrawView(nullptr);
+        return;
+    }
+    const SDL_Rect whole{0, 0, m_width, m_height};
+    const SDL_Rect& box = within ? *within : whole;
+    if (box.w <= 0 || box.h <= 0) return;
+    SDL_RenderCopy(m_renderer, m_picture, &box, &box);
 }
 
 }  // namespace pimo::platform

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "platform/math/Color.hpp"
+#include "platform/presenter/DirtyBoxes.hpp"
 #include "platform/presenter/SoftRasteriser.hpp"
 #include "platform/presenter/WorldDrawer.hpp"
 
@@ -36,8 +37,15 @@ public:
     KeptWorld& operator=(const KeptWorld&) = delete;
 
     // Draws the sky and what `camera` (nullptr: the sky alone) sees into the
-    // renderer's viewport, width x height pixels.
+    // renderer's viewport, width x height pixels: Update, then Show of all of it.
     void Draw(const Scene& scene, const Camera* camera, int width, int height);
+    // Brings the kept picture up to date with the scene; the boxes of the
+    // view that now differ from the last frame's (all of it where the view is
+    // drawn straight, none when nothing changed).
+    const DirtyBoxes& Update(const Scene& scene, const Camera* camera, int width, int height);
+    // Puts the view of the last Update onto the renderer's viewport; with
+    // `within`, only that box of it (a view drawn straight is drawn whole).
+    void Show(const SDL_Rect* within);
     const WorldDrawer::Stats& stats() const { return m_world.lastStats(); }
     // Pixels of the view filled anew by the last Draw.
     long long redrawnPixels() const { return m_redrawn; }
@@ -45,12 +53,16 @@ public:
     void Invalidate() { m_valid = false; }
 
 private:
-    // The box, in whole pixels inside the view, of what changed since the last frame.
-    SDL_Rect Changed(int width, int height);
-    // Fills the sky and the last Build's triangles (none without a camera) into `target`.
-    void Fill(const PixelTarget& target, bool withWorld);
+    // The boxes, in whole pixels inside the view, of what changed since the last frame.
+    void FindChanged(int width, int height);
+    // The sky, and the world's triangles (those that reach `within`, if given).
+    void DrawView(const SDL_Rect* within);
+    // The sky and the world's triangles filled into `target`, by the rasteriser.
+    void Fill(const PixelTarget& target);
     // Fills the view straight into the surface; false where it cannot (SDL draws it then).
-    bool FillStraight(bool withWorld);
+    bool FillStraight();
+    // Fills the boxes of m_changed (all of the view while the picture is not valid) into the kept picture.
+    bool FillPicture();
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface;  // borrowed; nullptr when SDL draws
@@ -60,10 +72,12 @@ private:
     int m_height = 0;
     bool m_valid = false;  // the picture holds the last frame's view
     bool m_hadCamera = false;
+    bool m_straight = false;  // the last Update left the view to be drawn straight
     Color m_skyTop;
     Color m_clear;
     std::vector<WorldDrawer::Drawn> m_last;  // by renderer
     std::vector<WorldDrawer::Drawn> m_now;
+    DirtyBoxes m_changed;
     long long m_redrawn = 0;
 };
 

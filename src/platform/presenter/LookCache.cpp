@@ -8,6 +8,14 @@
 
 namespace pimo::platform {
 
+namespace {
+void Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    DrawList::PictureGone(texture);
+    SDL_DestroyTexture(texture);
+}
+}  // namespace
+
 std::size_t LookCache::KeyHash::operator()(const Key& key) const {
     // FNV-1a over the fields.
     const std::uint32_t fields[] = {static_cast<std::uint32_t>(key.kind),    static_cast<std::uint32_t>(key.shape),
@@ -25,12 +33,12 @@ std::size_t LookCache::KeyHash::operator()(const Key& key) const {
     return static_cast<std::size_t>(h);
 }
 
-LookCache::LookCache(SDL_Renderer* target) : m_target(target) { m_looks.reserve(256); }
+LookCache::LookCache(DrawList& out) : m_target(out.renderer()), m_out(out) { m_looks.reserve(256); }
 
 LookCache::~LookCache() {
     for (auto& [key, look] : m_looks) {
-        if (look.texture) SDL_DestroyTexture(look.texture);
-        if (look.middle) SDL_DestroyTexture(look.middle);
+        if (look.texture) Destroy(look.texture);
+        if (look.middle) Destroy(look.middle);
     }
     m_painter.reset();
     if (m_scratchRenderer) SDL_DestroyRenderer(m_scratchRenderer);
@@ -143,6 +151,7 @@ const LookCache::Look* LookCache::EndPaint(const Key& key, int width, int height
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, pixels, m_scratch->pitch);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        DrawList::PictureChanged(texture);
     }
     // The opaque middle as a picture of its own, copied without blending.
     SDL_Texture* middle = nullptr;
@@ -152,6 +161,7 @@ const LookCache::Look* LookCache::EndPaint(const Key& key, int width, int height
             SDL_UpdateTexture(middle, nullptr, pixels + static_cast<std::ptrdiff_t>(opaque.y) * m_scratch->pitch + opaque.x * 4,
                               m_scratch->pitch);
             SDL_SetTextureBlendMode(middle, SDL_BLENDMODE_NONE);
+            DrawList::PictureChanged(middle);
         }
     }
     if (SDL_MUSTLOCK(m_scratch)) SDL_UnlockSurface(m_scratch);
@@ -161,11 +171,11 @@ const LookCache::Look* LookCache::EndPaint(const Key& key, int width, int height
     Look& look = m_looks[key];
     if (look.texture) {
         m_pixels -= static_cast<long long>(look.width) * look.height;
-        SDL_DestroyTexture(look.texture);
+        Destroy(look.texture);
     }
     if (look.middle) {
         m_pixels -= static_cast<long long>(look.opaque.w) * look.opaque.h;
-        SDL_DestroyTexture(look.middle);
+        Destroy(look.middle);
     }
     look = {texture, middle, width, height, pad, middle ? opaque : SDL_Rect{0, 0, 0, 0}, m_frame};
     m_pixels += static_cast<long long>(look.opaque.w) * look.opaque.h;
@@ -175,24 +185,25 @@ const LookCache::Look* LookCache::EndPaint(const Key& key, int width, int height
 void LookCache::Draw(const Look& look, int x, int y, float alpha) const {
     const int a = static_cast<int>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     if (a <= 0) return;
-    SDL_SetTextureAlphaMod(look.texture, static_cast<Uint8>(a));
+    const SDL_Color mod{255, 255, 255, static_cast<Uint8>(a)};
     const int left = x - look.pad;
     const int top = y - look.pad;
     const SDL_Rect& o = look.opaque;
+    const auto frect = [](const SDL_Rect& r) {
+        return SDL_FRect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                         static_cast<float>(r.h)};
+    };
     if (a < 255 || !look.middle) {
-        const SDL_Rect to{left, top, look.width, look.height};
-        SDL_RenderCopy(m_target, look.texture, nullptr, &to);
+        m_out.Copy(look.texture, nullptr, frect({left, top, look.width, look.height}), mod);
         return;
     }
     // The opaque middle as a plain copy, which the software renderer does
     // far faster than blending; the edges round it blended.
     const auto copy = [&](const SDL_Rect& from) {
         if (from.w <= 0 || from.h <= 0) return;
-        const SDL_Rect to{left + from.x, top + from.y, from.w, from.h};
-        SDL_RenderCopy(m_target, look.texture, &from, &to);
+        m_out.Copy(look.texture, &from, frect({left + from.x, top + from.y, from.w, from.h}), mod);
     };
-    const SDL_Rect middle{left + o.x, top + o.y, o.w, o.h};
-    SDL_RenderCopy(m_target, look.middle, nullptr, &middle);
+    m_out.Copy(look.middle, nullptr, frect({left + o.x, top + o.y, o.w, o.h}), mod);
     copy({0, 0, look.width, o.y});
     copy({0, o.y + o.h, look.width, look.height - o.y - o.h});
     copy({0, o.y, o.x, o.h});
@@ -206,8 +217,8 @@ void LookCache::EndFrame() {
         if (m_frame - it->second.lastUsed > kIdleFrames) {
             m_pixels -= static_cast<long long>(it->second.width) * it->second.height +
                         static_cast<long long>(it->second.opaque.w) * it->second.opaque.h;
-            SDL_DestroyTexture(it->second.texture);
-            if (it->second.middle) SDL_DestroyTexture(it->second.middle);
+            Destroy(it->second.texture);
+            if (it->second.middle) Destroy(it->second.middle);
             it = m_looks.erase(it);
         } else {
             ++it;

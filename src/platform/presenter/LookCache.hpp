@@ -24,6 +24,7 @@
 
 #include <SDL.h>
 
+#include "platform/presenter/DrawList.hpp"
 #include "platform/presenter/ShapePainter.hpp"
 
 namespace pimo::platform {
@@ -71,7 +72,8 @@ public:
     // A look unused for this many frames may be dropped.
     static constexpr long long kIdleFrames = 120;
 
-    explicit LookCache(SDL_Renderer* target);
+    // Copies into `out` (which outlives the cache); pictures are made for its renderer.
+    explicit LookCache(DrawList& out);
     ~LookCache();
     LookCache(const LookCache&) = delete;
     LookCache& operator=(const LookCache&) = delete;
@@ -109,6 +111,7 @@ private:
     const Look* EndPaint(const Key& key, int width, int height, int pad);
 
     SDL_Renderer* m_target;
+    DrawList& m_out;
     // The scratch picture looks are painted on, with its own software renderer.
     SDL_Surface* m_scratch = nullptr;
     SDL_Renderer* m_scratchRenderer = nullptr;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
@@ -16,6 +18,9 @@
 namespace pimo::platform {
 
 namespace {
+
+// About when the program started: the engine's statics are made before main.
+const std::chrono::steady_clock::time_point g_launched = std::chrono::steady_clock::now();
 
 // The camera that draws the screen: the main camera unless it renders into
 // a texture, else the lowest enabled camera that draws to the screen.
@@ -46,23 +51,27 @@ std::unique_ptr<Presenter> Presenter::CreateWindow(int width, int height, bool f
 Presenter::Presenter(std::unique_ptr<DrawTarget> target)
     : m_target(std::move(target)),
       m_fonts(std::make_unique<FontLibrary>()),
+      m_list(std::make_unique<DrawList>(m_target->renderer(), true)),
       m_text(std::make_unique<TextPainter>(m_target->renderer(), *m_fonts)),
       m_art(std::make_unique<SpriteArt>(m_target->renderer())),
       m_renderTextures(std::make_unique<RenderTextureCache>(m_target->renderer())),
-      m_ui(std::make_unique<UiDrawer>(m_target->renderer(), *m_text, *m_art, *m_renderTextures)),
+      m_ui(std::make_unique<UiDrawer>(*m_list, *m_text, *m_art, *m_renderTextures)),
       m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer(), m_target->surface())) {
     m_textureCameras.reserve(8);
+    m_text->DrawInto(m_list.get());
     ApplyScreenSize();
 }
 
 Presenter::~Presenter() {
     Detach();
     // Textures go before the renderer they belong to.
+    if (m_frame) SDL_DestroyTexture(m_frame);
     m_ui.reset();
     m_screenWorld.reset();
     m_renderTextures.reset();
     m_art.reset();
     m_text.reset();
+    m_list.reset();
     m_sound.reset();
 }
 
@@ -89,11 +98,15 @@ void Presenter::ApplyScreenSize() {
     const int w = std::min(width, widest);
     m_view = {(width - w) / 2, 0, w, height};
     Screen::SetSize(m_view.w, m_view.h);
+    m_wholeNext = true;
 }
 
 void Presenter::OnRender() {
     if (m_sound && m_engine) m_sound->Sync(m_engine->scene());
-    if (m_drawing && m_engine) DrawFrame(m_engine->scene());
+    if (m_drawing && m_engine)
+        DrawFrame(m_engine->scene());
+    else
+        m_wholeNext = true;  // what is on the target is no longer the last frame
 }
 
 void Presenter::DrawTextureCameras(Scene& scene) {
@@ -147,25 +160,89 @@ void Presenter::DrawTextureCameras(Scene& scene) {
     SDL_SetRenderTarget(renderer, nullptr);
 }
 
+SDL_Texture* Presenter::FramePicture() {
+    if (m_target->keepsPixels() || m_noFramePicture) return nullptr;
+    SDL_Renderer* renderer = m_target->renderer();
+    if (m_frame) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(m_frame, nullptr, nullptr, &w, &h);
+        if (w == m_target->width() && h == m_target->height()) return m_frame;
+        SDL_DestroyTexture(m_frame);
+        m_frame = nullptr;
+    }
+    m_frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_target->width(),
+                                m_target->height());
+    if (!m_frame) {
+        // Without one every frame that changes is drawn whole onto the window.
+        Log::Info(std::string("Presenter: no picture to keep the frame in (") + SDL_GetError() + ")");
+        m_noFramePicture = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
+    m_wholeNext = true;
+    return m_frame;
+}
+
 void Presenter::DrawFrame(Scene& scene) {
     SDL_Renderer* renderer = m_target->renderer();
     DrawTextureCameras(scene);
-    SDL_SetRenderTarget(renderer, nullptr);
+    // A window whose drawing is lost once shown (a GPU's) is drawn in a kept
+    // picture of the frame, which is then shown whole.
+    SDL_Texture* frame = FramePicture();
+    SDL_SetRenderTarget(renderer, frame);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderSetViewport(renderer, nullptr);
-    if (m_view.w < m_target->width()) {
-        SDL_SetRenderDrawColor(renderer, kBarGrey, kBarGrey, kBarGrey, 255);
-        SDL_RenderClear(renderer);
-    }
     // Everything below draws in view pixels; clip rectangles are relative to the view too.
     SDL_RenderSetViewport(renderer, &m_view);
-    m_screenWorld->Draw(scene, ScreenCamera(), m_view.w, m_view.h);
+    // What changed since the last frame shown: the world's moving parts and
+    // the interface's commands that differ. A target that keeps its pixels
+    // is filled again only there, and not at all when nothing changed.
+    m_changed.Clear();
+    m_changed.Add(m_screenWorld->Update(scene, ScreenCamera(), m_view.w, m_view.h));
+    m_list->Begin();
     m_ui->Draw(scene, m_view.h);
+    m_list->Changed(m_view.w, m_view.h, m_changed);
+    if (!m_wholeNext && m_changed.empty()) {
+        // Nothing changed: the target already shows this frame.
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        m_text->EndFrame();
+        ++m_framesRested;
+        return;
+    }
+    if (m_wholeNext || (!m_target->keepsPixels() && !frame)) {
+        m_changed.Clear();
+        m_changed.Add({0, 0, m_view.w, m_view.h});
+        if (m_view.w < m_target->width()) {
+            SDL_RenderSetViewport(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, kBarGrey, kBarGrey, kBarGrey, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderSetViewport(renderer, &m_view);
+        }
+        m_screenWorld->Show(nullptr);
+        m_list->Replay(nullptr);
+    } else {
+        for (const SDL_Rect& box : m_changed) {
+            m_screenWorld->Show(&box);
+            m_list->Replay(&box);
+        }
+    }
     // Reading the frame back takes the whole target only without a viewport.
     SDL_RenderSetViewport(renderer, nullptr);
+    if (frame) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
     m_text->EndFrame();
     m_target->Present();
-    ++m_framesDrawn;
+    m_wholeNext = false;
+    if (m_framesDrawn++ == 0 && !m_target->offscreen()) {
+        const auto since = std::chrono::steady_clock::now() - g_launched;
+        Log::Info("Presenter: the first frame was shown " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+                  " ms after launch");
+    }
 }
 
 bool Presenter::PumpEvents() {
@@ -180,6 +257,9 @@ bool Presenter::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_quit = true;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_target->RefreshSize()) ApplyScreenSize();
+                // The desktop lost what the window showed: the next frame shows all of it again.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    m_wholeNext = true;
                 if (m_engine && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->PostFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     m_input.ReleaseAll();

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include "platform/engine/EngineSystem.hpp"
+#include "platform/presenter/DrawList.hpp"
 #include "platform/presenter/DrawTarget.hpp"
 #include "platform/presenter/FontLibrary.hpp"
 #include "platform/presenter/InputFeeder.hpp"
@@ -58,8 +59,13 @@ public:
     bool drawing() const { return m_drawing; }
     void SetDrawing(bool drawing) { m_drawing = drawing; }
 
-    // Draws the scene now: clear, 3D view, UI, then shows it in the window.
+    // Draws the scene now: 3D view, then UI, and shows it in the window. A
+    // frame that looks as the last one shown is neither drawn nor shown (it
+    // rests); on a target that keeps its pixels (the software renderer's)
+    // only the box that changed is drawn again.
     void DrawFrame(Scene& scene);
+    // The next frame is drawn and shown whole.
+    void ShowWholeNext() { m_wholeNext = true; }
     // Handles the window's events (input, resizes); false once the window
     // was closed or the desktop asked the game to quit.
     bool PumpEvents();
@@ -83,7 +89,11 @@ public:
     TextPainter& text() { return *m_text; }
     const UiDrawer& ui() const { return *m_ui; }
     FontLibrary& fonts() { return *m_fonts; }
+    // Frames drawn and shown, and frames that rested (nothing had changed).
     int framesDrawn() const { return m_framesDrawn; }
+    int framesRested() const { return m_framesRested; }
+    // The boxes of the view the last frame drew again (view pixels; none when it rested).
+    const DirtyBoxes& lastChanged() const { return m_changed; }
     // The window's sound output; nullptr off-screen (screenshot runs play nothing).
     SoundOutput* sound() { return m_sound.get(); }
     // The SDL textures kept for render textures.
@@ -97,9 +107,12 @@ private:
     void ApplyScreenSize();
     // Draws every camera that renders into a created texture, lowest depth first.
     void DrawTextureCameras(Scene& scene);
+    // The kept picture of the frame, for a window that does not keep its pixels; nullptr for one that does.
+    SDL_Texture* FramePicture();
 
     std::unique_ptr<DrawTarget> m_target;
     std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<DrawList> m_list;  // the interface's commands of the frame, recorded
     std::unique_ptr<TextPainter> m_text;
     std::unique_ptr<SpriteArt> m_art;
     std::unique_ptr<RenderTextureCache> m_renderTextures;
@@ -115,6 +128,11 @@ private:
     bool m_quit = false;
     bool m_minimized = false;  // the game was told it is paused
     int m_framesDrawn = 0;
+    int m_framesRested = 0;
+    bool m_wholeNext = true;
+    DirtyBoxes m_changed;
+    SDL_Texture* m_frame = nullptr;  // see FramePicture
+    bool m_noFramePicture = false;
 };
 
 }  // namespace pimo::platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/log/Log.hpp"
+#include "platform/presenter/DrawList.hpp"
 #include "platform/render/RenderTexture.hpp"
 
 namespace pimo::platform {
@@ -71,7 +72,10 @@ SDL_Texture* RenderTextureCache::Target(const std::shared_ptr<RenderTexture>& te
 }
 
 void RenderTextureCache::MarkDrawn(const RenderTexture& texture) {
-    if (Entry* entry = Find(texture)) entry->drawn = true;
+    Entry* entry = Find(texture);
+    if (!entry) return;
+    entry->drawn = true;
+    DrawList::PictureChanged(entry->texture);
 }
 
 SDL_Texture* RenderTextureCache::Drawn(const RenderTexture& texture) const {

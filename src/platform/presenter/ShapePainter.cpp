@@ -24,10 +24,18 @@ Color ShapePainter::Fill::At(float y) const {
     return Color::Lerp(bottom, top, (y - yMin) / (yMax - yMin));
 }
 
-ShapePainter::ShapePainter(SDL_Renderer* renderer) : m_renderer(renderer) {
+ShapePainter::ShapePainter(SDL_Renderer* renderer)
+    : m_own(std::make_unique<DrawList>(renderer)), m_out(*m_own) {
     m_vertices.reserve(2048);
     m_indices.reserve(6144);
 }
+
+ShapePainter::ShapePainter(DrawList& out) : m_out(out) {
+    m_vertices.reserve(2048);
+    m_indices.reserve(6144);
+}
+
+ShapePainter::~ShapePainter() = default;
 
 void ShapePainter::Begin(const Frame& frame, float alpha) {
     m_frame = frame;
@@ -41,9 +49,8 @@ void ShapePainter::Flush() {
     bool opaque = true;
     for (const SDL_Vertex& v : m_vertices) opaque = opaque && v.color.a == 255;
     // Opaque batches skip blending, which the software renderer does per pixel.
-    SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    m_out.Geometry(nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                   static_cast<int>(m_indices.size()), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     m_vertices.clear();
     m_indices.clear();
 }
@@ -200,10 +207,8 @@ void ShapePainter::UprightRoundedRect(const UiRect& rect, float radius, const Fi
         for (float y = from; y < to; y += step) {
             const float h = std::min(step, to - y);
             const SDL_Color c = Bytes(colourAt(y + 0.5f * h));
-            SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
             const SDL_FRect box{left, y, right - left, h};
-            SDL_RenderFillRectF(m_renderer, &box);
+            m_out.Fill(box, c, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
     };
     bands(x0, x1, y0 + r, y1 - r);

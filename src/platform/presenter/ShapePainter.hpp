@@ -12,12 +12,14 @@
 //   painter.RoundedRect(rect, 12, {top, bottom, rect});
 //   painter.Flush();
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
+#include "platform/presenter/DrawList.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiRect.hpp"
 
@@ -48,7 +50,13 @@ public:
 
     static constexpr int kMaxPoints = 96;  // of one outline
 
+    // Draws straight onto `renderer`.
     explicit ShapePainter(SDL_Renderer* renderer);
+    // Draws into `out`, which outlives the painter.
+    explicit ShapePainter(DrawList& out);
+    ~ShapePainter();
+    ShapePainter(const ShapePainter&) = delete;
+    ShapePainter& operator=(const ShapePainter&) = delete;
 
     // Starts a batch placed by `frame`; `alpha` multiplies every colour.
     void Begin(const Frame& frame, float alpha = 1.0f);
@@ -114,7 +122,8 @@ private:
     void Snowflake(const Vector2& c, float r, const Color& base);
     void Hand(const Vector2& c, float r, const Color& base);
 
-    SDL_Renderer* m_renderer;
+    std::unique_ptr<DrawList> m_own;  // a direct list, when made for a renderer
+    DrawList& m_out;
     Frame m_frame;
     float m_alpha = 1.0f;
     std::vector<SDL_Vertex> m_vertices;

@@ -222,9 +222,8 @@ void SoundOutput::Sync(const Scene& scene) {
     ++m_syncs;
     CollectDecoded();
     m_sources.clear();
-    for (Component* component : scene.liveComponents())
-        if (const auto* source = dynamic_cast<const AudioSource*>(component); source && source->isActiveAndEnabled())
-            m_sources.push_back(source);
+    for (const AudioSource* source : m_liveSources.Of(scene))
+        if (source->isActiveAndEnabled()) m_sources.push_back(source);
     const auto owner = [this](const std::string& name) -> const AudioSource* {
         for (const AudioSource* source : m_sources)
             if (source->gameObject().name() == name) return source;

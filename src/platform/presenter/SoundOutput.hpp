@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/audio/SoundFiles.hpp"
+#include "platform/scene/LiveList.hpp"
 
 namespace pimo::platform {
 
@@ -115,6 +116,7 @@ private:
     std::map<std::string, Entry, std::less<>> m_loaded;
     std::int64_t m_syncs = 0;
     // Buffers of Sync, kept from frame to frame.
+    LiveList<AudioSource> m_liveSources;  // found again only when the scene's live set changes
     std::vector<const AudioSource*> m_sources;
     std::vector<Seen> m_seen;
     std::vector<Seen> m_seenNow;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/log/Log.hpp"
+#include "platform/presenter/DrawList.hpp"
 #include "platform/math/StableHash.hpp"
 #include "platform/presenter/PngFile.hpp"
 #include "platform/resources/Resources.hpp"
@@ -61,6 +62,7 @@ std::optional<SpriteArt::Picture> SpriteArt::Find(const std::string& textureName
                                                      image->width(), image->height());
             if (texture && SDL_UpdateTexture(texture, nullptr, image->bytes().data(), image->width() * 4) == 0) {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                DrawList::PictureChanged(texture);
                 picture = Picture{texture, image->width(), image->height()};
             } else {
                 Log::Warning("Sprites: could not make a texture of " + file->second.string() + ": " + SDL_GetError());
@@ -90,6 +92,7 @@ std::optional<SpriteArt::Picture> SpriteArt::Find(const Sprite& sprite) {
                                                  image->width(), image->height());
         if (texture && SDL_UpdateTexture(texture, nullptr, image->bytes().data(), image->width() * 4) == 0) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                DrawList::PictureChanged(texture);
             picture = Picture{texture, image->width(), image->height()};
         } else if (texture) {
             SDL_DestroyTexture(texture);

@@ -34,7 +34,6 @@ struct TextPainter::Piece {
     bool underline = false;
     bool strike = false;
     bool glued = false;  // no line break before it
-    bool figure = false;  // a single digit: numbers are drawn from the ten kept figures
     const RichSpan* span = nullptr;  // its colour, unless the span has none, is the style's
     float width = 0.0f;
     float lead = 0.0f;  // room before it: an indent set mid-line moves the pen on to it
@@ -119,15 +118,22 @@ std::size_t LayoutHash(std::string_view text, float width, const TextStyle& styl
     return Mix(h, (style.wrap ? 1u : 0u) | (style.richText ? 2u : 0u) | (style.bold ? 4u : 0u));
 }
 
+void Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    DrawList::PictureGone(texture);
+    SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 
 std::size_t TextPainter::PieceKeyHash::operator()(const PieceKeyView& key) const {
     return Mix(std::hash<std::string_view>{}(key.text), key.font);
 }
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : m_renderer(renderer), m_fonts(fonts) {
-    // Layouts made ahead, with room for a line of a few words: a changing
-    // counter takes one of these, and later one that went unused.
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
+    : m_renderer(renderer), m_direct(renderer), m_fonts(fonts) {
+    // Layouts made ahead, with room for a line of a few words: a new text
+    // takes one of these, and later one that went unused.
     m_layouts.reserve(4 * kSpareLayouts);
     m_spareLayouts.reserve(kSpareLayouts);
     for (std::size_t i = 0; i < kSpareLayouts; ++i) {
@@ -141,8 +147,8 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : m_rendere
 
 TextPainter::~TextPainter() {
     for (auto& [key, entry] : m_cache) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        if (entry.shadowTexture) SDL_DestroyTexture(entry.shadowTexture);
+        Destroy(entry.texture);
+        Destroy(entry.shadowTexture);
     }
 }
 
@@ -157,19 +163,12 @@ SDL_Texture* TextPainter::Render(std::uint32_t fontBits, const std::string& text
     if (height) *height = surface->h;
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    DrawList::PictureChanged(texture);
     return texture;
 }
 
 SDL_Texture* TextPainter::ShadowTexture(Entry& entry) {
-    if (!entry.shadowTexture && entry.texture && entry.key) {
-        entry.shadowTexture = Render(entry.key->font, entry.key->text);
-        // A figure's: the other nine's too, as their pieces were made.
-        for (char digit = '0'; entry.kept && digit <= '9'; ++digit) {
-            const auto it = m_cache.find(PieceKeyView{entry.key->font, std::string_view(&digit, 1)});
-            if (it != m_cache.end() && it->second.texture && !it->second.shadowTexture)
-                it->second.shadowTexture = Render(it->first.font, it->first.text);
-        }
-    }
+    if (!entry.shadowTexture && entry.texture && entry.key) entry.shadowTexture = Render(entry.key->font, entry.key->text);
     return entry.shadowTexture ? entry.shadowTexture : entry.texture;
 }
 
@@ -201,15 +200,8 @@ TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, i
             entry.height = tall;
         }
     }
-    const bool figure = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
-    entry.kept = figure;
     const auto it = m_cache.emplace(PieceKey{fontBits, textCopy}, entry).first;
     it->second.key = &it->first;
-    if (figure) {
-        // The other nine of this font now, so that a counter's next values need nothing new.
-        for (char digit = '0'; digit <= '9'; ++digit)
-            if (digit != text[0]) Lookup(face, bold, italic, pixelSize, std::string_view(&digit, 1));
-    }
     return &it->second;
 }
 
@@ -309,8 +301,7 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
             const bool space = IsSpace(cp);
             const FontFace face = space ? FontFace::Latin : m_fonts.FaceFor(cp);
             Piece* last = pieces.empty() ? nullptr : &pieces.back();
-            const bool figure = cp >= U'0' && cp <= U'9';
-            const bool continues = last && last->span == &span && !figure && !last->figure &&
+            const bool continues = last && last->span == &span &&
                                    ((space && last->kind == Piece::Kind::Space) ||
                                     (!space && last->kind == Piece::Kind::Word && last->face == face));
             if (continues) {
@@ -321,7 +312,6 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
                 p.face = face;
                 p.text.assign(s.substr(start, i - start));
                 p.glued = span.noBreak || (!space && !afterSpace);
-                p.figure = figure;
                 pieces.push_back(std::move(p));
             }
             afterSpace = space;
@@ -440,31 +430,19 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
                 if (sprites) {
                     sprites(*p.span, spriteBox, alpha);
                 } else {
-                    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-                    const SDL_FRect r{spriteBox.x, spriteBox.y, spriteBox.w, spriteBox.h};
-                    SDL_RenderFillRectF(m_renderer, &r);
+                    m_out->Fill(SDL_FRect{spriteBox.x, spriteBox.y, spriteBox.w, spriteBox.h}, c, SDL_BLENDMODE_BLEND);
                 }
             } else if (p.entry && p.entry->texture && c.a > 0) {
                 SDL_Texture* texture = style.shadow ? ShadowTexture(*p.entry) : p.entry->texture;
-                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(texture, c.a);
                 const SDL_FRect dst{std::round(x), std::round(baseline - p.ascent), static_cast<float>(p.entry->width),
                                     static_cast<float>(p.entry->height)};
-                SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+                m_out->Copy(texture, nullptr, dst, c);
             }
             if ((p.underline || p.strike) && p.kind != Piece::Kind::Sprite && c.a > 0) {
                 const float thickness = std::max(1.0f, std::round(static_cast<float>(p.size) / 14.0f));
-                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-                if (p.underline) {
-                    const SDL_FRect r{x, baseline + thickness, p.width, thickness};
-                    SDL_RenderFillRectF(m_renderer, &r);
-                }
-                if (p.strike) {
-                    const SDL_FRect r{x, baseline - p.ascent * 0.35f, p.width, thickness};
-                    SDL_RenderFillRectF(m_renderer, &r);
-                }
+                if (p.underline) m_out->Fill(SDL_FRect{x, baseline + thickness, p.width, thickness}, c, SDL_BLENDMODE_BLEND);
+                if (p.strike)
+                    m_out->Fill(SDL_FRect{x, baseline - p.ascent * 0.35f, p.width, thickness}, c, SDL_BLENDMODE_BLEND);
             }
             x += p.width;
         }
@@ -488,9 +466,9 @@ void TextPainter::EndFrame() {
         }
     }
     for (auto it = m_cache.begin(); it != m_cache.end();) {
-        if (!it->second.kept && m_frame - it->second.lastUsed > kKeepUnusedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            if (it->second.shadowTexture) SDL_DestroyTexture(it->second.shadowTexture);
+        if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {
+            Destroy(it->second.texture);
+            Destroy(it->second.shadowTexture);
             it = m_cache.erase(it);
         } else {
             ++it;

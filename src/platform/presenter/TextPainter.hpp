@@ -1,7 +1,7 @@
 #pragma once
 // Lays out and draws texts with SDL_ttf: rich-text spans, word wrap inside a
 // box, alignment, line spacing, underline and strike, inline sprites. Each
-// piece of text (a word, a run of spaces, a single digit) is rendered once
+// piece of text (a word or a run of spaces) is rendered once
 // to a white texture and tinted when drawn, and each text's layout is kept
 // until its text, size or box width changes; pieces unused for a while are
 // dropped, and so are layouts, whose room is kept for new texts.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/math/Color.hpp"
+#include "platform/presenter/DrawList.hpp"
 #include "platform/presenter/FontLibrary.hpp"
 #include "platform/presenter/RichText.hpp"
 
@@ -58,6 +59,7 @@ public:
     // Layouts kept for reuse once unused, so that new texts need no heap.
     static constexpr std::size_t kSpareLayouts = 128;
 
+    // Draws straight onto `renderer`, until DrawInto gives it a list.
     TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -68,6 +70,9 @@ public:
               const SpriteDrawer& sprites = {});
     // Width and height the text takes when laid out in a box `width` wide.
     std::pair<float, float> Measure(std::string_view text, float width, const TextStyle& style);
+
+    // Draws into `out` from now on (it outlives the painter); nullptr: straight onto the renderer again.
+    void DrawInto(DrawList* out) { m_out = out ? out : &m_direct; }
 
     // Ends a frame: drops pieces that have not been drawn for a while.
     void EndFrame();
@@ -87,7 +92,6 @@ private:
         int ascent = 0;
         int lineSkip = 0;
         std::int64_t lastUsed = 0;
-        bool kept = false;  // a figure: kept while the painter lives, for counters to change freely
         const PieceKey* key = nullptr;  // the cache's own key of this entry
     };
 
@@ -124,6 +128,8 @@ private:
     SDL_Texture* ShadowTexture(Entry& entry);
 
     SDL_Renderer* m_renderer;
+    DrawList m_direct;
+    DrawList* m_out = &m_direct;
     FontLibrary& m_fonts;
     std::unordered_map<PieceKey, Entry, PieceKeyHash, PieceKeyEqual> m_cache;
     // Keyed by a hash of the text and the settings that shape the layout.

@@ -64,13 +64,13 @@ UiDrawer::Affine UiDrawer::Affine::operator*(const Affine& o) const {
             b * o.tx + d * o.ty + ty};
 }
 
-UiDrawer::UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures)
-    : m_renderer(renderer),
+UiDrawer::UiDrawer(DrawList& out, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures)
+    : m_out(out),
       m_text(text),
       m_art(art),
       m_renderTextures(renderTextures),
-      m_shapes(renderer),
-      m_looks(renderer) {}
+      m_shapes(out),
+      m_looks(out) {}
 
 namespace {
 ShapePainter::Frame FrameOf(const UiDrawer::Affine& w, float height) {
@@ -117,7 +117,7 @@ void UiDrawer::Draw(const Scene& scene, int height) {
         if (canvas->isActiveAndEnabled()) m_sorted.push_back(canvas);
     SortInPlace(m_sorted, [](const Canvas* x, const Canvas* y) { return x->sortingOrder() < y->sortingOrder(); });
     for (Canvas* canvas : m_sorted) DrawCanvas(*canvas);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_out.SetClip(nullptr);
     m_looks.EndFrame();
 }
 
@@ -134,7 +134,7 @@ void UiDrawer::DrawCanvas(Canvas& canvas) {
 
 void UiDrawer::ApplyClip(const UiRect* clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
+        m_out.SetClip(nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(clip->xMin()));
@@ -143,7 +143,7 @@ void UiDrawer::ApplyClip(const UiRect* clip) {
     const int bottom = static_cast<int>(std::ceil(m_height - clip->yMin()));
     // An empty clip still clips everything: SDL treats a zero-size rectangle as "none".
     const SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
-    SDL_RenderSetClipRect(m_renderer, &r);
+    m_out.SetClip(&r);
 }
 
 void UiDrawer::Visit(GameObject& object, const Affine& parentWorld, const Vector2& parentSize, const UiRect* clip,
@@ -214,14 +214,13 @@ void UiDrawer::Visit(GameObject& object, const Affine& parentWorld, const Vector
 
 void UiDrawer::FillQuad(const Affine& world, const UiRect& local, SDL_Color color) {
     if (color.a == 0) return;
-    SDL_SetRenderDrawBlendMode(m_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (world.axisAligned()) {
         const Vector2 lo = world.Apply(local.min());
         const Vector2 hi = world.Apply(local.max());
         const SDL_FRect r{std::min(lo.x, hi.x), m_height - std::max(lo.y, hi.y), std::abs(hi.x - lo.x),
                           std::abs(hi.y - lo.y)};
-        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(m_renderer, &r);
+        m_out.Fill(r, color, blend);
         return;
     }
     const Vector2 corners[4] = {world.Apply(local.min()), world.Apply({local.xMax(), local.yMin()}),
@@ -229,7 +228,7 @@ void UiDrawer::FillQuad(const Affine& world, const UiRect& local, SDL_Color colo
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, m_height - corners[i].y}, color, {0.0f, 0.0f}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, nullptr, v, 4, indices, 6);
+    m_out.Geometry(nullptr, v, 4, indices, 6, blend);
 }
 
 void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& local, float alpha) {
@@ -280,7 +279,7 @@ void UiDrawer::DrawImage(const Image& image, const Affine& world, const UiRect& 
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, m_height - corners[i].y}, color, uv[i]};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, picture->texture, v, 4, indices, 6);
+    m_out.Geometry(picture->texture, v, 4, indices, 6, SDL_BLENDMODE_BLEND);
 }
 
 void UiDrawer::DrawRawImage(const RawImage& image, const Affine& world, const UiRect& local, float alpha) {
@@ -290,6 +289,14 @@ void UiDrawer::DrawRawImage(const RawImage& image, const Affine& world, const Ui
     if (!picture) return;
     ++m_stats.rawImages;
     const SDL_Color color = ToBytes(tinted, alpha);
+    if (world.axisAligned() && world.a > 0.0f && world.d > 0.0f) {
+        // A plain copy: the software renderer maps a screen-sized picture's two triangles unevenly.
+        const Vector2 low = world.Apply(local.min());
+        const Vector2 high = world.Apply(local.max());
+        const SDL_FRect to{low.x, m_height - high.y, high.x - low.x, high.y - low.y};
+        m_out.Copy(picture, nullptr, to, color);
+        return;
+    }
     // The picture's top row is the camera's top.
     const Vector2 corners[4] = {world.Apply(local.min()), world.Apply({local.xMax(), local.yMin()}),
                                 world.Apply(local.max()), world.Apply({local.xMin(), local.yMax()})};
@@ -297,7 +304,7 @@ void UiDrawer::DrawRawImage(const RawImage& image, const Affine& world, const Ui
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, m_height - corners[i].y}, color, uv[i]};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, picture, v, 4, indices, 6);
+    m_out.Geometry(picture, v, 4, indices, 6, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -578,10 +585,8 @@ void UiDrawer::DrawText(const Text& text, const Affine& world, const UiRect& loc
         const Color c = SpriteArt::StandIn(sprite.spriteName.empty() ? std::to_string(sprite.spriteIndex)
                                                                      : sprite.spriteName);
         const SDL_Color bytes = ToBytes(c, a);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
         const SDL_FRect box{r.x + r.w * 0.1f, r.y + r.h * 0.1f, r.w * 0.8f, r.h * 0.8f};
-        SDL_RenderFillRectF(m_renderer, &box);
+        m_out.Fill(box, bytes, SDL_BLENDMODE_BLEND);
     });
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
+#include "platform/presenter/DrawList.hpp"
 #include "platform/presenter/LookCache.hpp"
 #include "platform/presenter/ShapePainter.hpp"
 #include "platform/scene/LiveList.hpp"
@@ -49,7 +50,8 @@ public:
         int looks = 0;  // shapes and shadows drawn as kept pictures
     };
 
-    UiDrawer(SDL_Renderer* renderer, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures);
+    // Draws into `out` (a recording list keeps the frame for the presenter to compare and replay).
+    UiDrawer(DrawList& out, TextPainter& text, SpriteArt& art, const RenderTextureCache& renderTextures);
 
     // Draws every enabled canvas onto a target `height` pixels high.
     void Draw(const Scene& scene, int height);
@@ -98,7 +100,7 @@ private:
     // The press or disabled tint of a control's graphic; nullptr if none.
     const Color* TintOf(const Graphic& graphic) const;
 
-    SDL_Renderer* m_renderer;
+    DrawList& m_out;
     TextPainter& m_text;
     SpriteArt& m_art;
     const RenderTextureCache& m_renderTextures;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/presenter/PrimitiveMesh.hpp"
 #include "platform/render/Camera.hpp"
@@ -146,9 +147,6 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     m_vertices.clear();
     m_order.clear();
     m_drawn.clear();
-    m_byRenderer.clear();
-    for (std::size_t i = 0; i < m_previousDrawn.size(); ++i) m_byRenderer.emplace_back(m_previousDrawn[i].renderer, i);
-    std::sort(m_byRenderer.begin(), m_byRenderer.end());
 
     View view;
     const Transform& t = camera.transform();
@@ -181,11 +179,26 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     const bool sameView = key == m_previousView;
     m_previousView = key;
 
-    m_stats.listed = static_cast<int>(m_renderers.Of(scene).size());
-    for (const Renderer* r : m_renderers.Of(scene)) {
-        if (!r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None) continue;
+    const std::vector<const Renderer*>& renderers = m_renderers.Of(scene);
+    m_stats.listed = static_cast<int>(renderers.size());
+    // What each renderer of the list was drawn from last frame, while the list stands.
+    if (&scene != m_seenScene || scene.liveVersion() != m_seenVersion || m_seen.size() != renderers.size()) {
+        m_seen.assign(renderers.size(), Seen{});
+        m_seenScene = &scene;
+        m_seenVersion = scene.liveVersion();
+    }
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        const Renderer* r = renderers[index];
+        Seen& seen = m_seen[index];
+        if (!r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None) {
+            seen.valid = false;
+            continue;
+        }
         const int layer = r->gameObject().layer();
-        if (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer))) continue;
+        if (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer))) {
+            seen.valid = false;
+            continue;
+        }
         const std::size_t first = m_vertices.size();
         Drawn drawn;
         drawn.renderer = r;
@@ -194,21 +207,29 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
         drawn.color = materials.empty() || !materials.front() ? Color::White : materials.front()->color();
         drawn.shape = static_cast<int>(r->shape());
         drawn.size = r->size();
-        // Unchanged since the last frame, under the same view: its triangles stand.
-        if (const Drawn* before = sameView ? Previous(*r) : nullptr; before && before->SameInputs(drawn)) {
-            m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before->first),
-                              m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before->end));
-            drawn.hash = before->hash;
-            drawn.box = before->box;
+        // Unchanged since the last frame, under the same view: its triangles
+        // stand, or it is still out of view.
+        if (sameView && seen.valid && seen.inputs.SameInputs(drawn)) {
+            if (seen.drawn < 0) continue;
+            const Drawn& before = m_previousDrawn[static_cast<std::size_t>(seen.drawn)];
+            m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.first),
+                              m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.end));
+            drawn.hash = before.hash;
+            drawn.box = before.box;
             drawn.first = first;
             drawn.end = m_vertices.size();
             ++m_stats.renderers;
             ++m_stats.kept;
+            seen.drawn = static_cast<int>(m_drawn.size());
             m_drawn.push_back(drawn);
             continue;
         }
+        seen.valid = true;
+        seen.inputs = drawn;
+        seen.drawn = -1;
         if (AddRenderer(view, *r, drawn.model, drawn.color)) {
             Measure(drawn, first, m_vertices.size());
+            seen.drawn = static_cast<int>(m_drawn.size());
             m_drawn.push_back(drawn);
         }
     }
@@ -217,14 +238,18 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     if (m_order.capacity() < count) m_order.reserve(count + count / 2);
     for (std::uint32_t i = 0; i < count; ++i) {
         // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
-        m_order.emplace_back(m_vertices[i * 3].tex_coord.x, i);
+        // One integer sorts far to near, then in scene order: the depth's bits made to order as
+        // unsigned numbers and turned round, above the triangle's number.
+        std::uint32_t bits;
+        std::memcpy(&bits, &m_vertices[i * 3].tex_coord.x, sizeof bits);
+        const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+        m_order.push_back((static_cast<std::uint64_t>(~ascending) << 32) | i);
     }
-    // Far to near; equal depths keep scene order (std::sort needs no heap buffer).
-    std::sort(m_order.begin(), m_order.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    // std::sort needs no heap buffer.
+    std::sort(m_order.begin(), m_order.end());
     m_sorted.resize(m_vertices.size());
     for (std::size_t k = 0; k < m_order.size(); ++k) {
-        const std::uint32_t i = m_order[k].second;
+        const auto i = static_cast<std::uint32_t>(m_order[k] & 0xFFFFFFFFu);
         for (int v = 0; v < 3; ++v) {
             m_sorted[k * 3 + v] = m_vertices[i * 3 + v];
             m_sorted[k * 3 + v].tex_coord = {0.0f, 0.0f};
@@ -238,7 +263,7 @@ WorldDrawer::WorldDrawer() {
     m_order.reserve(kRoomTriangles);
     m_drawn.reserve(kRoomRenderers);
     m_previousDrawn.reserve(kRoomRenderers);
-    m_byRenderer.reserve(kRoomRenderers);
+    m_seen.reserve(2 * kRoomRenderers);
 }
 
 WorldDrawer::~WorldDrawer() {
@@ -298,23 +323,19 @@ void WorldDrawer::Rasterise(SDL_Renderer* renderer, const SDL_Rect* within) {
     }
 }
 
-const WorldDrawer::Drawn* WorldDrawer::Previous(const Renderer& renderer) const {
-    const auto it = std::lower_bound(m_byRenderer.begin(), m_byRenderer.end(),
-                                     std::pair<const Renderer*, std::size_t>(&renderer, 0));
-    if (it == m_byRenderer.end() || it->first != &renderer) return nullptr;
-    return &m_previousDrawn[it->second];
-}
-
 void WorldDrawer::Measure(Drawn& drawn, std::size_t first, std::size_t end) const {
     drawn.first = first;
     drawn.end = end;
     drawn.box = {};
-    // FNV-1a over the triangles' bytes: positions, colours and depth keys.
+    // FNV-1a over the triangles' words: positions, colours and depth keys.
+    static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
     std::uint64_t h = 1469598103934665603ULL;
+    const std::size_t words = (end - first) * (sizeof(SDL_Vertex) / sizeof(std::uint32_t));
     const auto* bytes = reinterpret_cast<const unsigned char*>(m_vertices.data() + first);
-    const std::size_t size = (end - first) * sizeof(SDL_Vertex);
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= bytes[i];
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, bytes + i * sizeof word, sizeof word);
+        h ^= word;
         h *= 1099511628211ULL;
     }
     drawn.hash = h ^ (end - first);

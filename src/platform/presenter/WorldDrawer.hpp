@@ -103,8 +103,6 @@ private:
     bool AddRenderer(const View& view, const class Renderer& renderer, const Matrix4& world, const Color& base);
     // Hashes and boxes the vertices [first, end) of `drawn`.
     void Measure(Drawn& drawn, std::size_t first, std::size_t end) const;
-    // What the renderer was drawn from in the last Build; nullptr if it was not drawn.
-    const Drawn* Previous(const class Renderer& renderer) const;
     // Everything of a view that places and colours the triangles.
     struct ViewKey {
         Vector3 position{0.0f};
@@ -122,7 +120,7 @@ private:
     void EmitPolygon(const View& view, Vector3* points, int count, const Color& lit);
 
     std::vector<SDL_Vertex> m_vertices;   // three per triangle, in scene order
-    std::vector<std::pair<float, std::uint32_t>> m_order;  // (depth, triangle)
+    std::vector<std::uint64_t> m_order;  // depth and triangle, in one sorting key
     std::vector<SDL_Vertex> m_sorted;
     std::vector<Vector3> m_world;  // scratch: a mesh's positions in world space
     std::vector<Vector3> m_viewSpace;
@@ -135,7 +133,16 @@ private:
     SDL_Texture* White(SDL_Renderer* renderer);
     SDL_Texture* m_white = nullptr;
     SDL_Renderer* m_whiteRenderer = nullptr;
-    std::vector<std::pair<const class Renderer*, std::size_t>> m_byRenderer;  // into m_previousDrawn, sorted
+    // By place in the live list of renderers: what each was last drawn from,
+    // and where it stands in m_previousDrawn (-1: out of view), while the list stands.
+    struct Seen {
+        Drawn inputs;
+        int drawn = -1;
+        bool valid = false;
+    };
+    std::vector<Seen> m_seen;
+    const Scene* m_seenScene = nullptr;
+    std::uint64_t m_seenVersion = 0;
     ViewKey m_previousView;
     Stats m_stats;
 };

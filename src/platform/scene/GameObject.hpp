@@ -82,6 +82,13 @@ public:
         AppendComponents(out);
         return out;
     }
+    // The component T on the object at `path` below this one (as Transform::Find
+    // reads it); nullptr when either is missing.
+    template <class T>
+    T* GetComponentAt(std::string_view path) const {
+        const Transform* found = m_transform.Find(path);
+        return found ? found->gameObject().GetComponent<T>() : nullptr;
+    }
     // This object or below, depth first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -59,8 +59,13 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                    glm::scale(Matrix4(1.0f), m_localScale);
+    // Translation x rotation x scale, composed without multiplying by the
+    // identity's zeros (which give the same numbers, more slowly).
+    Matrix4 local = glm::mat4_cast(m_localRotation);
+    local[0] *= m_localScale.x;
+    local[1] *= m_localScale.y;
+    local[2] *= m_localScale.z;
+    local[3] = Vector4(m_localPosition, 1.0f);
     return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 

@@ -85,7 +85,16 @@ void InputScriptPlayer::OnMailbox() {
     // The clock of --seconds, in the window as headless. A hair of slack so
     // that "5" is due in the frame that reaches 5 s.
     const double now = Time::unscaledTime() + 1e-9;
+    ReleaseHolds(now);
     while (m_next < actions.size() && actions[m_next].seconds <= now) Play(actions[m_next++]);
+}
+
+void InputScriptPlayer::ReleaseHolds(double now) {
+    std::erase_if(m_holds, [now](const Hold& hold) {
+        if (hold.releaseAt > now) return false;
+        InputInjector::TouchUp(hold.finger);
+        return true;
+    });
 }
 
 std::string InputScriptPlayer::Where(const InputScriptAction& action) const {
@@ -115,24 +124,37 @@ void InputScriptPlayer::WarnUnlessReady(const InputScriptAction& action, GameObj
         }
 }
 
+GameObject* InputScriptPlayer::Widget(const InputScriptAction& action, std::string_view verb) {
+    GameObject* widget = FindWidget(action.widget);
+    if (!widget) {
+        ++m_missed;
+        Log::Error(Where(action) + "no active widget named \"" + action.widget + "\" to " + std::string(verb));
+    }
+    return widget;
+}
+
 void InputScriptPlayer::Play(const InputScriptAction& action) {
     const auto screen = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     switch (action.kind) {
         case InputScriptAction::Kind::TapPoint:
             InputInjector::Tap(Vector2(action.point.x, screen.y - action.point.y));
             break;
-        case InputScriptAction::Kind::TapWidget: {
-            GameObject* widget = FindWidget(action.widget);
-            if (!widget) {
-                ++m_missed;
-                Log::Error(Where(action) + "no active widget named \"" + action.widget + "\" to tap");
-                break;
-            }
-            const Vector2 centre = widget->GetComponent<RectTransform>()->screenRect().center();
-            WarnUnlessReady(action, *widget, centre);
-            InputInjector::Tap(centre);
+        case InputScriptAction::Kind::HoldPoint:
+            m_holds.push_back({InputInjector::TouchDown(Vector2(action.point.x, screen.y - action.point.y)),
+                               action.seconds + action.holdSeconds});
             break;
-        }
+        case InputScriptAction::Kind::HoldWidget:
+            if (GameObject* widget = Widget(action, "hold"))
+                m_holds.push_back({InputInjector::TouchDown(widget->GetComponent<RectTransform>()->screenRect().center()),
+                                   action.seconds + action.holdSeconds});
+            break;
+        case InputScriptAction::Kind::TapWidget:
+            if (GameObject* widget = Widget(action, "tap")) {
+                const Vector2 centre = widget->GetComponent<RectTransform>()->screenRect().center();
+                WarnUnlessReady(action, *widget, centre);
+                InputInjector::Tap(centre);
+            }
+            break;
         case InputScriptAction::Kind::Type: {
             InputField* field = InputField::Focused();
             if (!action.widget.empty()) {

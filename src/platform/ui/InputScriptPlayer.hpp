@@ -8,6 +8,7 @@
 // straight into the field (the focused one, or the named one, which takes focus).
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/engine/EngineSystem.hpp"
 #include "platform/input/InputScript.hpp"
@@ -35,7 +36,7 @@ public:
     // Actions queued so far, and those that found no widget.
     std::size_t played() const { return m_next; }
     std::size_t missed() const { return m_missed; }
-    bool finished() const { return m_next >= m_script.actions().size(); }
+    bool finished() const { return m_next >= m_script.actions().size() && m_holds.empty(); }
 
     // The topmost active object under a canvas whose path ends with `path`
     // (whole names: "StartButton" or "Menu/StartButton"), or nullptr.
@@ -46,10 +47,20 @@ public:
 
 private:
     void Play(const InputScriptAction& action);
+    // The active widget the action names; a miss is counted and logged ("no active widget named ... to VERB").
+    GameObject* Widget(const InputScriptAction& action, std::string_view verb);
     std::string Where(const InputScriptAction& action) const;
     void WarnUnlessReady(const InputScriptAction& action, GameObject& widget, Vector2 centre) const;
 
+    // Lifts the fingers of holds whose time is up.
+    void ReleaseHolds(double now);
+
+    struct Hold {
+        int finger = -1;
+        double releaseAt = 0.0;
+    };
     InputScript m_script;
+    std::vector<Hold> m_holds;  // fingers held down, in pressing order
     std::size_t m_next = 0;
     std::size_t m_missed = 0;
     Engine* m_engine = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "platform/presenter/Presenter.hpp"
@@ -182,4 +183,73 @@ TEST_F(KeptPicturesTest, TheKeptViewRedrawsOnlyWhatMovedAndShowsWhatAFullDrawSho
     cameraObject.transform().SetEulerAngles({0.0f, 20.0f, 0.0f});
     Frame();
     EXPECT_EQ(presenter->screenWorld().redrawnPixels(), view);
+}
+
+TEST_F(KeptPicturesTest, AStillFrameRestsAndAChangeRedrawsOnlyItsBoxShowingWhatAWholeDrawShows) {
+    GameObject& cameraObject = world.Create("Main Camera");
+    cameraObject.SetTag(Camera::kMainCameraTag);
+    cameraObject.AddComponent<Camera>().SetFieldOfView(60.0f);
+    GameObject& cube = world.Create("Box");
+    cube.transform().SetPosition({0.0f, 0.0f, 8.0f});
+    cube.AddComponent<MeshRenderer>(PrimitiveShape::Box, Vector3(1.0f)).material().SetColor(Color::Red);
+    GameObject& canvas = MakeCanvas();
+    // A panel over the box, a label beside it and one far from it.
+    Image& panel = MakeRect(canvas, {0, 0}, {300, 120}).gameObject().AddComponent<Image>();
+    panel.SetColor(Color::FromBytes(40, 120, 220).WithAlpha(0.7f));
+    panel.SetCornerRadius(30);
+    panel.SetShadow(Color::Black.WithAlpha(0.5f), {0, -10}, 16);
+    Text& near = MakeRect(canvas, {0, -120}, {400, 80}).gameObject().AddComponent<Text>();
+    near.SetText("Near 1");
+    near.SetFontSize(40);
+    Text& far = MakeRect(canvas, {0, 500}, {400, 80}).gameObject().AddComponent<Text>();
+    far.SetText("Far 1");
+    far.SetFontSize(40);
+
+    const auto wholeDraw = [&] {
+        presenter->screenWorld().Invalidate();
+        presenter->ShowWholeNext();
+        presenter->DrawFrame(world.engine().scene());
+        return *presenter->ReadPixels();
+    };
+    const long long view = 360LL * 640;
+    const auto area = [&] { return presenter->lastChanged().area(); };
+    for (int frame = 0; frame < 4; ++frame) Frame();  // the looks and the kept view settle
+    const int drawn = presenter->framesDrawn();
+    const int rested = presenter->framesRested();
+    const PixelImage still = Frame();
+    EXPECT_EQ(presenter->framesDrawn(), drawn) << "nothing changed: nothing drawn, nothing shown";
+    EXPECT_EQ(presenter->framesRested(), rested + 1);
+    EXPECT_EQ(Differing(still, wholeDraw(), 0), 0);
+    Frame();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool partial;  // only a box of the view is drawn again
+    };
+    const Step steps[] = {
+        {"the box moves under the panel", [&] { cube.transform().SetPosition({0.4f, 0.2f, 8.0f}); }, true},
+        {"a label near the box changes", [&] { near.SetText("Near 22"); }, true},
+        {"a label far from it changes", [&] { far.SetText("Far 333"); }, true},
+        {"a label turns red", [&] { near.SetColor(Color::Red); }, true},
+        {"a new label appears (the frame is drawn whole)", [&] {
+             Text& added = MakeRect(canvas, {0, -300}, {400, 80}).gameObject().AddComponent<Text>();
+             added.SetText("New");
+             added.SetFontSize(40);
+         }, false},
+        {"the box and a label change together", [&] {
+             cube.transform().SetPosition({-0.4f, 0.0f, 8.0f});
+             far.SetText("Far 4");
+         }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const int before = presenter->framesDrawn();
+        const PixelImage changed = Frame();
+        EXPECT_EQ(presenter->framesDrawn(), before + 1) << step.what;
+        EXPECT_GT(area(), 0) << step.what;
+        if (step.partial) EXPECT_LT(area(), view / 2) << step.what << ": only the box of what changed";
+        EXPECT_EQ(Differing(changed, wholeDraw(), 0), 0) << step.what;
+        Frame();
+    }
 }

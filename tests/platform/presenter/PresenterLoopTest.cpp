@@ -127,7 +127,9 @@ TEST_F(WindowLoopTest, TheLoopStepsWithTheWallClockAtSixtyFramesASecond) {
     // A loaded machine draws fewer frames, never more than the wall clock allows.
     EXPECT_GE(Time::frameCount(), 2);
     EXPECT_LE(Time::frameCount(), static_cast<int>(elapsed * 60 / 1000) + 5);
-    EXPECT_EQ(presenter->framesDrawn(), Time::frameCount());
+    // An empty scene is drawn once (again when the window is shown) and rests from then on.
+    EXPECT_LE(presenter->framesDrawn(), 3);
+    EXPECT_EQ(presenter->framesDrawn() + presenter->framesRested(), Time::frameCount());
 }
 
 TEST_F(WindowLoopTest, ClosingTheWindowEndsTheLoopForGood) {

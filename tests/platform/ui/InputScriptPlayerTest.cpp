@@ -91,6 +91,25 @@ TEST(InputScriptPlayerTest, SwipesCrossTheMiddleOfTheScreenAndKeysArePressedOnce
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 }
 
+TEST(InputScriptPlayerTest, AHoldKeepsAFingerDownAtAPointOrAWidgetForItsSeconds) {
+    UiTestScene ui;
+    ui.MakeButton("Corner", nullptr, {-440, 910}, {200, 100});  // centre (100, 50) from the top
+    InputScriptPlayer player(Script("0 hold 300 200 0.5\n1 hold Corner 0.25\n"));
+    player.Attach(ui.world.engine());
+    ui.world.Step(18);  // 0.3 s
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(300, 1720));
+    EXPECT_FALSE(player.finished()) << "a finger is still down";
+    ui.world.Step(18);  // 0.6 s: lifted
+    EXPECT_EQ(Input::touchCount(), 0);
+    ui.world.Step(30);  // 1.1 s
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 1870));
+    ui.world.Step(15);  // 1.35 s
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(player.finished());
+}
+
 TEST(InputScriptPlayerTest, TypedTextGoesToTheFocusedFieldOrTheNamedOneAndNowhereWithoutAField) {
     UiTestScene ui;
     InputField& code = ui.MakeImage("CodeInput", nullptr, {0, 300}, {600, 120}).gameObject().AddComponent<InputField>();
