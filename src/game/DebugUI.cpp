@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -75,6 +76,17 @@ std::string Decimals4(double value) {
     if (!text.empty() && text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";
     return text;
+}
+
+// Sets `text` to `head` + `tail` through a buffer of its own, so that a
+// changing line takes no heap copy.
+void SetJoined(platform::Text& text, std::string_view head, std::string_view tail) {
+    char buffer[256];
+    const std::size_t h = std::min(head.size(), sizeof buffer);
+    std::memcpy(buffer, head.data(), h);
+    const std::size_t t = std::min(tail.size(), sizeof buffer - h);
+    std::memcpy(buffer + h, tail.data(), t);
+    text.SetText(std::string_view(buffer, h + t));
 }
 
 // A whole number, blanks around it allowed; nothing for anything else ("12a").
@@ -473,7 +485,8 @@ void DebugUI::ShowHeroState() {
     const void* state = animator ? animator->currentState(0) : nullptr;
     if (state == m_shownAnimState || !m_layout.animState) return;
     m_shownAnimState = state;
-    m_layout.animState->SetText(state ? "Anim : " + animator->GetCurrentStateName(0) : std::string("Anim : -"));
+    if (state) SetJoined(*m_layout.animState, "Anim : ", animator->GetCurrentStateName(0));
+    else m_layout.animState->SetText("Anim : -");
 }
 
 void DebugUI::ShowSpeed(float speed) {
@@ -481,14 +494,19 @@ void DebugUI::ShowSpeed(float speed) {
 }
 
 void DebugUI::SetCName(std::string_view chunkName) {
-    if (m_layout.cName) m_layout.cName->SetText("Chunk " + std::string(chunkName));
+    if (m_layout.cName) SetJoined(*m_layout.cName, "Chunk ", chunkName);
 }
 
 void DebugUI::UpdateModeStatus(int m2c, float m2s, int m3c, int m4c, float m3s, float m4s) {
     if (!m_layout.modeStatus) return;
-    m_layout.modeStatus->SetText("M2Coin :" + Decimals4(m2c) + "\nM2Session :" + Decimals4(m2s) + "\nM3Coin :" +
-                                 Decimals4(m3c) + "\nM3Session :" + Decimals4(m3s) + "\nM4Coin :" + Decimals4(m4c) +
-                                 "\nM4Session :" + Decimals4(m4s));
+    // Written into a buffer of its own: a coin picked up in a run allocates nothing.
+    char buffer[256];
+    const int n = std::snprintf(buffer, sizeof buffer,
+                                "M2Coin :%s\nM2Session :%s\nM3Coin :%s\nM3Session :%s\nM4Coin :%s\nM4Session :%s",
+                                Decimals4(m2c).c_str(), Decimals4(m2s).c_str(), Decimals4(m3c).c_str(),
+                                Decimals4(m3s).c_str(), Decimals4(m4c).c_str(), Decimals4(m4s).c_str());
+    const std::string_view text(buffer, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
+    if (m_layout.modeStatus->text() != text) m_layout.modeStatus->SetText(text);
 }
 
 void DebugUI::ToggleKinematic(bool value) {

@@ -31,6 +31,8 @@ public:
     SDL_Renderer* renderer() const { return m_renderer; }
     SDL_Window* window() const { return m_window; }
     bool offscreen() const { return m_window == nullptr; }
+    // The off-screen picture SDL's software renderer draws into; nullptr for a window.
+    SDL_Surface* surface() const { return m_surface; }
     // Whether what was drawn stays on the target after Present (the software
     // renderer draws into a picture of its own; a GPU's back buffer is lost).
     bool keepsPixels() const { return m_keepsPixels; }

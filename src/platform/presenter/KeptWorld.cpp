@@ -23,9 +23,9 @@ SDL_Rect Pixels(const WorldDrawer::Box& box, int width, int height) {
 
 }  // namespace
 
-KeptWorld::KeptWorld(SDL_Renderer* renderer) : m_renderer(renderer) {
-    m_last.reserve(1024);
-    m_now.reserve(1024);
+KeptWorld::KeptWorld(SDL_Renderer* renderer, SDL_Surface* surface) : m_renderer(renderer), m_surface(surface) {
+    m_last.reserve(WorldDrawer::kRoomRenderers);
+    m_now.reserve(WorldDrawer::kRoomRenderers);
 }
 
 KeptWorld::~KeptWorld() {
@@ -62,7 +62,9 @@ const DirtyBoxes& KeptWorld::Update(const Scene& scene, const Camera* camera, in
     m_now.clear();
     if (camera) {
         m_world.Build(scene, *camera, width, height);
-        m_now.assign(m_world.drawn().begin(), m_world.drawn().end());
+        const std::vector<WorldDrawer::Drawn>& drawn = m_world.drawn();
+        if (m_now.capacity() < drawn.size()) m_now.reserve(drawn.size() + drawn.size() / 2);
+        m_now.assign(drawn.begin(), drawn.end());
         std::sort(m_now.begin(), m_now.end(), ByRenderer);
     }
     const Color skyTop = RenderSettings::skyColor();
@@ -93,7 +95,7 @@ const DirtyBoxes& KeptWorld::Update(const Scene& scene, const Camera* camera, in
         return m_changed;
     };
     m_straight = false;
-    if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) return straight();
+    // Made on the first frame, even one drawn straight, so that later frames need not make it.
     if (m_picture) {
         int w = 0;
         int h = 0;
@@ -105,8 +107,21 @@ const DirtyBoxes& KeptWorld::Update(const Scene& scene, const Camera* camera, in
     }
     if (!m_picture) {
         m_valid = false;
-        m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        // Ours to fill when the rasteriser draws, SDL's render target otherwise.
+        const int access = m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+        m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
         if (m_picture) SDL_SetTextureBlendMode(m_picture, SDL_BLENDMODE_NONE);
+    }
+    if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) return straight();
+    if (m_surface) {
+        if (!FillPicture()) return straight();
+        m_redrawn = m_valid ? area : view;
+        if (!m_valid) {
+            m_changed.Clear();
+            m_changed.Add(whole);
+        }
+        m_valid = true;
+        return m_changed;
     }
     SDL_Rect viewport;
     SDL_RenderGetViewport(m_renderer, &viewport);
@@ -139,10 +154,52 @@ void KeptWorld::DrawView(const SDL_Rect* within) {
     if (m_hadCamera) m_world.Rasterise(m_renderer, within);
 }
 
+void KeptWorld::Fill(const PixelTarget& target) {
+    SoftRasteriser::Band sky[WorldDrawer::kSkyBands];
+    const int bands = WorldDrawer::SkyBands(target.height, sky);
+    const std::vector<SDL_Vertex>& triangles = m_world.triangles();
+    SoftRasteriser::Draw(target, sky, bands, triangles.data(), m_hadCamera ? triangles.size() : 0);
+}
+
+bool KeptWorld::FillPicture() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!m_picture || SDL_LockTexture(m_picture, nullptr, &pixels, &pitch) != 0) return false;
+    PixelTarget target;
+    target.pixels = static_cast<Uint32*>(pixels);
+    target.pitch = pitch / 4;
+    target.width = m_width;
+    target.height = m_height;
+    if (!m_valid) {
+        target.clip = {0, 0, m_width, m_height};
+        Fill(target);
+    } else {
+        for (const SDL_Rect& box : m_changed) {
+            target.clip = box;
+            Fill(target);
+        }
+    }
+    SDL_UnlockTexture(m_picture);
+    return true;
+}
+
+bool KeptWorld::FillStraight() {
+    if (!m_surface || SDL_GetRenderTarget(m_renderer)) return false;
+    // What SDL has queued lies below the view.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    if (clipped) SDL_RenderGetClipRect(m_renderer, &clip);
+    Fill(PixelTarget::Of(*m_surface, viewport, clipped ? &clip : nullptr));
+    return true;
+}
+
 void KeptWorld::Show(const SDL_Rect* within) {
     if (m_straight) {
         // Most of the view changed: drawn whole, straight onto the target.
-        DrawView(nullptr);
+        if (!FillStraight()) DrawView(nullptr);
         return;
     }
     const SDL_Rect whole{0, 0, m_width, m_height};

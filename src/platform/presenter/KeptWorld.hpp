@@ -6,12 +6,17 @@
 // a view that holds still, or where only the hero idles, costs a copy and a
 // small redraw. Where most of the view changes (the camera moves), the
 // view is drawn straight onto the target instead, as before.
+//
+// Given the surface SDL's software renderer draws into, the view is filled
+// by the engine's own SoftRasteriser, pixel for pixel as SDL would, straight
+// into that surface or into the kept picture's pixels.
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/math/Color.hpp"
 #include "platform/presenter/DirtyBoxes.hpp"
+#include "platform/presenter/SoftRasteriser.hpp"
 #include "platform/presenter/WorldDrawer.hpp"
 
 namespace pimo::platform {
@@ -24,7 +29,9 @@ public:
     // Above this share of the view changed, the view is drawn straight.
     static constexpr float kMostOfTheView = 0.5f;
 
-    explicit KeptWorld(SDL_Renderer* renderer);
+    // `surface`: the pixels `renderer` draws into when it is SDL's software
+    // renderer on a surface of ours (nullptr: SDL draws the view).
+    explicit KeptWorld(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~KeptWorld();
     KeptWorld(const KeptWorld&) = delete;
     KeptWorld& operator=(const KeptWorld&) = delete;
@@ -50,8 +57,15 @@ private:
     void FindChanged(int width, int height);
     // The sky, and the world's triangles (those that reach `within`, if given).
     void DrawView(const SDL_Rect* within);
+    // The sky and the world's triangles filled into `target`, by the rasteriser.
+    void Fill(const PixelTarget& target);
+    // Fills the view straight into the surface; false where it cannot (SDL draws it then).
+    bool FillStraight();
+    // Fills the boxes of m_changed (all of the view while the picture is not valid) into the kept picture.
+    bool FillPicture();
 
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_surface;  // borrowed; nullptr when SDL draws
     WorldDrawer m_world;
     SDL_Texture* m_picture = nullptr;
     int m_width = 0;

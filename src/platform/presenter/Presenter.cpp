@@ -56,7 +56,7 @@ Presenter::Presenter(std::unique_ptr<DrawTarget> target)
       m_art(std::make_unique<SpriteArt>(m_target->renderer())),
       m_renderTextures(std::make_unique<RenderTextureCache>(m_target->renderer())),
       m_ui(std::make_unique<UiDrawer>(*m_list, *m_text, *m_art, *m_renderTextures)),
-      m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer())),
+      m_screenWorld(std::make_unique<KeptWorld>(m_target->renderer(), m_target->surface())),
       m_direct(std::make_unique<DrawList>(m_target->renderer(), false)),
       m_particles(std::make_unique<ParticleDrawer>(m_target->renderer())) {
     m_textureCameras.reserve(8);

@@ -265,6 +265,12 @@ std::optional<Color> RichText::NamedColor(std::string_view name) {
 
 std::vector<RichSpan> RichText::Parse(std::string_view text) {
     std::vector<RichSpan> out;
+    Parse(text, out);
+    return out;
+}
+
+void RichText::Parse(std::string_view text, std::vector<RichSpan>& out) {
+    out.clear();
     State state;
     std::size_t textStart = 0;
     std::size_t i = 0;
@@ -304,13 +310,17 @@ std::vector<RichSpan> RichText::Parse(std::string_view text) {
         }
     }
     AppendText(text.substr(textStart), state, out);
-    return out;
 }
 
 std::vector<RichSpan> RichText::Plain(std::string_view text) {
     std::vector<RichSpan> out;
-    AppendText(text, State{}, out);
+    Plain(text, out);
     return out;
+}
+
+void RichText::Plain(std::string_view text, std::vector<RichSpan>& out) {
+    out.clear();
+    AppendText(text, State{}, out);
 }
 
 }  // namespace pimo::platform

@@ -51,8 +51,11 @@ struct RichSpan {
 class RichText {
 public:
     static std::vector<RichSpan> Parse(std::string_view text);
+    // The same into `out`, whose room is reused.
+    static void Parse(std::string_view text, std::vector<RichSpan>& out);
     // Plain text without rich-text handling: spans split at line breaks.
     static std::vector<RichSpan> Plain(std::string_view text);
+    static void Plain(std::string_view text, std::vector<RichSpan>& out);
     // Colour names the tags accept ("yellow", "red" ...); nullopt for others.
     static std::optional<Color> NamedColor(std::string_view name);
 };

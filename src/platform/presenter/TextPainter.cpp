@@ -51,6 +51,15 @@ struct TextPainter::Line {
     std::optional<TextAlignment> align;
     float indent = 0.0f;
     float lineHeightShare = 1.0f;
+
+    // Empty again, keeping the room of its pieces.
+    void Reset() {
+        pieces.clear();
+        width = height = ascent = indent = 0.0f;
+        started = false;
+        align.reset();
+        lineHeightShare = 1.0f;
+    }
 };
 
 struct TextPainter::Layout {
@@ -68,6 +77,18 @@ struct TextPainter::Layout {
     std::vector<Line> lines;
     std::int64_t lastUsed = 0;
 
+    // Set up for `t` in a box `w` wide, keeping the room of its lists.
+    void Reset(std::string_view t, float w, const TextStyle& style) {
+        text.assign(t.data(), t.size());
+        width = w;
+        pixelSize = style.pixelSize;
+        lineSpacing = style.lineSpacing;
+        scale = style.scale;
+        wrap = style.wrap;
+        richText = style.richText;
+        bold = style.bold;
+        lastUsed = 0;
+    }
     bool Matches(std::string_view t, float w, const TextStyle& style) const {
         return width == w && pixelSize == style.pixelSize && lineSpacing == style.lineSpacing &&
                scale == style.scale && wrap == style.wrap && richText == style.richText && bold == style.bold &&
@@ -110,7 +131,19 @@ std::size_t TextPainter::PieceKeyHash::operator()(const PieceKeyView& key) const
 }
 
 TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
-    : m_renderer(renderer), m_direct(renderer), m_fonts(fonts) {}
+    : m_renderer(renderer), m_direct(renderer), m_fonts(fonts) {
+    // Layouts made ahead, with room for a line of a few words: a new text
+    // takes one of these, and later one that went unused.
+    m_layouts.reserve(4 * kSpareLayouts);
+    m_spareLayouts.reserve(kSpareLayouts);
+    for (std::size_t i = 0; i < kSpareLayouts; ++i) {
+        auto layout = std::make_unique<Layout>();
+        layout->spans.reserve(4);
+        layout->lines.resize(1);
+        layout->lines.front().pieces.reserve(8);
+        m_spareLayouts.push_back(m_layouts.extract(m_layouts.emplace(0, std::move(layout))));
+    }
+}
 
 TextPainter::~TextPainter() {
     for (auto& [key, entry] : m_cache) {
@@ -181,16 +214,17 @@ const TextPainter::Layout& TextPainter::LayoutOf(std::string_view text, float wi
             break;
         }
     if (!layout) {
-        auto made = std::make_unique<Layout>();
-        made->text = std::string(text);
-        made->width = width;
-        made->pixelSize = style.pixelSize;
-        made->lineSpacing = style.lineSpacing;
-        made->scale = style.scale;
-        made->wrap = style.wrap;
-        made->richText = style.richText;
-        made->bold = style.bold;
-        layout = m_layouts.emplace(hash, std::move(made))->second.get();
+        Layouts::iterator made;
+        if (!m_spareLayouts.empty()) {
+            Layouts::node_type node = std::move(m_spareLayouts.back());
+            m_spareLayouts.pop_back();
+            node.key() = hash;
+            made = m_layouts.insert(std::move(node));
+        } else {
+            made = m_layouts.emplace(hash, std::make_unique<Layout>());
+        }
+        layout = made->second.get();
+        layout->Reset(text, width, style);
         Build(*layout, style);
     }
     // Its pieces stay cached as long as the layout does.
@@ -205,7 +239,8 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
     const std::string_view text = layout.text;
     const float width = layout.width;
     std::vector<RichSpan>& spans = layout.spans;
-    spans = style.richText ? RichText::Parse(text) : RichText::Plain(text);
+    if (style.richText) RichText::Parse(text, spans);
+    else RichText::Plain(text, spans);
 
     const float avail = style.wrap && width > 0.0f ? width : std::numeric_limits<float>::infinity();
     const int baseSize = std::clamp(static_cast<int>(std::lround(style.pixelSize)), FontLibrary::kMinPixelSize,
@@ -275,7 +310,7 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
                 Piece p = base;
                 p.kind = space ? Piece::Kind::Space : Piece::Kind::Word;
                 p.face = face;
-                p.text = std::string(s.substr(start, i - start));
+                p.text.assign(s.substr(start, i - start));
                 p.glued = span.noBreak || (!space && !afterSpace);
                 pieces.push_back(std::move(p));
             }
@@ -293,7 +328,8 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
     }
 
     std::vector<Line>& lines = layout.lines;
-    lines.assign(1, Line{});
+    lines.resize(1);
+    lines.front().Reset();
     std::size_t nextBreak = 0;
     bool wrapped = false;  // the current line began by wrapping
     float x = 0.0f;
@@ -419,10 +455,15 @@ void TextPainter::EndFrame() {
     if (m_frame % 60 != 0) return;
     // Layouts first: the pieces they use were used as recently as they were.
     for (auto it = m_layouts.begin(); it != m_layouts.end();) {
-        if (m_frame - it->second->lastUsed > kKeepUnusedFrames)
-            it = m_layouts.erase(it);
-        else
+        if (m_frame - it->second->lastUsed <= kKeepUnusedFrames) {
             ++it;
+        } else if (m_spareLayouts.size() < kSpareLayouts) {
+            const auto next = std::next(it);
+            m_spareLayouts.push_back(m_layouts.extract(it));
+            it = next;
+        } else {
+            it = m_layouts.erase(it);
+        }
     }
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {

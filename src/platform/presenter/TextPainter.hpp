@@ -1,9 +1,10 @@
 #pragma once
 // Lays out and draws texts with SDL_ttf: rich-text spans, word wrap inside a
 // box, alignment, line spacing, underline and strike, inline sprites. Each
-// piece of text is rendered once to a white texture and tinted when drawn,
-// and each text's layout is kept until its text, size or box width changes;
-// pieces and layouts unused for a while are dropped.
+// piece of text (a word or a run of spaces) is rendered once
+// to a white texture and tinted when drawn, and each text's layout is kept
+// until its text, size or box width changes; pieces unused for a while are
+// dropped, and so are layouts, whose room is kept for new texts.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     using SpriteDrawer = std::function<void(const RichSpan& sprite, const PixelRect& box, float alpha)>;
 
     static constexpr std::int64_t kKeepUnusedFrames = 300;
+    // Layouts kept for reuse once unused, so that new texts need no heap.
+    static constexpr std::size_t kSpareLayouts = 128;
 
     // Draws straight onto `renderer`, until DrawInto gives it a list.
     TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -130,7 +133,9 @@ private:
     FontLibrary& m_fonts;
     std::unordered_map<PieceKey, Entry, PieceKeyHash, PieceKeyEqual> m_cache;
     // Keyed by a hash of the text and the settings that shape the layout.
-    std::unordered_multimap<std::size_t, std::unique_ptr<Layout>> m_layouts;
+    using Layouts = std::unordered_multimap<std::size_t, std::unique_ptr<Layout>>;
+    Layouts m_layouts;
+    std::vector<Layouts::node_type> m_spareLayouts;
     std::vector<Piece> m_pieces;        // scratch of Build
     std::vector<std::size_t> m_breaks;  // scratch of Build
     std::int64_t m_frame = 0;

@@ -99,30 +99,39 @@ void WorldDrawer::Clear(SDL_Renderer* renderer) {
 }
 
 void WorldDrawer::DrawSky(SDL_Renderer* renderer, int width, int height) {
-    const SDL_Color bottom = ToBytes(ClearColor());
-    const Color& skyTop = RenderSettings::skyColor();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SoftRasteriser::Band bands[kSkyBands];
+    const int count = SkyBands(height, bands);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Color& c = bands[i].color;
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+        const SDL_Rect r{0, bands[i].y0, width, bands[i].y1 - bands[i].y0};
+        SDL_RenderFillRect(renderer, &r);
+    }
+}
+
+int WorldDrawer::SkyBands(int height, SoftRasteriser::Band (&bands)[kSkyBands]) {
+    const Color& skyTop = RenderSettings::skyColor();
     if (skyTop.a <= 0.0f) {
-        SDL_SetRenderDrawColor(renderer, bottom.r, bottom.g, bottom.b, 255);
-        SDL_RenderFillRect(renderer, nullptr);
-        return;
+        bands[0] = {0, height, ToBytes(ClearColor())};
+        return 1;
     }
     // Bands of flat colour: filling rectangles costs far less than shading
     // one big pair of triangles in the software renderer, and 2-pixel-level
     // steps do not show.
     const Color top = skyTop.WithAlpha(1.0f);
-    const Color bottomColour = ClearColor();
-    constexpr int kBands = 48;
-    for (int band = 0; band < kBands; ++band) {
-        const int y0 = height * band / kBands;
-        const int y1 = height * (band + 1) / kBands;
+    const Color bottom = ClearColor();
+    int count = 0;
+    for (int band = 0; band < kSkyBands; ++band) {
+        const int y0 = height * band / kSkyBands;
+        const int y1 = height * (band + 1) / kSkyBands;
         if (y1 <= y0) continue;
-        const float t = (static_cast<float>(band) + 0.5f) / static_cast<float>(kBands);
-        const SDL_Color c = ToBytes(Color::Lerp(top, bottomColour, t));
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-        const SDL_Rect r{0, y0, width, y1 - y0};
-        SDL_RenderFillRect(renderer, &r);
+        const float t = (static_cast<float>(band) + 0.5f) / static_cast<float>(kSkyBands);
+        SDL_Color c = ToBytes(Color::Lerp(top, bottom, t));
+        c.a = 255;
+        bands[count++] = {y0, y1, c};
     }
+    return count;
 }
 
 void WorldDrawer::Draw(SDL_Renderer* renderer, const Scene& scene, const Camera& camera, int width, int height) {
@@ -226,7 +235,7 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     }
 
     const std::size_t count = m_vertices.size() / 3;
-    m_order.reserve(count);
+    if (m_order.capacity() < count) m_order.reserve(count + count / 2);
     for (std::uint32_t i = 0; i < count; ++i) {
         // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
         // One integer sorts far to near, then in scene order: the depth's bits made to order as
@@ -247,6 +256,14 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
         }
     }
     m_stats.triangles = static_cast<int>(count);
+}
+
+WorldDrawer::WorldDrawer() {
+    for (std::vector<SDL_Vertex>* list : {&m_vertices, &m_previousVertices, &m_sorted}) list->reserve(3 * kRoomTriangles);
+    m_order.reserve(kRoomTriangles);
+    m_drawn.reserve(kRoomRenderers);
+    m_previousDrawn.reserve(kRoomRenderers);
+    m_seen.reserve(2 * kRoomRenderers);
 }
 
 WorldDrawer::~WorldDrawer() {

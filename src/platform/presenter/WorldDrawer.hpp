@@ -12,6 +12,7 @@
 
 #include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
+#include "platform/presenter/SoftRasteriser.hpp"
 #include "platform/scene/LiveList.hpp"
 
 namespace pimo::platform {
@@ -42,8 +43,15 @@ public:
     // Fills the view (width x height pixels) with the sky: the sky colour at
     // the top fading into the clear colour at the bottom, or the clear colour alone.
     static void DrawSky(SDL_Renderer* renderer, int width, int height);
+    // The sky as bands of flat colour, top to bottom, for a view `height` pixels tall; their count.
+    static constexpr int kSkyBands = 48;
+    static int SkyBands(int height, SoftRasteriser::Band (&bands)[kSkyBands]);
 
-    WorldDrawer() = default;
+    // Room kept from the start, so that a frame's lists need not grow.
+    static constexpr std::size_t kRoomTriangles = 8192;
+    static constexpr std::size_t kRoomRenderers = 2048;
+
+    WorldDrawer();
     ~WorldDrawer();
     WorldDrawer(const WorldDrawer&) = delete;
     WorldDrawer& operator=(const WorldDrawer&) = delete;
@@ -55,6 +63,8 @@ public:
     // Fills the triangles of the last Build; with `within`, only those that reach that box.
     void Rasterise(SDL_Renderer* renderer, const SDL_Rect* within = nullptr);
     const Stats& lastStats() const { return m_stats; }
+    // The last Build's triangles, three corners each, back to front.
+    const std::vector<SDL_Vertex>& triangles() const { return m_sorted; }
 
     // A pixel box, y down; empty while x0 > x1.
     struct Box {

@@ -32,8 +32,8 @@ std::string TagName(std::string_view inner) {
 }
 }  // namespace
 
-void Text::SetText(std::string text) {
-    m_text = std::move(text);
+void Text::SetText(std::string_view text) {
+    m_text.assign(text.data(), text.size());
     ++m_layoutCount;
 }
 

@@ -16,8 +16,9 @@ public:
     PIMO_COMPONENT(Text)
 
     const std::string& text() const { return m_text; }
-    // Setting the text lays it out again, even when it is the same.
-    void SetText(std::string text);
+    // Setting the text lays it out again, even when it is the same. The
+    // text is copied into the kept one, whose room is reused.
+    void SetText(std::string_view text);
     std::string plainText() const { return m_richText ? StripTags(m_text) : m_text; }
 
     float fontSize() const { return m_fontSize; }

@@ -137,9 +137,14 @@ void AppendLine(std::string& out, std::string_view name, const AnalyticsParams& 
 // Appends `bytes` (whole lines) to `file`, or leaves it as it was; the reason when not.
 std::string WriteBatch(const fs::path& file, std::string_view bytes) {
     const auto reason = [&](const char* what) { return file.string() + ": " + what + ": " + std::strerror(errno); };
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    constexpr int kAppend = O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(file.c_str(), kAppend, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // The folder first, only where it is missing: a batch written where it stands takes no heap.
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        fd = ::open(file.c_str(), kAppend, 0644);
+    }
     if (fd < 0 && errno == ELOOP) return file.string() + " is a symbolic link; nothing is written through it";
     if (fd < 0) return reason("cannot open");
     struct stat info {};
@@ -261,9 +266,13 @@ private:
             }
             m_writing.swap(m_pending);  // both keep their reserved room
             ++m_queuedBatches;
-            const fs::path file = m_file;
+            // The writer's own copy of the file's path, taken again only when it changes.
+            if (m_writerGeneration != m_generation) {
+                m_writerFile = m_file;
+                m_writerGeneration = m_generation;
+            }
             lock.unlock();
-            const std::string failure = WriteBatch(file, m_writing);
+            const std::string failure = WriteBatch(m_writerFile, m_writing);
             m_writing.clear();
             lock.lock();
             m_lastOk = failure.empty();
@@ -291,6 +300,8 @@ private:
     std::string m_writing;  // the writer thread's, between swaps
     fs::path m_file;
     std::uint64_t m_generation = ~std::uint64_t{0};
+    fs::path m_writerFile;  // the writer thread's
+    std::uint64_t m_writerGeneration = ~std::uint64_t{0};
     std::uint64_t m_queuedBatches = 0;
     std::uint64_t m_doneBatches = 0;
     std::string m_failure;

@@ -1,0 +1,356 @@
+#include "platform/presenter/SoftRasteriser.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace pimo::platform {
+
+namespace {
+
+using Int = std::int64_t;
+
+// Corners far beyond any view are held there, so that no sum overflows.
+constexpr float kFarthest = 1 << 22;
+
+// Below this doubled area the colours are found from a reciprocal (see Painter::Paint).
+constexpr Int kExactArea = Int{1} << 30;
+constexpr double kNudge = 1.0 / (Int{1} << 36);
+
+Int FloorDiv(Int a, Int b) {  // b > 0
+    const Int q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// A corner in SDL's fixed point: the whole pixel, doubled, so that pixel centres fall on odd numbers.
+struct Point {
+    Int x = 0;
+    Int y = 0;
+};
+
+Point Fixed(const SDL_FPoint& p) {
+    const float x = std::clamp(p.x, -kFarthest, kFarthest);
+    const float y = std::clamp(p.y, -kFarthest, kFarthest);
+    return {static_cast<Int>(static_cast<int>(x)) * 2, static_cast<Int>(static_cast<int>(y)) * 2};
+}
+
+Int Cross(const Point& a, const Point& b, Int cx, Int cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+// Whether the edge a -> b is a top or a left edge, which owns the pixel centres on it.
+bool TopLeft(const Point& a, const Point& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A value a + b * t (t whole) divided by a fixed positive divisor, kept as
+// quotient and remainder while t steps by one.
+struct Stepper {
+    Int q = 0, r = 0;    // the current quotient and remainder (0 <= r < d)
+    Int dq = 0, dr = 0;  // the step's
+    Int d = 1;
+    void Start(Int value, Int step, Int divisor) {
+        d = divisor;
+        q = FloorDiv(value, d);
+        r = value - q * d;
+        dq = FloorDiv(step, d);
+        dr = step - dq * d;
+    }
+    void Next() {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+// A triangle laid out as SDL lays it out, walked row by row.
+class Walk {
+public:
+    bool Lay(const PixelTarget& target, const SDL_Vertex* v) {
+        const Point p[3] = {Fixed(v[0].position), Fixed(v[1].position), Fixed(v[2].position)};
+        Int area = Cross(p[0], p[1], p[2].x, p[2].y);
+        if (area == 0) return false;
+        const Int minX = std::min({p[0].x, p[1].x, p[2].x}) / 2;
+        const Int minY = std::min({p[0].y, p[1].y, p[2].y}) / 2;
+        const Int maxX = std::max({p[0].x, p[1].x, p[2].x}) / 2;
+        const Int maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
+        const SDL_Rect& c = target.clip;
+        x0 = static_cast<int>(std::max<Int>(minX, c.x));
+        y0 = static_cast<int>(std::max<Int>(minY, c.y));
+        x1 = static_cast<int>(std::min<Int>(maxX, c.x + c.w));
+        y1 = static_cast<int>(std::min<Int>(maxY, c.y + c.h));
+        if (x0 >= x1 || y0 >= y1) return false;
+
+        const bool clockwise = area > 0;
+        const int sign = clockwise ? 1 : -1;
+        area *= sign;
+        const Int cx = static_cast<Int>(x0) * 2 + 1;
+        const Int cy = static_cast<Int>(y0) * 2 + 1;
+        // Edge i faces corner i.
+        const int from[3] = {1, 2, 0};
+        const int to[3] = {2, 0, 1};
+        for (int i = 0; i < 3; ++i) {
+            const Point& a = p[from[i]];
+            const Point& b = p[to[i]];
+            w[i] = sign * Cross(a, b, cx, cy);
+            sx[i] = sign * (a.y - b.y) * 2;
+            sy[i] = sign * (b.x - a.x) * 2;
+            bias[i] = TopLeft(a, b, clockwise) ? 0 : -1;
+        }
+        this->area = area;
+        inverseArea = 1.0 / static_cast<double>(area);
+        // The pixels of a row where every edge holds, from each edge's
+        // crossing: x - x0 >= -floor(m / sx) where sx > 0 and <= floor(m / -sx)
+        // where sx < 0, m being the edge value plus its bias.
+        sloped = 0;
+        level = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Int m = w[i] + bias[i];
+            if (sx[i] == 0) {
+                flat[level] = m;
+                flatStep[level++] = sy[i];
+            } else {
+                left[sloped] = sx[i] > 0;
+                crossing[sloped++].Start(m, sy[i], sx[i] > 0 ? sx[i] : -sx[i]);
+            }
+        }
+        return true;
+    }
+
+    // The current row's span [from, to] of pixels, false when empty.
+    bool Span(int& from, int& to) const {
+        for (int i = 0; i < level; ++i)
+            if (flat[i] < 0) return false;
+        Int lo = x0;
+        Int hi = x1 - 1;
+        for (int i = 0; i < sloped; ++i) {
+            if (left[i]) lo = std::max(lo, x0 - crossing[i].q);
+            else hi = std::min(hi, x0 + crossing[i].q);
+        }
+        if (lo > hi) return false;
+        from = static_cast<int>(lo);
+        to = static_cast<int>(hi);
+        return true;
+    }
+    void NextRow() {
+        for (int i = 0; i < level; ++i) flat[i] += flatStep[i];
+        for (int i = 0; i < sloped; ++i) crossing[i].Next();
+        for (int i = 0; i < 3; ++i) w[i] += sy[i];
+    }
+
+    // Edge values of pixel (x, current row), unbiased: the corners' weights times `area`.
+    Int Weight(int i, int x) const { return w[i] + sx[i] * (x - x0); }
+
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box, ends excluded
+    Int area = 0;
+    double inverseArea = 0.0;
+    Int w[3] = {};  // at the centre of (x0, current row)
+    Int sx[3] = {};
+    Int sy[3] = {};
+    int bias[3] = {};
+
+private:
+    Stepper crossing[3];
+    bool left[3] = {};
+    int sloped = 0;
+    Int flat[3] = {};
+    Int flatStep[3] = {};
+    int level = 0;
+};
+
+// One channel interpolated along a row: (sum of weight * corner value) / area,
+// kept as quotient and remainder.
+struct Channel {
+    Int q = 0, r = 0;
+    Int stepQ = 0, stepR = 0;  // per pixel, 0 <= stepR < area
+    double slope = 0.0;        // the sum's step per pixel, times area
+    Int corner[3] = {};
+
+    void Prepare(const Walk& walk, Uint8 c0, Uint8 c1, Uint8 c2) {
+        corner[0] = c0;
+        corner[1] = c1;
+        corner[2] = c2;
+        const Int step = walk.sx[0] * c0 + walk.sx[1] * c1 + walk.sx[2] * c2;
+        slope = static_cast<double>(step);
+        stepQ = FloorDiv(step, walk.area);
+        stepR = step - stepQ * walk.area;
+    }
+    // The sum at pixel x of the walk's row, times area.
+    Int Value(const Walk& walk, int x) const {
+        return walk.Weight(0, x) * corner[0] + walk.Weight(1, x) * corner[1] + walk.Weight(2, x) * corner[2];
+    }
+    // At pixel x of the walk's row.
+    void Start(const Walk& walk, int x) {
+        const Int value = Value(walk, x);
+        // The quotient from the reciprocal, then set right: no division per row.
+        q = static_cast<Int>(static_cast<double>(value) * walk.inverseArea);
+        r = value - q * walk.area;
+        while (r < 0) {
+            --q;
+            r += walk.area;
+        }
+        while (r >= walk.area) {
+            ++q;
+            r -= walk.area;
+        }
+    }
+    void Next(Int area) {
+        r += stepR;
+        const Int carry = r >= area;
+        q += stepQ + carry;
+        r -= carry * area;
+    }
+};
+
+bool SameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+Uint32 Opaque(Int r, Int g, Int b) {
+    return 0xFF000000u | static_cast<Uint32>(r) << 16 | static_cast<Uint32>(g) << 8 | static_cast<Uint32>(b);
+}
+
+// SDL's blend of a tinted white picture: the colour times its alpha over
+// what is there, in whole numbers, truncating.
+Uint32 Blend(Uint32 under, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+    const Uint32 keep = 255 - a;
+    const Uint32 ua = under >> 24;
+    const Uint32 ur = (under >> 16) & 0xFF;
+    const Uint32 ug = (under >> 8) & 0xFF;
+    const Uint32 ub = under & 0xFF;
+    return (a + keep * ua / 255) << 24 | (r + keep * ur / 255) << 16 | (g + keep * ug / 255) << 8 |
+           (b + keep * ub / 255);
+}
+
+// Paints pixels [from, to] of the walk's current row.
+class Painter {
+public:
+    Painter(const Walk& walk, const SDL_Vertex* v) : m_walk(walk) {
+        m_opaque = v[0].color.a == 255;
+        m_uniform = SameColour(v[0].color, v[1].color) && SameColour(v[1].color, v[2].color);
+        m_colour = v[0].color;
+        m_flat = Opaque(m_colour.r, m_colour.g, m_colour.b);
+        if (m_uniform) return;
+        m_r.Prepare(walk, v[0].color.r, v[1].color.r, v[2].color.r);
+        m_g.Prepare(walk, v[0].color.g, v[1].color.g, v[2].color.g);
+        m_b.Prepare(walk, v[0].color.b, v[1].color.b, v[2].color.b);
+        m_a.Prepare(walk, v[0].color.a, v[1].color.a, v[2].color.a);
+    }
+    void Paint(Uint32* row, int from, int to) {
+        if (m_uniform) {
+            if (m_opaque) std::fill(row + from, row + to + 1, m_flat);
+            else
+                for (int x = from; x <= to; ++x) row[x] = Blend(row[x], m_colour.r, m_colour.g, m_colour.b, m_colour.a);
+            return;
+        }
+        if (m_opaque && m_walk.area < kExactArea) {
+            // Each pixel's quotients from the reciprocal: the sums are whole
+            // numbers below 2^38, exact as doubles, and a quotient lies either
+            // on a whole number or at least 1/area below the next, farther
+            // than the rounding reaches, so a small nudge makes the floor exact.
+            const double inverse = m_walk.inverseArea;
+            const double r0 = static_cast<double>(m_r.Value(m_walk, from));
+            const double g0 = static_cast<double>(m_g.Value(m_walk, from));
+            const double b0 = static_cast<double>(m_b.Value(m_walk, from));
+            const double dr = m_r.slope;
+            const double dg = m_g.slope;
+            const double db = m_b.slope;
+            Uint32* out = row + from;
+            const int n = to - from + 1;
+            for (int i = 0; i < n; ++i) {
+                const double t = i;
+                const auto r = static_cast<Uint32>(static_cast<int>((r0 + dr * t) * inverse + kNudge));
+                const auto g = static_cast<Uint32>(static_cast<int>((g0 + dg * t) * inverse + kNudge));
+                const auto b = static_cast<Uint32>(static_cast<int>((b0 + db * t) * inverse + kNudge));
+                out[i] = 0xFF000000u | r << 16 | g << 8 | b;
+            }
+            return;
+        }
+        const Int area = m_walk.area;
+        m_r.Start(m_walk, from);
+        m_g.Start(m_walk, from);
+        m_b.Start(m_walk, from);
+        if (m_opaque) {
+            for (int x = from; x <= to; ++x) {
+                row[x] = Opaque(m_r.q, m_g.q, m_b.q);
+                m_r.Next(area);
+                m_g.Next(area);
+                m_b.Next(area);
+            }
+            return;
+        }
+        m_a.Start(m_walk, from);
+        for (int x = from; x <= to; ++x) {
+            row[x] = Blend(row[x], static_cast<Uint32>(m_r.q), static_cast<Uint32>(m_g.q), static_cast<Uint32>(m_b.q),
+                           static_cast<Uint32>(m_a.q));
+            m_r.Next(area);
+            m_g.Next(area);
+            m_b.Next(area);
+            m_a.Next(area);
+        }
+    }
+
+private:
+    const Walk& m_walk;
+    bool m_opaque = true;
+    bool m_uniform = true;
+    SDL_Color m_colour{};
+    Uint32 m_flat = 0;
+    Channel m_r, m_g, m_b, m_a;
+};
+
+void Rasterise(const PixelTarget& target, const SDL_Vertex* v) {
+    // Wholly beside the clip (corners are cut towards zero, so this holds for them too).
+    const SDL_Rect& c = target.clip;
+    const SDL_FPoint& a = v[0].position;
+    const SDL_FPoint& b = v[1].position;
+    const SDL_FPoint& d = v[2].position;
+    if (std::max({a.x, b.x, d.x}) < static_cast<float>(c.x) || std::max({a.y, b.y, d.y}) < static_cast<float>(c.y) ||
+        std::min({a.x, b.x, d.x}) >= static_cast<float>(c.x + c.w) ||
+        std::min({a.y, b.y, d.y}) >= static_cast<float>(c.y + c.h))
+        return;
+    Walk walk;
+    if (!walk.Lay(target, v)) return;
+    Painter painter(walk, v);
+    for (int y = walk.y0; y < walk.y1; ++y, walk.NextRow()) {
+        int from = 0;
+        int to = 0;
+        if (walk.Span(from, to)) painter.Paint(target.Row(y), from, to);
+    }
+}
+
+}  // namespace
+
+PixelTarget PixelTarget::Of(SDL_Surface& surface, const SDL_Rect& view, const SDL_Rect* clip) {
+    PixelTarget t;
+    t.pitch = surface.pitch / 4;
+    t.pixels = static_cast<Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(view.y) * t.pitch + view.x;
+    t.width = view.w;
+    t.height = view.h;
+    SDL_Rect inside{0, 0, std::min(view.w, surface.w - view.x), std::min(view.h, surface.h - view.y)};
+    if (clip) SDL_IntersectRect(&inside, clip, &inside);
+    t.clip = inside.w > 0 && inside.h > 0 ? inside : SDL_Rect{0, 0, 0, 0};
+    return t;
+}
+
+void SoftRasteriser::FillTriangle(const PixelTarget& target, const SDL_Vertex* corners) { Rasterise(target, corners); }
+
+void SoftRasteriser::Draw(const PixelTarget& target, const Band* background, int bands, const SDL_Vertex* vertices,
+                          std::size_t count) {
+    const SDL_Rect& c = target.clip;
+    if (c.w <= 0 || c.h <= 0) return;
+    for (int i = 0; i < bands; ++i) {
+        const Uint32 colour = Opaque(background[i].color.r, background[i].color.g, background[i].color.b);
+        for (int y = std::max(background[i].y0, c.y); y < std::min(background[i].y1, c.y + c.h); ++y)
+            std::fill(target.Row(y) + c.x, target.Row(y) + c.x + c.w, colour);
+    }
+    for (std::size_t i = 0; i + 2 < count; i += 3) Rasterise(target, vertices + i);
+}
+
+}  // namespace pimo::platform
