@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchGameFolder.hpp"
 #include "HeapCounter.hpp"
 #include "core/Paths.hpp"
 #include "gacha/GachaponUI.hpp"
@@ -37,12 +38,6 @@ bool Shown(std::string_view path) {
 class GachaAtHand {
 public:
     GachaAtHand(benchmark::State& state, bool shaking) {
-        platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-        std::string pattern = (std::filesystem::temp_directory_path() / "pimo-bench-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        platform::DataFolder::Set(m_folder / "data");
-        platform::DataFolder::EnsureExists();
-        platform::Preferences::Instance().Load();
         m_engine = std::make_unique<platform::Engine>();
         m_engine->RegisterScene(0, MainSceneBuilder::kSceneName, MainSceneBuilder::Build);
         m_engine->LoadScene(0);
@@ -67,16 +62,12 @@ public:
     }
     ~GachaAtHand() {
         m_engine.reset();
-        platform::Preferences::Instance().Reset();
-        platform::DataFolder::Reset();
-        std::filesystem::remove_all(m_folder);
-        platform::Log::SetMinimumLevel(platform::LogLevel::Info);
     }
     bool ready() const { return m_ready; }
     void Tick() { m_engine->Tick(1.0 / 60.0); }
 
 private:
-    std::filesystem::path m_folder;
+    bench::BenchGameFolder m_folder;  // first: it outlasts the game
     std::unique_ptr<platform::Engine> m_engine;
     bool m_ready = false;
 };

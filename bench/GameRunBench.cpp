@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGameFolder.hpp"
 #include "HeapCounter.hpp"
 #include "core/ICharacterControl.hpp"
 #include "core/Paths.hpp"
@@ -49,12 +50,6 @@ constexpr double kFrame = 1.0 / 60.0;
 class GameRun {
 public:
     explicit GameRun(benchmark::State& state, bool drawn = false) {
-        platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-        std::string pattern = (std::filesystem::temp_directory_path() / "pimo-bench-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        platform::DataFolder::Set(m_folder / "data");
-        platform::DataFolder::EnsureExists();
-        platform::Preferences::Instance().Load();
         m_engine = std::make_unique<platform::Engine>();
         if (drawn) {
             m_presenter = platform::Presenter::CreateOffscreen();
@@ -106,10 +101,6 @@ public:
     ~GameRun() {
         m_engine.reset();
         m_presenter.reset();
-        platform::Preferences::Instance().Reset();
-        platform::DataFolder::Reset();
-        std::filesystem::remove_all(m_folder);
-        platform::Log::SetMinimumLevel(platform::LogLevel::Info);
     }
 
     void Tick() { m_engine->Tick(kFrame); }
@@ -132,7 +123,7 @@ public:
     GameplayManager& run() const { return *m_run; }
 
 private:
-    std::filesystem::path m_folder;
+    bench::BenchGameFolder m_folder;  // first: it outlasts the game
     std::unique_ptr<platform::Presenter> m_presenter;
     std::unique_ptr<platform::Engine> m_engine;
     MainGameManager* m_game = nullptr;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchGameFolder.hpp"
 #include "HeapCounter.hpp"
 #include "core/Paths.hpp"
 #include "game/MainGameManager.hpp"
@@ -36,12 +37,6 @@ bool MenuShown() {
 class MenuAtHand {
 public:
     explicit MenuAtHand(benchmark::State& state) {
-        platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-        std::string pattern = (std::filesystem::temp_directory_path() / "pimo-bench-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        platform::DataFolder::Set(m_folder / "data");
-        platform::DataFolder::EnsureExists();
-        platform::Preferences::Instance().Load();
         m_presenter = platform::Presenter::CreateOffscreen();
         if (!m_presenter) {
             state.SkipWithError("no software renderer");
@@ -67,10 +62,6 @@ public:
     ~MenuAtHand() {
         m_engine.reset();
         m_presenter.reset();
-        platform::Preferences::Instance().Reset();
-        platform::DataFolder::Reset();
-        std::filesystem::remove_all(m_folder);
-        platform::Log::SetMinimumLevel(platform::LogLevel::Info);
     }
     static constexpr int kOpeningFrames = 6 * 60;
 
@@ -80,7 +71,7 @@ public:
     const platform::Presenter& presenter() const { return *m_presenter; }
 
 private:
-    std::filesystem::path m_folder;
+    bench::BenchGameFolder m_folder;  // first: it outlasts the game
     std::unique_ptr<platform::Presenter> m_presenter;
     std::unique_ptr<platform::Engine> m_engine;
     long long m_openingAllocations = 0;

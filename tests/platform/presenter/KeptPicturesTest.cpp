@@ -20,6 +20,7 @@
 #include "platform/ui/InlineSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/presenter/OffscreenDrawingTest.hpp"
 #include "support/HeadlessScene.hpp"
 
 using namespace pimo::platform;
@@ -42,20 +43,12 @@ int Differing(const PixelImage& a, const PixelImage& b, int tolerance) {
     return count;
 }
 
-class KeptPicturesTest : public ::testing::Test {
+class KeptPicturesTest : public pimo::test::OffscreenDrawingTest {
 protected:
-    void SetUp() override {
-        RenderSettings::SetFog(false);
-        Shader::ResetGlobals();
-        presenter = Presenter::CreateOffscreen(360, 640);
-        ASSERT_TRUE(presenter);
-        presenter->Attach(world.engine());
-    }
+    KeptPicturesTest() : OffscreenDrawingTest(360, 640) {}
     void TearDown() override {
-        RenderSettings::Reset();
-        Shader::ResetGlobals();
+        OffscreenDrawingTest::TearDown();
         InlineSprites::Clear();
-        Screen::SetSize(1080, 1920);
     }
     GameObject& MakeCanvas() {
         GameObject& canvas = world.Create("Canvas");
@@ -79,8 +72,6 @@ protected:
         return image ? *image : PixelImage();
     }
 
-    HeadlessScene world;
-    std::unique_ptr<Presenter> presenter;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/Shader.hpp"
+#include "platform/presenter/OffscreenDrawingTest.hpp"
 #include "support/HeadlessScene.hpp"
 
 using namespace pimo::platform;
@@ -24,22 +25,15 @@ constexpr float kDepth = 10.0f;
 constexpr float kSize = 3.2f;
 const float kPixels = kSize / (2.0f * std::tan(30.0f * 3.14159265f / 180.0f) * kDepth) * kHeight;
 
-class ParticleDrawingTest : public ::testing::Test {
+class ParticleDrawingTest : public pimo::test::OffscreenDrawingTest {
 protected:
+    ParticleDrawingTest() : OffscreenDrawingTest(kWidth, kHeight) {}
     void SetUp() override {
-        RenderSettings::SetFog(false);
-        Shader::ResetGlobals();
-        presenter = Presenter::CreateOffscreen(kWidth, kHeight);
-        ASSERT_TRUE(presenter);
-        presenter->Attach(world.engine());
+        OffscreenDrawingTest::SetUp();
+        if (HasFatalFailure()) return;
         GameObject& eye = world.Create("Main Camera");
         eye.SetTag(Camera::kMainCameraTag);
         eye.AddComponent<Camera>().SetFieldOfView(60.0f);
-    }
-    void TearDown() override {
-        RenderSettings::Reset();
-        Shader::ResetGlobals();
-        Screen::SetSize(1080, 1920);
     }
     // A still white particle of `sprite` in the middle of the view (or `x` units to the side).
     PixelImage Draw(ParticleSprite sprite, float x = 0.0f) {
@@ -66,8 +60,6 @@ protected:
         return image.At(x, y).r - image.At(1, y).r;
     }
 
-    HeadlessScene world;
-    std::unique_ptr<Presenter> presenter;
 };
 
 TEST_F(ParticleDrawingTest, ASoftParticleIsARoundDotFadingToItsEdge) {

@@ -15,6 +15,7 @@
 #include "platform/ui/RawImage.hpp"
 #include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/presenter/OffscreenDrawingTest.hpp"
 #include "support/HeadlessScene.hpp"
 
 using namespace pimo::platform;
@@ -38,14 +39,12 @@ int CountRed(const PixelImage& image, int x0, int y0, int x1, int y1) {
 // A red box on the preview layer in front of two cameras at the origin: the
 // screen's, which leaves that layer out, and one drawing only that layer
 // into a render texture that a raw image in the middle of the screen shows.
-class RenderTextureDrawingTest : public ::testing::Test {
+class RenderTextureDrawingTest : public pimo::test::OffscreenDrawingTest {
 protected:
+    RenderTextureDrawingTest() : OffscreenDrawingTest(kWidth, kHeight, Color::Black) {}
     void SetUp() override {
-        RenderSettings::SetFog(true);
-        RenderSettings::SetFogColor(Color::Black);
-        presenter = Presenter::CreateOffscreen(kWidth, kHeight);
-        ASSERT_TRUE(presenter);
-        presenter->Attach(world.engine());
+        OffscreenDrawingTest::SetUp();
+        if (HasFatalFailure()) return;
 
         GameObject& main = world.Create("Main Camera");
         main.SetTag(Camera::kMainCameraTag);
@@ -75,10 +74,6 @@ protected:
         picture = &MakeRect(*canvas, {0, 0}, {200, 200}).AddComponent<RawImage>();
         picture->SetTexture(texture);
     }
-    void TearDown() override {
-        RenderSettings::Reset();
-        Screen::SetSize(1080, 1920);
-    }
     GameObject& MakeRect(GameObject& parent, const Vector2& position, const Vector2& size) {
         GameObject& object = world.Create("Rect", &parent.transform());
         RectTransform& rect = object.AddComponent<RectTransform>();
@@ -95,8 +90,6 @@ protected:
     // Red pixels along the picture's middle row (pixels 130..230 at half scale).
     int RedAcross(const PixelImage& image) { return CountRed(image, 130, 320, 230, 321); }
 
-    HeadlessScene world;
-    std::unique_ptr<Presenter> presenter;
     RenderTexturePtr texture;
     Camera* previewCamera = nullptr;
     GameObject* canvas = nullptr;

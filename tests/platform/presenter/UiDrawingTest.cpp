@@ -23,6 +23,7 @@
 #include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/presenter/OffscreenDrawingTest.hpp"
 #include "support/HeadlessScene.hpp"
 
 using namespace pimo::platform;
@@ -44,20 +45,12 @@ int Count(const PixelImage& image, int x0, int y0, int x1, int y1, bool (*test)(
     return n;
 }
 
-class UiDrawingTest : public ::testing::Test {
+class UiDrawingTest : public pimo::test::OffscreenDrawingTest {
 protected:
-    void SetUp() override {
-        // Fog on and black: the clear colour is black.
-        RenderSettings::SetFog(true);
-        RenderSettings::SetFogColor(Color::Black);
-        presenter = Presenter::CreateOffscreen(kWidth, kHeight);
-        ASSERT_TRUE(presenter);
-        presenter->Attach(world.engine());
-    }
+    UiDrawingTest() : OffscreenDrawingTest(kWidth, kHeight, Color::Black) {}
     void TearDown() override {
-        RenderSettings::Reset();
+        OffscreenDrawingTest::TearDown();
         Resources::ResetRoot();
-        Screen::SetSize(1080, 1920);
     }
 
     // An overlay canvas designed for 720 x 1280, scaled to the 360 x 640 target.
@@ -90,8 +83,6 @@ protected:
         return image ? *image : PixelImage();
     }
 
-    HeadlessScene world;
-    std::unique_ptr<Presenter> presenter;
 };
 
 TEST_F(UiDrawingTest, ARedBoxAndAWhiteTextShowRedAndWhitePixelsWhereTheyBelong) {

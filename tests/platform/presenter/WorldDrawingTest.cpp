@@ -10,6 +10,7 @@
 #include "platform/render/RenderTexture.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/Shader.hpp"
+#include "platform/presenter/OffscreenDrawingTest.hpp"
 #include "support/HeadlessScene.hpp"
 
 using namespace pimo::platform;
@@ -23,20 +24,9 @@ constexpr int kHeight = 214;  // no wider than the portrait view, so no bars
 bool IsReddish(Rgba8 p) { return p.r > 120 && p.g < 40 && p.b < 40; }
 bool IsBluish(Rgba8 p) { return p.b > 120 && p.r < 40 && p.g < 40; }
 
-class WorldDrawingTest : public ::testing::Test {
+class WorldDrawingTest : public pimo::test::OffscreenDrawingTest {
 protected:
-    void SetUp() override {
-        RenderSettings::SetFog(false);
-        Shader::ResetGlobals();
-        presenter = Presenter::CreateOffscreen(kWidth, kHeight);
-        ASSERT_TRUE(presenter);
-        presenter->Attach(world.engine());
-    }
-    void TearDown() override {
-        RenderSettings::Reset();
-        Shader::ResetGlobals();
-        Screen::SetSize(1080, 1920);
-    }
+    WorldDrawingTest() : OffscreenDrawingTest(kWidth, kHeight) {}
 
     Camera& MakeCamera(const Vector3& position = {0, 0, 0}, const Vector3& euler = {0, 0, 0}) {
         GameObject& object = world.Create("Main Camera");
@@ -74,8 +64,6 @@ protected:
         return count ? sum / count : -1.0;
     }
 
-    HeadlessScene world;
-    std::unique_ptr<Presenter> presenter;
 };
 
 TEST_F(WorldDrawingTest, TheScreenTakesTheTargetSizeAndAnEmptyWorldShowsTheSky) {
