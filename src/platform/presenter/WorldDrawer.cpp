@@ -144,9 +144,12 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     // Last frame's triangles, kept for the renderers that did not change.
     std::swap(m_vertices, m_previousVertices);
     std::swap(m_drawn, m_previousDrawn);
+    std::swap(m_order, m_previousOrder);
     m_vertices.clear();
     m_order.clear();
     m_drawn.clear();
+    m_freshOrder.clear();
+    m_remap.assign(m_previousVertices.size() / 3, kGone);
 
     View view;
     const Transform& t = camera.transform();
@@ -182,71 +185,82 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     const std::vector<const Renderer*>& renderers = m_renderers.Of(scene);
     m_stats.listed = static_cast<int>(renderers.size());
     // What each renderer of the list was drawn from last frame, while the list stands.
-    if (&scene != m_seenScene || scene.liveVersion() != m_seenVersion || m_seen.size() != renderers.size()) {
+    const bool sameList =
+        &scene == m_seenScene && scene.liveVersion() == m_seenVersion && m_seen.size() == renderers.size();
+    if (!sameList) {
         m_seen.assign(renderers.size(), Seen{});
         m_seenScene = &scene;
         m_seenVersion = scene.liveVersion();
     }
+    // Until a renderer differs from the last Build, its triangles are not even copied.
+    m_stillRun = sameView && sameList;
+    std::size_t stillVertices = 0;
+    std::size_t stillDrawn = 0;
     for (std::size_t index = 0; index < renderers.size(); ++index) {
         const Renderer* r = renderers[index];
         Seen& seen = m_seen[index];
-        if (!r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None) {
-            seen.valid = false;
-            continue;
-        }
         const int layer = r->gameObject().layer();
-        if (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer))) {
+        if (!r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None ||
+            (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer)))) {
+            if (m_stillRun && seen.drawn >= 0) EndStillRun(stillVertices, stillDrawn);  // its triangles went
             seen.valid = false;
+            seen.drawn = -1;
             continue;
         }
-        const std::size_t first = m_vertices.size();
-        Drawn drawn;
-        drawn.renderer = r;
-        drawn.model = r->transform().localToWorldMatrix();
+        Seen now;
+        now.place = r->transform().worldVersion();
         const std::vector<MaterialPtr>& materials = r->sharedMaterials();  // no shared-pointer copy
-        drawn.color = materials.empty() || !materials.front() ? Color::White : materials.front()->color();
-        drawn.shape = static_cast<int>(r->shape());
-        drawn.size = r->size();
+        now.color = materials.empty() || !materials.front() ? Color::White : materials.front()->color();
+        now.shape = static_cast<int>(r->shape());
+        now.size = r->size();
         // Unchanged since the last frame, under the same view: its triangles
         // stand, or it is still out of view.
-        if (sameView && seen.valid && seen.inputs.SameInputs(drawn)) {
+        if (sameView && seen.valid && seen.Same(now)) {
             if (seen.drawn < 0) continue;
-            const Drawn& before = m_previousDrawn[static_cast<std::size_t>(seen.drawn)];
-            m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.first),
-                              m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.end));
-            drawn.hash = before.hash;
-            drawn.box = before.box;
-            drawn.first = first;
-            drawn.end = m_vertices.size();
             ++m_stats.renderers;
             ++m_stats.kept;
+            const Drawn& before = m_previousDrawn[static_cast<std::size_t>(seen.drawn)];
+            if (m_stillRun) {
+                stillVertices = before.end;
+                stillDrawn = static_cast<std::size_t>(seen.drawn) + 1;
+                continue;
+            }
+            Drawn drawn = before;
+            drawn.first = m_vertices.size();
+            m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.first),
+                              m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.end));
+            drawn.end = m_vertices.size();
+            for (std::size_t k = 0; k < (before.end - before.first) / 3; ++k)
+                m_remap[before.first / 3 + k] = static_cast<std::uint32_t>(drawn.first / 3 + k);
             seen.drawn = static_cast<int>(m_drawn.size());
             m_drawn.push_back(drawn);
             continue;
         }
-        seen.valid = true;
-        seen.inputs = drawn;
-        seen.drawn = -1;
-        if (AddRenderer(view, *r, drawn.model, drawn.color)) {
+        if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
+        now.valid = true;
+        now.drawn = -1;
+        seen = now;
+        const std::size_t first = m_vertices.size();
+        if (AddRenderer(view, *r, r->transform().localToWorldMatrix(), now.color)) {
+            Drawn drawn;
+            drawn.renderer = r;
             Measure(drawn, first, m_vertices.size());
             seen.drawn = static_cast<int>(m_drawn.size());
             m_drawn.push_back(drawn);
+            for (std::size_t i = first / 3; i < drawn.end / 3; ++i) m_freshOrder.push_back(SortKey(i));
         }
     }
-
-    const std::size_t count = m_vertices.size() / 3;
-    if (m_order.capacity() < count) m_order.reserve(count + count / 2);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
-        // One integer sorts far to near, then in scene order: the depth's bits made to order as
-        // unsigned numbers and turned round, above the triangle's number.
-        std::uint32_t bits;
-        std::memcpy(&bits, &m_vertices[i * 3].tex_coord.x, sizeof bits);
-        const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-        m_order.push_back((static_cast<std::uint64_t>(~ascending) << 32) | i);
+    // The same renderers, drawn the same: last frame's lists and order stand whole.
+    if (m_stillRun && stillDrawn == m_previousDrawn.size()) {
+        std::swap(m_vertices, m_previousVertices);
+        std::swap(m_drawn, m_previousDrawn);
+        std::swap(m_order, m_previousOrder);
+        m_stats.still = true;
+        m_stats.triangles = static_cast<int>(m_vertices.size() / 3);
+        return;
     }
-    // std::sort needs no heap buffer.
-    std::sort(m_order.begin(), m_order.end());
+    if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
+    Order(sameView);
     m_sorted.resize(m_vertices.size());
     for (std::size_t k = 0; k < m_order.size(); ++k) {
         const auto i = static_cast<std::uint32_t>(m_order[k] & 0xFFFFFFFFu);
@@ -255,12 +269,54 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
             m_sorted[k * 3 + v].tex_coord = {0.0f, 0.0f};
         }
     }
-    m_stats.triangles = static_cast<int>(count);
+    m_stats.triangles = static_cast<int>(m_vertices.size() / 3);
+}
+
+void WorldDrawer::EndStillRun(std::size_t vertices, std::size_t drawn) {
+    m_stillRun = false;
+    m_vertices.assign(m_previousVertices.begin(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(vertices));
+    m_drawn.assign(m_previousDrawn.begin(), m_previousDrawn.begin() + static_cast<std::ptrdiff_t>(drawn));
+    for (std::size_t i = 0; i < vertices / 3; ++i) m_remap[i] = static_cast<std::uint32_t>(i);
+}
+
+std::uint64_t WorldDrawer::SortKey(std::size_t triangle) const {
+    // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
+    // One integer sorts far to near, then in scene order: the depth's bits made to order as
+    // unsigned numbers and turned round, above the triangle's number.
+    std::uint32_t bits;
+    std::memcpy(&bits, &m_vertices[triangle * 3].tex_coord.x, sizeof bits);
+    const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return (static_cast<std::uint64_t>(~ascending) << 32) | static_cast<std::uint32_t>(triangle);
+}
+
+void WorldDrawer::Order(bool sameView) {
+    const std::size_t count = m_vertices.size() / 3;
+    if (m_order.capacity() < count) m_order.reserve(count + count / 2);
+    // std::sort needs no heap buffer.
+    std::sort(m_freshOrder.begin(), m_freshOrder.end());
+    if (!sameView) {
+        // Every triangle was placed anew.
+        m_stats.resorted = true;
+        m_order.swap(m_freshOrder);
+        return;
+    }
+    // The kept triangles stand in last frame's order among themselves (the
+    // same depths, their numbers shifted alike): merge the new ones in.
+    auto fresh = m_freshOrder.begin();
+    for (const std::uint64_t before : m_previousOrder) {
+        const std::uint32_t now = m_remap[before & 0xFFFFFFFFu];
+        if (now == kGone) continue;
+        const std::uint64_t key = (before & 0xFFFFFFFF00000000ull) | now;
+        while (fresh != m_freshOrder.end() && *fresh < key) m_order.push_back(*fresh++);
+        m_order.push_back(key);
+    }
+    m_order.insert(m_order.end(), fresh, m_freshOrder.end());
 }
 
 WorldDrawer::WorldDrawer() {
     for (std::vector<SDL_Vertex>* list : {&m_vertices, &m_previousVertices, &m_sorted}) list->reserve(3 * kRoomTriangles);
-    m_order.reserve(kRoomTriangles);
+    for (std::vector<std::uint64_t>* list : {&m_order, &m_previousOrder, &m_freshOrder}) list->reserve(kRoomTriangles);
+    m_remap.reserve(kRoomTriangles);
     m_drawn.reserve(kRoomRenderers);
     m_previousDrawn.reserve(kRoomRenderers);
     m_seen.reserve(2 * kRoomRenderers);

@@ -34,6 +34,8 @@ public:
         int triangles = 0;  // after culling and clipping
         int kept = 0;       // renderers whose triangles stood from the frame before
         int listed = 0;     // renderers in the scene, drawn or not
+        bool still = false;  // the whole picture stood: nothing placed, nothing sorted
+        bool resorted = false;  // every triangle sorted anew, not only the moved ones
     };
 
     // Fills the target with the clear colour: the fog colour while fog is
@@ -71,21 +73,13 @@ public:
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         bool empty() const { return x0 > x1 || y0 > y1; }
     };
-    // A renderer the last Build drew: what it was drawn from, what its
-    // triangles hash to and the box they cover.
+    // A renderer the last Build drew: what its triangles hash to and the box they cover.
     struct Drawn {
         const class Renderer* renderer = nullptr;
-        Matrix4 model{1.0f};
-        Color color;
-        int shape = 0;
-        Vector3 size{0.0f};
         std::uint64_t hash = 0;
         Box box;
         std::size_t first = 0;  // its vertices in the Build's list
         std::size_t end = 0;
-        bool SameInputs(const Drawn& o) const {
-            return model == o.model && color == o.color && shape == o.shape && size == o.size;
-        }
     };
     // In drawing order of the scene (creation order).
     const std::vector<Drawn>& drawn() const { return m_drawn; }
@@ -136,10 +130,30 @@ private:
     // By place in the live list of renderers: what each was last drawn from,
     // and where it stands in m_previousDrawn (-1: out of view), while the list stands.
     struct Seen {
-        Drawn inputs;
+        std::uint64_t place = 0;  // the transform's worldVersion
+        Color color;
+        int shape = 0;
+        Vector3 size{0.0f};
         int drawn = -1;
         bool valid = false;
+        bool Same(const Seen& o) const {
+            return place == o.place && color == o.color && shape == o.shape && size == o.size;
+        }
     };
+    // Starts this Build's lists from the first `vertices` and `drawn` of the
+    // last one, which stood so far, and leaves the frame's standing run.
+    void EndStillRun(std::size_t vertices, std::size_t drawn);
+    // Sorts the triangles far to near into m_order: all of them anew, or,
+    // under the same view, only the new ones merged into the last order.
+    void Order(bool sameView);
+    // A triangle's sorting key: far to near, then in scene order.
+    std::uint64_t SortKey(std::size_t triangle) const;
+    // While true, this Build's triangles so far are the last one's, not yet copied.
+    bool m_stillRun = false;
+    std::vector<std::uint32_t> m_remap;  // last Build's triangle -> this Build's, or kGone
+    static constexpr std::uint32_t kGone = 0xFFFFFFFFu;
+    std::vector<std::uint64_t> m_freshOrder;  // sorting keys of the triangles placed this Build
+    std::vector<std::uint64_t> m_previousOrder;
     std::vector<Seen> m_seen;
     const Scene* m_seenScene = nullptr;
     std::uint64_t m_seenVersion = 0;

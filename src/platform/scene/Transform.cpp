@@ -38,7 +38,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    Keep(m_localPosition, m_parent ? m_parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -46,7 +46,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    m_localRotation = m_parent ? glm::normalize(glm::inverse(m_parent->rotation()) * world) : world;
+    Keep(m_localRotation, m_parent ? glm::normalize(glm::inverse(m_parent->rotation()) * world) : world);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -111,7 +111,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     const Quaternion turn = Euler(eulerDegrees);
     if (space == Space::Self)
-        m_localRotation = glm::normalize(m_localRotation * turn);
+        Keep(m_localRotation, glm::normalize(m_localRotation * turn));
     else
         SetRotation(glm::normalize(turn * rotation()));
 }
@@ -119,7 +119,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     const Quaternion turn = AngleAxis(degrees, axis);
     if (space == Space::Self)
-        m_localRotation = Renormalized(m_localRotation * turn);
+        Keep(m_localRotation, Renormalized(m_localRotation * turn));
     else
         SetRotation(Renormalized(turn * rotation()));
 }
@@ -174,14 +174,15 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     from->erase(it);
     m_parent = parent;
     OwningList()->push_back(std::move(self));
+    Touch();
 
     if (keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = m_parent ? m_parent->lossyScale() : Vector3(1.0f);
         auto safe = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
-        m_localScale = {safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y),
-                        safe(worldScale.z, parentScale.z)};
+        Keep(m_localScale, Vector3{safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y),
+                                   safe(worldScale.z, parentScale.z)});
     }
     const bool parentActive = m_parent ? m_parent->gameObject().activeInHierarchy() : true;
     if (scene)

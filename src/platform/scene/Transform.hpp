@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the tree.
 // Every object has exactly one; it is not a component.
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,13 +25,23 @@ public:
 
     // --- local pose, relative to the parent ---
     const Vector3& localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vector3& p) { Keep(m_localPosition, p); }
     const Quaternion& localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = q; }
+    void SetLocalRotation(const Quaternion& q) { Keep(m_localRotation, q); }
     Vector3 localEulerAngles() const { return EulerAngles(m_localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { Keep(m_localRotation, Euler(degrees)); }
     const Vector3& localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s) { Keep(m_localScale, s); }
+
+    // A number that grows whenever the pose in the world may have changed:
+    // this transform's local pose or parent, or any of its parents'. The same
+    // number twice means the same world pose in between.
+    std::uint64_t worldVersion() const {
+        std::uint64_t version = m_version;
+        for (const Transform* t = m_parent; t; t = t->m_parent)
+            if (t->m_version > version) version = t->m_version;
+        return version;
+    }
 
     // --- world pose, composed through the parents ---
     Vector3 position() const;
@@ -96,6 +108,16 @@ private:
     // The list this transform's object is owned by: the parent's children,
     // or the scene's roots.
     std::vector<std::unique_ptr<GameObject>>* OwningList() const;
+    // Stores a local value, and marks the pose changed unless it is bit for bit the same.
+    template <class T>
+    void Keep(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Touch();
+    }
+    // Later than every version given before, in any scene.
+    void Touch() { m_version = ++s_clock; }
+    static inline std::uint64_t s_clock = 0;
 
     GameObject* m_owner;
     Transform* m_parent = nullptr;
@@ -103,6 +125,7 @@ private:
     Vector3 m_localPosition{0.0f};
     Quaternion m_localRotation = kIdentity;
     Vector3 m_localScale{1.0f};
+    std::uint64_t m_version = ++s_clock;
 };
 
 }  // namespace pimo::platform

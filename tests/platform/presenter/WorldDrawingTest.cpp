@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/presenter/Presenter.hpp"
 #include "platform/presenter/WorldDrawer.hpp"
@@ -201,3 +204,116 @@ TEST_F(WorldDrawingTest, ACameraRenderingIntoATextureDoesNotDrawTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+bool SameTriangles(const WorldDrawer& a, const WorldDrawer& b) {
+    const std::vector<SDL_Vertex>& x = a.triangles();
+    const std::vector<SDL_Vertex>& y = b.triangles();
+    return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+const WorldDrawer::Drawn* DrawnOf(const WorldDrawer& drawer, const Renderer& renderer) {
+    for (const WorldDrawer::Drawn& d : drawer.drawn())
+        if (d.renderer == &renderer) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+// A drawer that keeps what did not change must lay out exactly what a new one,
+// which places every renderer anew, does: after every kind of change.
+TEST_F(WorldDrawingTest, KeptTrianglesAreTheOnesAFreshBuildMakesWhateverChanged) {
+    Camera& camera = MakeCamera({0, 1, -2}, {8, 0, 0});
+    GameObject& rig = world.Create("Rig");
+    rig.transform().SetPosition({-1, 0, 6});
+    MeshRenderer& carried = MakeBox({0, 0, 0}, Color::Red);
+    carried.transform().SetParent(&rig.transform(), false);
+    MeshRenderer& tip = MakeBox({0, 1, 0}, Color::Blue, Vector3(0.5f), PrimitiveShape::Sphere);
+    tip.transform().SetParent(&carried.transform(), false);
+    GameObject& other = world.Create("Other");
+    other.transform().SetPosition({2, 0, 9});
+    // Boxes side by side at close depths, so their triangles interleave in the sort.
+    std::vector<MeshRenderer*> row;
+    for (int i = 0; i < 6; ++i)
+        row.push_back(&MakeBox({-2.5f + i, -1.0f, 7.0f + 0.3f * (i % 3)}, Color::FromBytes(40 * i, 200, 90)));
+    world.Step(1);
+
+    WorldDrawer kept;
+    kept.Build(world.scene(), camera, kWidth, kHeight);
+    const std::uint64_t tipBefore = DrawnOf(kept, tip)->hash;
+    const float carriedLeft = DrawnOf(kept, carried)->box.x0;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool still;     // nothing placed anew
+        bool resorted;  // every triangle sorted anew
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, true, false},
+        {"the same position again", [&] { rig.transform().SetPosition(rig.transform().position()); }, true, false},
+        {"the grandparent moves", [&] { rig.transform().SetPosition({-0.5f, 0, 6}); }, false, false},
+        {"moved under another parent", [&] { tip.transform().SetParent(&other.transform(), false); }, false, false},
+        {"the new parent turns", [&] { other.transform().Rotate(Axis::Up, 30.0f); }, false, false},
+        {"deactivated", [&] { row[2]->gameObject().SetActive(false); }, false, false},
+        {"still while inactive", [] {}, true, false},
+        {"moved while inactive, then active", [&] {
+             row[2]->transform().SetPosition({0.2f, -1.0f, 6.8f});
+             row[2]->gameObject().SetActive(true);
+         }, false, false},
+        {"a new colour", [&] { row[4]->material().SetColor(Color::Blue); }, false, false},
+        {"disabled", [&] { row[1]->SetEnabled(false); }, false, false},
+        {"enabled", [&] { row[1]->SetEnabled(true); }, false, false},
+        {"scaled", [&] { row[0]->transform().SetLocalScale({1.0f, 2.0f, 1.0f}); }, false, false},
+        {"a layer the camera skips", [&] {
+             row[5]->gameObject().SetLayer(5);
+             camera.SetCullingMask(~(1u << 5));
+         }, false, true},
+        {"back to a drawn layer", [&] { row[5]->gameObject().SetLayer(0); }, false, false},
+        {"moved from the front to behind the others", [&] { row[3]->transform().SetPosition({0.5f, -1.0f, 12.0f}); },
+         false, false},
+        {"the camera moves", [&] { camera.transform().SetPosition({0.3f, 1, -2}); }, false, true},
+        {"still again", [] {}, true, false},
+        {"destroyed", [&] { world.scene().DestroyImmediate(row[4]->gameObject()); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        kept.Build(world.scene(), camera, kWidth, kHeight);
+        WorldDrawer fresh;
+        fresh.Build(world.scene(), camera, kWidth, kHeight);
+        EXPECT_TRUE(SameTriangles(kept, fresh));
+        ASSERT_EQ(kept.drawn().size(), fresh.drawn().size());
+        for (std::size_t i = 0; i < fresh.drawn().size(); ++i) {
+            EXPECT_EQ(kept.drawn()[i].renderer, fresh.drawn()[i].renderer);
+            EXPECT_EQ(kept.drawn()[i].hash, fresh.drawn()[i].hash);
+        }
+        EXPECT_EQ(kept.lastStats().still, step.still);
+        EXPECT_EQ(kept.lastStats().resorted, step.resorted);
+        EXPECT_EQ(kept.lastStats().renderers, fresh.lastStats().renderers);
+        EXPECT_EQ(kept.lastStats().triangles, fresh.lastStats().triangles);
+        if (step.still) {
+            EXPECT_EQ(kept.lastStats().kept, kept.lastStats().renderers);
+        }
+    }
+    // The moves reached the children: the tip left its first place, the carried box went right.
+    ASSERT_TRUE(DrawnOf(kept, tip) && DrawnOf(kept, carried));
+    EXPECT_NE(DrawnOf(kept, tip)->hash, tipBefore);
+    EXPECT_GT(DrawnOf(kept, carried)->box.x0, carriedLeft + 1.0f);
+}
+
+TEST_F(WorldDrawingTest, AStillSceneIsDrawnAgainFromWhatStoodAndLooksTheSame) {
+    MakeCamera({0, 1, -2}, {8, 0, 0});
+    MakeBox({0, 0, 5}, Color::Red);
+    MakeBox({0.6f, 0.2f, 6}, Color::Blue, Vector3(1.0f), PrimitiveShape::Sphere);
+    MakeBox({0, -1, 10}, Color::FromBytes(30, 160, 40), {8.0f, 0.2f, 20.0f});
+    const PixelImage first = Frame();
+    EXPECT_FALSE(presenter->worldStats().still);
+    const PixelImage second = Frame();
+    EXPECT_TRUE(presenter->worldStats().still);
+    EXPECT_EQ(presenter->worldStats().kept, 3);
+    ASSERT_EQ(first.width(), second.width());
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) ASSERT_EQ(first.At(x, y), second.At(x, y)) << x << "," << y;
+}

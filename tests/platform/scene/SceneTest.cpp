@@ -402,4 +402,43 @@ TEST(Transform, PointsAndVectorsConvertBetweenFrames) {
     EXPECT_NEAR(glm::distance(node.transform().position(), Vector3(2, 2, 3)), 0.0f, 1e-5f) << "along its own forward";
 }
 
+TEST(Transform, TheWorldVersionGrowsWithEveryChangeAtOrAboveAndOnlyThen) {
+    HeadlessScene world;
+    auto& root = world.Create("root");
+    auto& mid = world.Create("mid", &root.transform());
+    auto& leaf = world.Create("leaf", &mid.transform());
+    auto& other = world.Create("other");
+    auto& bystander = world.Create("bystander");
+    Transform& t = leaf.transform();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"its own position", [&] { t.SetLocalPosition({1, 0, 0}); }, true},
+        {"the same position again", [&] { t.SetLocalPosition({1, 0, 0}); }, false},
+        {"the same world position again", [&] { t.SetPosition(t.position()); }, false},
+        {"its own turn", [&] { t.Rotate(Axis::Up, 10.0f); }, true},
+        {"its own scale", [&] { t.SetLocalScale({2, 2, 2}); }, true},
+        {"the parent's turn", [&] { mid.transform().SetLocalEulerAngles({0, 45, 0}); }, true},
+        {"the grandparent's move", [&] { root.transform().Translate({0, 0, 3}); }, true},
+        {"a bystander's move", [&] { bystander.transform().SetPosition({5, 5, 5}); }, false},
+        {"a new parent that stood still for long", [&] { t.SetParent(&other.transform(), false); }, true},
+        {"the old parent's move", [&] { mid.transform().SetPosition({9, 9, 9}); }, false},
+        {"the new parent's move", [&] { other.transform().SetPosition({0, 1, 0}); }, true},
+        {"becoming a root", [&] { t.SetParent(nullptr, false); }, true},
+        {"the parent's deactivation", [&] { other.SetActive(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = t.worldVersion();
+        c.change();
+        if (c.moves)
+            EXPECT_GT(t.worldVersion(), before);
+        else
+            EXPECT_EQ(t.worldVersion(), before);
+    }
+}
+
 }  // namespace
