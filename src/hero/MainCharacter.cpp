@@ -282,11 +282,10 @@ void MainCharacter::OnCollisionEnter(const platform::Collision& collision) {
     const DeathAnim death = tag ? tag->GetdeathAnim() : DeathAnim::WALL_CRASH;
     // The obstacle's root holds the struck collider's node.
     const platform::Transform* root = struck.transform().parent();
-    const std::string obstacleName = root ? root->gameObject().name() : struck.name();
-    const std::string colliderName = struck.name();
-    icc->OnHitObstacle(tag, collision.contactPoint, obstacleName);
-    platform::Analytics::CustomEvent("crashed", {{"obstacle_name", colliderName},
-                                                 {"obstacle_death_anim_tag", DeathAnimName(death)}});
+    m_obstacleName.assign(root ? root->gameObject().name() : struck.name());
+    m_crashParams.SetText("obstacle_name", struck.name()).SetText("obstacle_death_anim_tag", DeathAnimName(death));
+    icc->OnHitObstacle(tag, collision.contactPoint, m_obstacleName);
+    platform::Analytics::CustomEvent("crashed", m_crashParams);
 }
 
 void MainCharacter::OnTriggerEnter(platform::Collider& other) {

@@ -6,12 +6,14 @@
 // ground, reports ramps below him every frame, keeps his ground shadow,
 // shows the bike and helmet, reports collisions to the controller and counts
 // the obstacles he jumps or slides past.
+#include <string>
 #include <vector>
 
 #include "hero/IMainCharacter.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/MathTypes.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/services/analytics/AnalyticsParams.hpp"
 
 namespace pimo::platform {
 class Collider;
@@ -103,6 +105,9 @@ private:
 
     const CharacterControl* m_control = nullptr;  // the controller's flags (isCrashed, isJumping)
     platform::Subscription m_onCharacterStopped;
+    // The struck obstacle's name and the "crashed" event's values, set in place at each hit.
+    std::string m_obstacleName;
+    platform::AnalyticsParams m_crashParams{{"obstacle_name", ""}, {"obstacle_death_anim_tag", ""}};
 };
 
 }  // namespace pimo

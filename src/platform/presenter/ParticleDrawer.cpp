@@ -94,9 +94,7 @@ ParticleDrawer::ParticleDrawer(SDL_Renderer* renderer) : m_renderer(renderer) {
     PaintAtlas();
 }
 
-ParticleDrawer::~ParticleDrawer() {
-    if (m_atlas) SDL_DestroyTexture(m_atlas);
-}
+ParticleDrawer::~ParticleDrawer() = default;
 
 SDL_Rect ParticleDrawer::Cell(ParticleSprite sprite, float rotation) {
     int cell = 0;
@@ -111,15 +109,17 @@ SDL_Rect ParticleDrawer::Cell(ParticleSprite sprite, float rotation) {
 }
 
 void ParticleDrawer::PaintAtlas() {
-    m_atlas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCells * kCell, kCell);
-    if (!m_atlas) {
+    const auto make = [this] {
+        return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCells * kCell, kCell);
+    };
+    SDL_Texture* atlas = make();
+    if (!atlas) {
         Log::Warning(std::string("Presenter: no particle sprites: ") + SDL_GetError());
         return;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
-    if (SDL_SetRenderTarget(m_renderer, m_atlas) != 0) {
-        SDL_DestroyTexture(m_atlas);
-        m_atlas = nullptr;
+    if (SDL_SetRenderTarget(m_renderer, atlas) != 0) {
+        SDL_DestroyTexture(atlas);
         return;
     }
     SDL_RenderSetViewport(m_renderer, nullptr);
@@ -140,9 +140,23 @@ void ParticleDrawer::PaintAtlas() {
     for (int i = 0; i < kConfettiTurns; ++i)
         Strip(painter, centre(1 + kStarTurns + i), r, kConfettiPeriod * static_cast<float>(i) / kConfettiTurns);
     painter.Flush();
+    // The copies, made now while no frame is being drawn.
+    m_atlas = std::make_unique<BlitCopies>(atlas, [this, atlas, make]() -> SDL_Texture* {
+        SDL_Texture* copy = make();
+        if (!copy || SDL_SetRenderTarget(m_renderer, copy) != 0) {
+            if (copy) SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m_renderer, atlas, nullptr, nullptr);
+        return copy;
+    });
+    DrawList::PictureChanged(atlas);
+    for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD})
+        for (const Uint8 tint : {Uint8{255}, Uint8{128}})
+            for (const Uint8 fade : {Uint8{255}, Uint8{128}}) m_atlas->For({tint, tint, tint, fade}, blend);
+    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(m_renderer, previous);
-    SDL_SetTextureBlendMode(m_atlas, SDL_BLENDMODE_BLEND);
-    DrawList::PictureChanged(m_atlas);
 }
 
 void ParticleDrawer::Draw(DrawList& out, const Scene& scene, const Camera& camera, int width, int height,
@@ -192,7 +206,8 @@ void ParticleDrawer::Draw(DrawList& out, const Scene& scene, const Camera& camer
                                pixels};
             SDL_Rect from = Cell(look.sprite, particle.rotation);
             if (!ClipToView(to, from, w, h)) continue;
-            out.Copy(m_atlas, &from, to, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, blend);
+            const SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+            out.Copy(m_atlas->For(tint, blend), &from, to, tint, blend);
             ++m_drawn;
         }
     }

@@ -5,13 +5,17 @@
 // sprites (a soft dot, a sparkle star, a confetti strip) are painted once by
 // the shape painter into an atlas texture, the star and the confetti at
 // several turns, so a rotated particle is a copy of the nearest turn. A
-// frame allocates nothing once its lists have grown.
+// frame allocates nothing once its lists have grown: the atlas has a copy
+// for each way particles blit it (added or blended, tinted, faded), made as
+// it is painted, so no copy's blitter is rebuilt as the ways alternate.
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/presenter/BlitCopies.hpp"
 
 namespace pimo::platform {
 
@@ -45,7 +49,7 @@ private:
     void PaintAtlas();
 
     SDL_Renderer* m_renderer;
-    SDL_Texture* m_atlas = nullptr;
+    std::unique_ptr<BlitCopies> m_atlas;
     std::vector<std::pair<float, const ParticleSystem*>> m_order;  // (depth, system), far first
     int m_drawn = 0;
 };

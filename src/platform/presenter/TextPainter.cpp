@@ -40,6 +40,7 @@ struct TextPainter::Piece {
     float ascent = 0.0f;
     float lineSkip = 0.0f;
     Entry* entry = nullptr;
+    GlyphAtlas* atlas = nullptr;  // a word of figures drawn from its font's atlas (then no entry)
 };
 
 struct TextPainter::Line {
@@ -118,6 +119,11 @@ std::size_t LayoutHash(std::string_view text, float width, const TextStyle& styl
     return Mix(h, (style.wrap ? 1u : 0u) | (style.richText ? 2u : 0u) | (style.bold ? 4u : 0u));
 }
 
+std::uint32_t FontBits(FontFace face, bool bold, bool italic, int pixelSize) {
+    return (face == FontFace::Latin ? 0u : 1u) | (bold ? 2u : 0u) | (italic ? 4u : 0u) |
+           (static_cast<std::uint32_t>(pixelSize) << 3);
+}
+
 void Destroy(SDL_Texture* texture) {
     if (!texture) return;
     DrawList::PictureGone(texture);
@@ -143,6 +149,8 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
         layout->lines.front().pieces.reserve(8);
         m_spareLayouts.push_back(m_layouts.extract(m_layouts.emplace(0, std::move(layout))));
     }
+    m_quadVertices.reserve(256);
+    m_quadIndices.reserve(384);
 }
 
 TextPainter::~TextPainter() {
@@ -172,9 +180,27 @@ SDL_Texture* TextPainter::ShadowTexture(Entry& entry) {
     return entry.shadowTexture ? entry.shadowTexture : entry.texture;
 }
 
+GlyphAtlas* TextPainter::AtlasFor(FontFace face, bool bold, int pixelSize) {
+    const std::uint32_t fontBits = FontBits(face, bold, false, pixelSize);
+    auto it = m_atlases.find(fontBits);
+    if (it == m_atlases.end())
+        it = m_atlases.emplace(fontBits, std::make_unique<GlyphAtlas>(m_renderer, m_fonts.Font(face, bold, pixelSize)))
+                 .first;
+    it->second->lastUsed = m_frame;
+    return it->second->ok() ? it->second.get() : nullptr;
+}
+
+void TextPainter::FlushQuads() {
+    if (!m_quadIndices.empty())
+        m_out->Geometry(m_quadTexture, m_quadVertices.data(), static_cast<int>(m_quadVertices.size()),
+                        m_quadIndices.data(), static_cast<int>(m_quadIndices.size()), SDL_BLENDMODE_BLEND);
+    m_quadVertices.clear();
+    m_quadIndices.clear();
+    m_quadTexture = nullptr;
+}
+
 TextPainter::Entry* TextPainter::Lookup(FontFace face, bool bold, bool italic, int pixelSize, std::string_view text) {
-    const std::uint32_t fontBits = (face == FontFace::Latin ? 0u : 1u) | (bold ? 2u : 0u) | (italic ? 4u : 0u) |
-                                   (static_cast<std::uint32_t>(pixelSize) << 3);
+    const std::uint32_t fontBits = FontBits(face, bold, italic, pixelSize);
     if (auto it = m_cache.find(PieceKeyView{fontBits, text}); it != m_cache.end()) {
         it->second.lastUsed = m_frame;
         return &it->second;
@@ -214,10 +240,22 @@ const TextPainter::Layout& TextPainter::LayoutOf(std::string_view text, float wi
             break;
         }
     if (!layout) {
-        Layouts::iterator made;
+        // A spare layout, or else the one unused longest (not this frame, so
+        // none handed out this frame is laid out anew), or else a new one.
+        Layouts::node_type node;
         if (!m_spareLayouts.empty()) {
-            Layouts::node_type node = std::move(m_spareLayouts.back());
+            node = std::move(m_spareLayouts.back());
             m_spareLayouts.pop_back();
+        } else {
+            auto oldest = m_layouts.end();
+            for (auto it = m_layouts.begin(); it != m_layouts.end(); ++it)
+                if (it->second->lastUsed < m_frame &&
+                    (oldest == m_layouts.end() || it->second->lastUsed < oldest->second->lastUsed))
+                    oldest = it;
+            if (oldest != m_layouts.end()) node = m_layouts.extract(oldest);
+        }
+        Layouts::iterator made;
+        if (node) {
             node.key() = hash;
             made = m_layouts.insert(std::move(node));
         } else {
@@ -232,6 +270,7 @@ const TextPainter::Layout& TextPainter::LayoutOf(std::string_view text, float wi
     for (const Line& line : layout->lines)
         for (const Piece& piece : line.pieces)
             if (piece.entry) piece.entry->lastUsed = m_frame;
+            else if (piece.atlas) piece.atlas->lastUsed = m_frame;
     return *layout;
 }
 
@@ -319,6 +358,15 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
     }
     for (Piece& p : pieces) {
         if (p.kind == Piece::Kind::Sprite || p.span->gap) continue;
+        // Figures come from their font's atlas, where it draws them as SDL_ttf renders the word.
+        if (m_useAtlases && p.kind == Piece::Kind::Word && !p.italic && GlyphAtlas::Keeps(p.text))
+            if (GlyphAtlas* atlas = AtlasFor(p.face, p.bold, p.size); atlas && atlas->Width(p.text) >= 0) {
+                p.atlas = atlas;
+                p.width = static_cast<float>(atlas->Width(p.text));
+                p.ascent = static_cast<float>(atlas->ascent());
+                p.lineSkip = static_cast<float>(atlas->lineSkip());
+                continue;
+            }
         p.entry = Lookup(p.face, p.bold, p.italic, p.size, p.text);
         if (p.entry) {
             p.width = static_cast<float>(p.entry->width);
@@ -425,7 +473,17 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
         for (const Piece& p : line.pieces) {
             x += p.lead;
             const SDL_Color c = Bytes(p.span->color.value_or(style.color), alpha);
-            if (p.kind == Piece::Kind::Sprite) {
+            if (p.atlas) {
+                // The figures of a line, and the spaces between them, gather into one command.
+                if (c.a > 0) {
+                    SDL_Texture* texture = p.atlas->texture(c);
+                    if (texture != m_quadTexture) FlushQuads();
+                    m_quadTexture = texture;
+                    p.atlas->Append(p.text, static_cast<int>(std::round(x)),
+                                    static_cast<int>(std::round(baseline - p.ascent)), c, m_quadVertices, m_quadIndices);
+                }
+            } else if (p.kind == Piece::Kind::Sprite) {
+                FlushQuads();
                 const PixelRect spriteBox{x, baseline - p.ascent, p.width, p.width};
                 if (sprites) {
                     sprites(*p.span, spriteBox, alpha);
@@ -433,12 +491,14 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
                     m_out->Fill(SDL_FRect{spriteBox.x, spriteBox.y, spriteBox.w, spriteBox.h}, c, SDL_BLENDMODE_BLEND);
                 }
             } else if (p.entry && p.entry->texture && c.a > 0) {
+                FlushQuads();
                 SDL_Texture* texture = style.shadow ? ShadowTexture(*p.entry) : p.entry->texture;
                 const SDL_FRect dst{std::round(x), std::round(baseline - p.ascent), static_cast<float>(p.entry->width),
                                     static_cast<float>(p.entry->height)};
                 m_out->Copy(texture, nullptr, dst, c);
             }
             if ((p.underline || p.strike) && p.kind != Piece::Kind::Sprite && c.a > 0) {
+                FlushQuads();
                 const float thickness = std::max(1.0f, std::round(static_cast<float>(p.size) / 14.0f));
                 if (p.underline) m_out->Fill(SDL_FRect{x, baseline + thickness, p.width, thickness}, c, SDL_BLENDMODE_BLEND);
                 if (p.strike)
@@ -448,6 +508,7 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
         }
         y += line.height;
     }
+    FlushQuads();
 }
 
 void TextPainter::EndFrame() {
@@ -464,6 +525,10 @@ void TextPainter::EndFrame() {
         } else {
             it = m_layouts.erase(it);
         }
+    }
+    for (auto it = m_atlases.begin(); it != m_atlases.end();) {
+        if (m_frame - it->second->lastUsed > kKeepUnusedFrames) it = m_atlases.erase(it);
+        else ++it;
     }
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (m_frame - it->second.lastUsed > kKeepUnusedFrames) {

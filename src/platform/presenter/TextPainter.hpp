@@ -4,7 +4,11 @@
 // piece of text (a word or a run of spaces) is rendered once
 // to a white texture and tinted when drawn, and each text's layout is kept
 // until its text, size or box width changes; pieces unused for a while are
-// dropped, and so are layouts, whose room is kept for new texts.
+// dropped, and so are layouts, whose room is kept for new texts (with no
+// room left, a new text takes the layout unused longest). Words of
+// figures (digits and the signs counters use) are drawn from a GlyphAtlas of
+// their font instead, the figures of a line as one draw command, so a
+// changing counter renders nothing new and keeps its number of commands.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/presenter/DrawList.hpp"
 #include "platform/presenter/FontLibrary.hpp"
+#include "platform/presenter/GlyphAtlas.hpp"
 #include "platform/presenter/RichText.hpp"
 
 struct SDL_Renderer;
@@ -77,6 +82,9 @@ public:
     // Ends a frame: drops pieces that have not been drawn for a while.
     void EndFrame();
     std::size_t cachedPieces() const { return m_cache.size(); }
+    std::size_t cachedAtlases() const { return m_atlases.size(); }
+    // Whether words of figures are drawn from glyph atlases (the default) or rendered as words.
+    void UseGlyphAtlases(bool use) { m_useAtlases = use; }
     std::size_t cachedLayouts() const { return m_layouts.size(); }
 
 private:
@@ -126,6 +134,10 @@ private:
     // The piece `text` in the font of `fontBits`, rendered white; nullptr when blank or unrenderable.
     SDL_Texture* Render(std::uint32_t fontBits, const std::string& text, int* width = nullptr, int* height = nullptr);
     SDL_Texture* ShadowTexture(Entry& entry);
+    // The atlas of a font, made on first use; nullptr when it cannot be made.
+    GlyphAtlas* AtlasFor(FontFace face, bool bold, int pixelSize);
+    // Draws the quads gathered since the last flush as one command.
+    void FlushQuads();
 
     SDL_Renderer* m_renderer;
     DrawList m_direct;
@@ -138,6 +150,12 @@ private:
     std::vector<Layouts::node_type> m_spareLayouts;
     std::vector<Piece> m_pieces;        // scratch of Build
     std::vector<std::size_t> m_breaks;  // scratch of Build
+    std::unordered_map<std::uint32_t, std::unique_ptr<GlyphAtlas>> m_atlases;  // by font bits
+    bool m_useAtlases = true;
+    // Quads of figures waiting to be drawn (scratch of Draw), from this atlas picture.
+    std::vector<SDL_Vertex> m_quadVertices;
+    std::vector<int> m_quadIndices;
+    SDL_Texture* m_quadTexture = nullptr;
     std::int64_t m_frame = 0;
 };
 

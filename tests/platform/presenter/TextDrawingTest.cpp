@@ -76,6 +76,64 @@ TEST_F(TextDrawingTest, AlignedTextLandsInItsPartOfTheBox) {
     }
 }
 
+TEST_F(TextDrawingTest, FiguresFromTheGlyphAtlasDrawTheRenderedWordsPixels) {
+    struct Case {
+        const char* text;
+        float size;
+        bool bold;
+        bool shadow;
+        std::size_t pieces;  // words and spaces the atlas painter rendered
+    };
+    const Case cases[] = {
+        {"0", 24, false, false, 0},         {"1234567890", 24, false, false, 0}, {"12 345", 37, true, false, 1},
+        {"-42", 64, true, false, 0},        {"x3", 41, false, false, 0},         {"99.5%", 30, false, false, 0},
+        {"3:07", 18, true, false, 0},       {"1,000", 53, false, true, 0},       {"+7 / 8", 26, false, false, 1},
+        {"Score 120", 22, false, false, 2}, {"00", 6, false, false, 1},  // at 6 pixels the zeros' boxes meet
+        {"4711", 19, true, true, 0},
+    };
+    TextPainter words(target->renderer(), fonts);
+    words.UseGlyphAtlases(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextStyle style;
+        style.pixelSize = c.size;
+        style.bold = c.bold;
+        style.shadow = c.shadow;
+        style.color = Color(1.0f, 0.85f, 0.2f, 0.9f);
+        style.horizontal = TextAlignment::Center;
+        style.vertical = TextVerticalAlignment::Middle;
+        const auto draw = [&](TextPainter& painter) {
+            SDL_SetRenderDrawColor(target->renderer(), 40, 90, 160, 255);
+            SDL_RenderClear(target->renderer());
+            painter.Draw(c.text, {3.3f, 0.6f, 190.0f, 99.0f}, style, 0.8f);
+            return Pixels();
+        };
+        TextPainter atlas(target->renderer(), fonts);
+        const PixelImage fromAtlas = draw(atlas);
+        EXPECT_EQ(atlas.cachedPieces(), c.pieces);
+        EXPECT_EQ(atlas.cachedAtlases(), 1u);
+        const PixelImage fromWords = draw(words);
+        EXPECT_TRUE(fromAtlas.bytes() == fromWords.bytes());
+    }
+}
+
+TEST_F(TextDrawingTest, ACounterKeepsItsNumberOfDrawCommandsAsItsDigitsChange) {
+    DrawList list(target->renderer(), true);
+    painter->DrawInto(&list);
+    TextStyle style;
+    style.pixelSize = 40;
+    std::size_t commands = 0;
+    for (const char* text : {"7", "42", "999", "1 000", "12 345", "-3"}) {
+        SCOPED_TRACE(text);
+        list.Begin();
+        painter->Draw(text, {0, 0, 200, 100}, style);
+        if (commands == 0) commands = list.size();
+        EXPECT_EQ(list.size(), commands);
+    }
+    EXPECT_EQ(commands, 1u);
+    painter->DrawInto(nullptr);
+}
+
 TEST_F(TextDrawingTest, KoreanTextAndInlineColoursAreDrawn) {
     TextStyle style;
     style.pixelSize = 28;

@@ -29,6 +29,11 @@ public:
     AnalyticsValue(bool) = delete;
 
     const Variant& value() const { return m_value; }
+    // Makes it `text`, into the room of the text it holds.
+    void AssignText(std::string_view text) {
+        if (auto* held = std::get_if<std::string>(&m_value)) held->assign(text.data(), text.size());
+        else m_value = std::string(text);
+    }
     bool operator==(const AnalyticsValue&) const = default;
 
 private:
@@ -44,6 +49,30 @@ public:
         for (const Entry& e : entries) Set(e.first, e.second);
     }
 
+    // `count` blank entries with room for `length` bytes in each name and
+    // text: params assigned over these, as long, allocate nothing.
+    static AnalyticsParams Room(std::size_t count, std::size_t length) {
+        AnalyticsParams room;
+        room.m_entries.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string name;
+            name.reserve(length);
+            std::string text;
+            text.reserve(length);
+            room.m_entries.emplace_back(std::move(name), AnalyticsValue(std::move(text)));
+        }
+        return room;
+    }
+
+    // Sets a text value, into the room of the one it replaces.
+    AnalyticsParams& SetText(std::string_view name, std::string_view text) {
+        for (Entry& e : m_entries)
+            if (e.first == name) {
+                e.second.AssignText(text);
+                return *this;
+            }
+        return Set(name, text);
+    }
     AnalyticsParams& Set(std::string_view name, AnalyticsValue value) {
         for (Entry& e : m_entries)
             if (e.first == name) {

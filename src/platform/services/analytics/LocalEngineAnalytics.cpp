@@ -13,9 +13,13 @@ namespace pimo::platform {
 LocalEngineAnalytics::LocalEngineAnalytics() {
     m_events.reserve(kKeptEvents);
     m_spare.reserve(kKeptEvents);
-    // Room for a name and two values of short texts in each record to come.
-    for (std::size_t i = 0; i < kKeptEvents; ++i)
-        m_spare.push_back({std::string(), AnalyticsParams{{"a", std::int64_t{0}}, {"b", std::int64_t{0}}}});
+    // Room for a name and two values of texts of up to 31 bytes in each record to come.
+    constexpr std::size_t kRoom = 31;
+    for (std::size_t i = 0; i < kKeptEvents; ++i) {
+        std::string name;
+        name.reserve(kRoom);
+        m_spare.push_back({std::move(name), AnalyticsParams::Room(2, kRoom)});
+    }
 }
 
 void LocalEngineAnalytics::CustomEvent(std::string_view name, const AnalyticsParams& params) {

@@ -2,7 +2,8 @@
 // Engine analytics on this machine: each custom event is queued for the
 // analytics file and kept in memory for tests. The memory keeps the newest
 // events only (at most kKeptEvents), so a long session does not grow it, and
-// reuses the records it drops, so an event with short texts allocates nothing.
+// reuses the records it drops, so an event of up to two values with texts of
+// up to 31 bytes allocates nothing.
 #include <vector>
 
 #include "platform/services/analytics/AnalyticsRecord.hpp"
