@@ -32,6 +32,15 @@ KeptWorld::~KeptWorld() {
     if (m_picture) SDL_DestroyTexture(m_picture);
 }
 
+void KeptWorld::UseSurface(SDL_Surface* surface) {
+    // The picture is ours to fill only with a surface; SDL's render target otherwise.
+    if ((surface != nullptr) != (m_surface != nullptr) && m_picture) {
+        SDL_DestroyTexture(m_picture);
+        m_picture = nullptr;
+    }
+    m_surface = surface;
+}
+
 void KeptWorld::FindChanged(int width, int height) {
     m_changed.Clear();
     const auto add = [&](const WorldDrawer::Box& box) { m_changed.Add(Pixels(box, width, height)); };
