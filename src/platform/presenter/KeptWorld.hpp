@@ -60,8 +60,9 @@ private:
     void FindChanged(int width, int height);
     // The sky, and the world's triangles (those that reach `within`, if given).
     void DrawView(const SDL_Rect* within);
-    // The sky and the world's triangles filled into `target`, by the rasteriser.
-    void Fill(const PixelTarget& target);
+    // The sky and the world's triangles filled into `target` (into `clips`
+    // only, when given), by the rasteriser.
+    void Fill(const PixelTarget& target, const SDL_Rect* clips = nullptr, std::size_t clipCount = 0);
     // Fills the view straight into the surface; false where it cannot (SDL draws it then).
     bool FillStraight();
     // Fills the boxes of m_changed (all of the view while the picture is not valid) into the kept picture.
