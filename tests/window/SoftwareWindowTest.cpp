@@ -12,8 +12,7 @@
 
 #include "platform/log/Log.hpp"
 #include "platform/presenter/Presenter.hpp"
-#include "platform/render/Camera.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/presenter/OffscreenDrawingTest.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/Shader.hpp"
@@ -58,18 +57,10 @@ protected:
         ASSERT_TRUE(offscreen);
         window->Attach(world.engine());
 
-        GameObject& camera = world.Create("Main Camera");
-        camera.SetTag(Camera::kMainCameraTag);
-        camera.AddComponent<Camera>().SetFieldOfView(60.0f);
-        const auto box = [&](const Vector3& at, const Color& color) -> Transform& {
-            GameObject& object = world.Create("Box");
-            object.transform().SetPosition(at);
-            object.AddComponent<MeshRenderer>(PrimitiveShape::Box, Vector3(1.0f)).material().SetColor(color);
-            return object.transform();
-        };
-        box({-1.5f, 0.0f, 8.0f}, Color::Red);
-        box({1.5f, 0.0f, 8.0f}, Color::Blue);
-        mover = &box({0.0f, 1.5f, 6.0f}, Color::Green);
+        test::AddMainCamera(world);
+        test::AddBox(world, {-1.5f, 0.0f, 8.0f}, Color::Red);
+        test::AddBox(world, {1.5f, 0.0f, 8.0f}, Color::Blue);
+        mover = &test::AddBox(world, {0.0f, 1.5f, 6.0f}, Color::Green);
         GameObject& canvas = world.Create("Canvas");
         CanvasScaler& scaler = canvas.AddComponent<CanvasScaler>();
         scaler.SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
