@@ -114,7 +114,28 @@ float DrawTarget::pixelsPerPoint() const {
     return w > 0 ? static_cast<float>(m_width) / static_cast<float>(w) : 1.0f;
 }
 
-void DrawTarget::Present() { SDL_RenderPresent(m_renderer); }
+SDL_Surface* DrawTarget::surface() const {
+    if (!m_window) return m_surface;
+    if (!m_keepsPixels) return nullptr;
+    // The window's own pixels, as SDL's software renderer draws into them;
+    // the engine's rasteriser writes 32-bit pixels with red, green and blue
+    // where ARGB8888 has them (a format without alpha ignores its byte).
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (!surface || !surface->format || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
+        surface->format->Gmask != 0x0000FF00u || surface->format->Bmask != 0x000000FFu)
+        return nullptr;
+    return surface;
+}
+
+void DrawTarget::Present(const SDL_Rect* boxes, int count) {
+    if (!m_window || !m_keepsPixels || !boxes) {
+        SDL_RenderPresent(m_renderer);
+        return;
+    }
+    // What SDL has queued goes into the window's surface, then only the boxes go to the desktop.
+    SDL_RenderFlush(m_renderer);
+    if (count > 0 && SDL_UpdateWindowSurfaceRects(m_window, boxes, count) != 0) SDL_RenderPresent(m_renderer);
+}
 
 std::optional<PixelImage> DrawTarget::ReadPixels() const {
     PixelImage image(m_width, m_height);

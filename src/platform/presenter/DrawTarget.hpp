@@ -8,6 +8,7 @@
 #include "platform/presenter/PixelImage.hpp"
 #include "platform/presenter/SdlRuntime.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -31,8 +32,10 @@ public:
     SDL_Renderer* renderer() const { return m_renderer; }
     SDL_Window* window() const { return m_window; }
     bool offscreen() const { return m_window == nullptr; }
-    // The off-screen picture SDL's software renderer draws into; nullptr for a window.
-    SDL_Surface* surface() const { return m_surface; }
+    // The 32-bit pixels SDL's software renderer draws into: the off-screen
+    // picture, or a software window's own surface (a resize replaces it, so
+    // ask again each frame); nullptr where a GPU draws.
+    SDL_Surface* surface() const;
     // Whether what was drawn stays on the target after Present (the software
     // renderer draws into a picture of its own; a GPU's back buffer is lost).
     bool keepsPixels() const { return m_keepsPixels; }
@@ -45,7 +48,9 @@ public:
     // Window pixels per window point (1 unless the desktop scales).
     float pixelsPerPoint() const;
 
-    void Present();
+    // Shows what was drawn; a software window updates only `boxes` (target
+    // pixels) of the desktop's copy where given, all of it otherwise.
+    void Present(const SDL_Rect* boxes = nullptr, int count = 0);
     // The pixels drawn so far this frame; nullopt (and a warning) if SDL cannot read them.
     std::optional<PixelImage> ReadPixels() const;
 

@@ -32,6 +32,15 @@ KeptWorld::~KeptWorld() {
     if (m_picture) SDL_DestroyTexture(m_picture);
 }
 
+void KeptWorld::UseSurface(SDL_Surface* surface) {
+    // The picture is ours to fill only with a surface; SDL's render target otherwise.
+    if ((surface != nullptr) != (m_surface != nullptr) && m_picture) {
+        SDL_DestroyTexture(m_picture);
+        m_picture = nullptr;
+    }
+    m_surface = surface;
+}
+
 void KeptWorld::FindChanged(int width, int height) {
     m_changed.Clear();
     const auto add = [&](const WorldDrawer::Box& box) { m_changed.Add(Pixels(box, width, height)); };
@@ -154,11 +163,12 @@ void KeptWorld::DrawView(const SDL_Rect* within) {
     if (m_hadCamera) m_world.Rasterise(m_renderer, within);
 }
 
-void KeptWorld::Fill(const PixelTarget& target) {
+void KeptWorld::Fill(const PixelTarget& target, const SDL_Rect* clips, std::size_t clipCount) {
     SoftRasteriser::Band sky[WorldDrawer::kSkyBands];
     const int bands = WorldDrawer::SkyBands(target.height, sky);
     const std::vector<SDL_Vertex>& triangles = m_world.triangles();
-    SoftRasteriser::Draw(target, sky, bands, triangles.data(), m_hadCamera ? triangles.size() : 0);
+    SoftRasteriser::Draw(target, clips ? clips : &target.clip, clips ? clipCount : 1, sky, bands, triangles.data(),
+                         m_hadCamera ? triangles.size() : 0);
 }
 
 bool KeptWorld::FillPicture() {
@@ -170,15 +180,11 @@ bool KeptWorld::FillPicture() {
     target.pitch = pitch / 4;
     target.width = m_width;
     target.height = m_height;
-    if (!m_valid) {
-        target.clip = {0, 0, m_width, m_height};
+    target.clip = {0, 0, m_width, m_height};
+    if (!m_valid)
         Fill(target);
-    } else {
-        for (const SDL_Rect& box : m_changed) {
-            target.clip = box;
-            Fill(target);
-        }
-    }
+    else
+        Fill(target, m_changed.begin(), m_changed.size());
     SDL_UnlockTexture(m_picture);
     return true;
 }

@@ -7,9 +7,10 @@
 // small redraw. Where most of the view changes (the camera moves), the
 // view is drawn straight onto the target instead, as before.
 //
-// Given the surface SDL's software renderer draws into, the view is filled
-// by the engine's own SoftRasteriser, pixel for pixel as SDL would, straight
-// into that surface or into the kept picture's pixels.
+// Given the surface SDL's software renderer draws into (the off-screen
+// picture or a software window's), the view is filled by the engine's own
+// SoftRasteriser, pixel for pixel as SDL would, straight into that surface or
+// into the kept picture's pixels.
 #include <vector>
 
 #include <SDL.h>
@@ -30,7 +31,7 @@ public:
     static constexpr float kMostOfTheView = 0.5f;
 
     // `surface`: the pixels `renderer` draws into when it is SDL's software
-    // renderer on a surface of ours (nullptr: SDL draws the view).
+    // renderer (nullptr: SDL draws the view).
     explicit KeptWorld(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~KeptWorld();
     KeptWorld(const KeptWorld&) = delete;
@@ -51,14 +52,17 @@ public:
     long long redrawnPixels() const { return m_redrawn; }
     // Forgets the kept picture (the next frame draws everything).
     void Invalidate() { m_valid = false; }
+    // The pixels the renderer draws into now (a window's change with its size).
+    void UseSurface(SDL_Surface* surface);
 
 private:
     // The boxes, in whole pixels inside the view, of what changed since the last frame.
     void FindChanged(int width, int height);
     // The sky, and the world's triangles (those that reach `within`, if given).
     void DrawView(const SDL_Rect* within);
-    // The sky and the world's triangles filled into `target`, by the rasteriser.
-    void Fill(const PixelTarget& target);
+    // The sky and the world's triangles filled into `target` (into `clips`
+    // only, when given), by the rasteriser.
+    void Fill(const PixelTarget& target, const SDL_Rect* clips = nullptr, std::size_t clipCount = 0);
     // Fills the view straight into the surface; false where it cannot (SDL draws it then).
     bool FillStraight();
     // Fills the boxes of m_changed (all of the view while the picture is not valid) into the kept picture.

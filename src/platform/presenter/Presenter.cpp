@@ -192,6 +192,7 @@ SDL_Texture* Presenter::FramePicture() {
 
 void Presenter::DrawFrame(Scene& scene) {
     SDL_Renderer* renderer = m_target->renderer();
+    m_screenWorld->UseSurface(m_target->surface());
     DrawTextureCameras(scene);
     // A window whose drawing is lost once shown (a GPU's) is drawn in a kept
     // picture of the frame, which is then shown whole.
@@ -244,7 +245,15 @@ void Presenter::DrawFrame(Scene& scene) {
         SDL_RenderCopy(renderer, frame, nullptr, nullptr);
     }
     m_text->EndFrame();
-    m_target->Present();
+    if (m_wholeNext || frame) {
+        m_target->Present();
+    } else {
+        // A window that keeps its pixels shows the desktop only what changed.
+        SDL_Rect shown[DirtyBoxes::kSlots];
+        int count = 0;
+        for (const SDL_Rect& box : m_changed) shown[count++] = {box.x + m_view.x, box.y + m_view.y, box.w, box.h};
+        m_target->Present(shown, count);
+    }
     m_wholeNext = false;
     if (m_framesDrawn++ == 0 && !m_target->offscreen()) {
         const auto since = std::chrono::steady_clock::now() - g_launched;

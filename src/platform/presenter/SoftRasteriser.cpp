@@ -43,10 +43,11 @@ bool TopLeft(const Point& a, const Point& b, bool clockwise) {
 
 // A value a + b * t (t whole) divided by a fixed positive divisor, kept as
 // quotient and remainder while t steps by one.
+// Left unset until Start: a triangle's walk is laid thousands of times a frame.
 struct Stepper {
-    Int q = 0, r = 0;    // the current quotient and remainder (0 <= r < d)
-    Int dq = 0, dr = 0;  // the step's
-    Int d = 1;
+    Int q, r;    // the current quotient and remainder (0 <= r < d)
+    Int dq, dr;  // the step's
+    Int d;
     void Start(Int value, Int step, Int divisor) {
         d = divisor;
         q = FloorDiv(value, d);
@@ -57,10 +58,10 @@ struct Stepper {
     void Next() {
         q += dq;
         r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        // Without a branch: which way it goes changes from row to row.
+        const Int carry = r >= d;
+        q += carry;
+        r -= carry * d;
     }
 };
 
@@ -145,17 +146,18 @@ public:
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box, ends excluded
     Int area = 0;
     double inverseArea = 0.0;
-    Int w[3] = {};  // at the centre of (x0, current row)
-    Int sx[3] = {};
-    Int sy[3] = {};
-    int bias[3] = {};
+    // Set by Lay.
+    Int w[3];  // at the centre of (x0, current row)
+    Int sx[3];
+    Int sy[3];
+    int bias[3];
 
 private:
     Stepper crossing[3];
-    bool left[3] = {};
+    bool left[3];
     int sloped = 0;
-    Int flat[3] = {};
-    Int flatStep[3] = {};
+    Int flat[3];
+    Int flatStep[3];
     int level = 0;
 };
 
@@ -164,15 +166,19 @@ private:
 struct Channel {
     Int q = 0, r = 0;
     Int stepQ = 0, stepR = 0;  // per pixel, 0 <= stepR < area
-    double slope = 0.0;        // the sum's step per pixel, times area
+    Int step = 0;              // the sum's step per pixel
+    double slope = 0.0;        // the same, as a double
     Int corner[3] = {};
 
     void Prepare(const Walk& walk, Uint8 c0, Uint8 c1, Uint8 c2) {
         corner[0] = c0;
         corner[1] = c1;
         corner[2] = c2;
-        const Int step = walk.sx[0] * c0 + walk.sx[1] * c1 + walk.sx[2] * c2;
+        step = walk.sx[0] * c0 + walk.sx[1] * c1 + walk.sx[2] * c2;
         slope = static_cast<double>(step);
+    }
+    // The step as quotient and remainder, for Start and Next.
+    void PrepareSteps(const Walk& walk) {
         stepQ = FloorDiv(step, walk.area);
         stepR = step - stepQ * walk.area;
     }
@@ -241,6 +247,8 @@ public:
         m_g.Prepare(walk, v[0].color.g, v[1].color.g, v[2].color.g);
         m_b.Prepare(walk, v[0].color.b, v[1].color.b, v[2].color.b);
         m_a.Prepare(walk, v[0].color.a, v[1].color.a, v[2].color.a);
+        if (Reciprocal()) return;  // divides nothing
+        for (Channel* channel : {&m_r, &m_g, &m_b, &m_a}) channel->PrepareSteps(walk);
     }
     void Paint(Uint32* row, int from, int to) {
         if (m_uniform) {
@@ -249,7 +257,7 @@ public:
                 for (int x = from; x <= to; ++x) row[x] = Blend(row[x], m_colour.r, m_colour.g, m_colour.b, m_colour.a);
             return;
         }
-        if (m_opaque && m_walk.area < kExactArea) {
+        if (Reciprocal()) {
             // Each pixel's quotients from the reciprocal: the sums are whole
             // numbers below 2^38, exact as doubles, and a quotient lies either
             // on a whole number or at least 1/area below the next, farther
@@ -297,6 +305,9 @@ public:
     }
 
 private:
+    // Whether the colours of a row are found from the area's reciprocal (see Paint).
+    bool Reciprocal() const { return m_opaque && m_walk.area < kExactArea; }
+
     const Walk& m_walk;
     bool m_opaque = true;
     bool m_uniform = true;
@@ -305,16 +316,23 @@ private:
     Channel m_r, m_g, m_b, m_a;
 };
 
-void Rasterise(const PixelTarget& target, const SDL_Vertex* v) {
-    // Wholly beside the clip (corners are cut towards zero, so this holds for them too).
-    const SDL_Rect& c = target.clip;
-    const SDL_FPoint& a = v[0].position;
-    const SDL_FPoint& b = v[1].position;
-    const SDL_FPoint& d = v[2].position;
-    if (std::max({a.x, b.x, d.x}) < static_cast<float>(c.x) || std::max({a.y, b.y, d.y}) < static_cast<float>(c.y) ||
-        std::min({a.x, b.x, d.x}) >= static_cast<float>(c.x + c.w) ||
-        std::min({a.y, b.y, d.y}) >= static_cast<float>(c.y + c.h))
-        return;
+// A triangle's corners' bounds.
+struct Bounds {
+    float x0, y0, x1, y1;
+    explicit Bounds(const SDL_Vertex* v)
+        : x0(std::min({v[0].position.x, v[1].position.x, v[2].position.x})),
+          y0(std::min({v[0].position.y, v[1].position.y, v[2].position.y})),
+          x1(std::max({v[0].position.x, v[1].position.x, v[2].position.x})),
+          y1(std::max({v[0].position.y, v[1].position.y, v[2].position.y})) {}
+    // Wholly beside `c` (corners are cut towards zero, so this holds for them too).
+    bool Beside(const SDL_Rect& c) const {
+        return x1 < static_cast<float>(c.x) || y1 < static_cast<float>(c.y) || x0 >= static_cast<float>(c.x + c.w) ||
+               y0 >= static_cast<float>(c.y + c.h);
+    }
+};
+
+// The triangle's pixels inside the target's clip, which its bounds reach.
+void RasteriseWithin(const PixelTarget& target, const SDL_Vertex* v) {
     Walk walk;
     if (!walk.Lay(target, v)) return;
     Painter painter(walk, v);
@@ -323,6 +341,10 @@ void Rasterise(const PixelTarget& target, const SDL_Vertex* v) {
         int to = 0;
         if (walk.Span(from, to)) painter.Paint(target.Row(y), from, to);
     }
+}
+
+void Rasterise(const PixelTarget& target, const SDL_Vertex* v) {
+    if (!Bounds(v).Beside(target.clip)) RasteriseWithin(target, v);
 }
 
 }  // namespace
@@ -343,14 +365,34 @@ void SoftRasteriser::FillTriangle(const PixelTarget& target, const SDL_Vertex* c
 
 void SoftRasteriser::Draw(const PixelTarget& target, const Band* background, int bands, const SDL_Vertex* vertices,
                           std::size_t count) {
-    const SDL_Rect& c = target.clip;
-    if (c.w <= 0 || c.h <= 0) return;
-    for (int i = 0; i < bands; ++i) {
-        const Uint32 colour = Opaque(background[i].color.r, background[i].color.g, background[i].color.b);
-        for (int y = std::max(background[i].y0, c.y); y < std::min(background[i].y1, c.y + c.h); ++y)
-            std::fill(target.Row(y) + c.x, target.Row(y) + c.x + c.w, colour);
+    Draw(target, &target.clip, 1, background, bands, vertices, count);
+}
+
+void SoftRasteriser::Draw(const PixelTarget& target, const SDL_Rect* clips, std::size_t clipCount,
+                          const Band* background, int bands, const SDL_Vertex* vertices, std::size_t count) {
+    PixelTarget within = target;
+    std::size_t used = 0;
+    for (std::size_t k = 0; k < clipCount; ++k) {
+        const SDL_Rect& c = clips[k];
+        if (c.w <= 0 || c.h <= 0) continue;
+        ++used;
+        for (int i = 0; i < bands; ++i) {
+            const Uint32 colour = Opaque(background[i].color.r, background[i].color.g, background[i].color.b);
+            for (int y = std::max(background[i].y0, c.y); y < std::min(background[i].y1, c.y + c.h); ++y)
+                std::fill(target.Row(y) + c.x, target.Row(y) + c.x + c.w, colour);
+        }
     }
-    for (std::size_t i = 0; i + 2 < count; i += 3) Rasterise(target, vertices + i);
+    if (used == 0) return;
+    // Each triangle into every box it reaches: the boxes do not overlap, so
+    // each pixel still sees the triangles back to front.
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        const Bounds bounds(vertices + i);
+        for (std::size_t k = 0; k < clipCount; ++k) {
+            if (clips[k].w <= 0 || clips[k].h <= 0 || bounds.Beside(clips[k])) continue;
+            within.clip = clips[k];
+            RasteriseWithin(within, vertices + i);
+        }
+    }
 }
 
 }  // namespace pimo::platform

@@ -39,6 +39,10 @@ public:
     // back to front) over them, into the target's clip.
     static void Draw(const PixelTarget& target, const Band* background, int bands, const SDL_Vertex* vertices,
                      std::size_t count);
+    // The same into each of `clips` (boxes inside the view that do not
+    // overlap) in place of the target's clip, the triangles walked once.
+    static void Draw(const PixelTarget& target, const SDL_Rect* clips, std::size_t clipCount, const Band* background,
+                     int bands, const SDL_Vertex* vertices, std::size_t count);
 
     // One triangle alone: SDL's untextured fill when opaque, else its blend
     // of a tinted white picture.

@@ -129,14 +129,9 @@ TEST_F(KeptPicturesTest, ALookThatChangesEveryFrameIsDrawnStraightAndAStillOneIs
 }
 
 TEST_F(KeptPicturesTest, TheKeptViewRedrawsOnlyWhatMovedAndShowsWhatAFullDrawShows) {
-    GameObject& cameraObject = world.Create("Main Camera");
-    cameraObject.SetTag(Camera::kMainCameraTag);
-    cameraObject.AddComponent<Camera>().SetFieldOfView(60.0f);
+    GameObject& cameraObject = pimo::test::AddMainCamera(world);
     const auto box = [&](const Vector3& at, const Color& color) -> Transform& {
-        GameObject& object = world.Create("Box");
-        object.transform().SetPosition(at);
-        object.AddComponent<MeshRenderer>(PrimitiveShape::Box, Vector3(1.0f)).material().SetColor(color);
-        return object.transform();
+        return pimo::test::AddBox(world, at, color);
     };
     box({-1.5f, 0.0f, 8.0f}, Color::Red);
     box({1.5f, 0.0f, 8.0f}, Color::Blue);
@@ -177,12 +172,8 @@ TEST_F(KeptPicturesTest, TheKeptViewRedrawsOnlyWhatMovedAndShowsWhatAFullDrawSho
 }
 
 TEST_F(KeptPicturesTest, AStillFrameRestsAndAChangeRedrawsOnlyItsBoxShowingWhatAWholeDrawShows) {
-    GameObject& cameraObject = world.Create("Main Camera");
-    cameraObject.SetTag(Camera::kMainCameraTag);
-    cameraObject.AddComponent<Camera>().SetFieldOfView(60.0f);
-    GameObject& cube = world.Create("Box");
-    cube.transform().SetPosition({0.0f, 0.0f, 8.0f});
-    cube.AddComponent<MeshRenderer>(PrimitiveShape::Box, Vector3(1.0f)).material().SetColor(Color::Red);
+    pimo::test::AddMainCamera(world);
+    GameObject& cube = pimo::test::AddBox(world, {0.0f, 0.0f, 8.0f}, Color::Red).gameObject();
     GameObject& canvas = MakeCanvas();
     // A panel over the box, a label beside it and one far from it.
     Image& panel = MakeRect(canvas, {0, 0}, {300, 120}).gameObject().AddComponent<Image>();

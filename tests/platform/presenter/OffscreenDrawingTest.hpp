@@ -9,12 +9,32 @@
 
 #include "platform/math/Color.hpp"
 #include "platform/presenter/Presenter.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/Shader.hpp"
 #include "support/HeadlessScene.hpp"
 
 namespace pimo::test {
+
+// The main camera (60 degrees), at the origin looking along +z.
+inline platform::GameObject& AddMainCamera(HeadlessScene& world) {
+    platform::GameObject& object = world.Create("Main Camera");
+    object.SetTag(platform::Camera::kMainCameraTag);
+    object.AddComponent<platform::Camera>().SetFieldOfView(60.0f);
+    return object;
+}
+
+// A unit box of `color` at `at`.
+inline platform::Transform& AddBox(HeadlessScene& world, const platform::Vector3& at, const platform::Color& color) {
+    platform::GameObject& object = world.Create("Box");
+    object.transform().SetPosition(at);
+    object.AddComponent<platform::MeshRenderer>(platform::PrimitiveShape::Box, platform::Vector3(1.0f))
+        .material()
+        .SetColor(color);
+    return object.transform();
+}
 
 class OffscreenDrawingTest : public ::testing::Test {
 protected:
