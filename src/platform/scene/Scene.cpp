@@ -17,11 +17,6 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
     for (int i = 0; i < object.transform().childCount(); ++i)
         CollectTree(object.transform().GetChild(i)->gameObject(), out);
 }
-
-std::uint64_t NextLiveVersion() {
-    static std::uint64_t s_version = 0;
-    return ++s_version;
-}
 }  // namespace
 
 Scene::Scene(std::string name, int buildIndex) : m_name(std::move(name)), m_buildIndex(buildIndex) {}
@@ -91,9 +86,7 @@ void Scene::SetActiveInHierarchy(GameObject& object, bool active) {
 }
 
 void Scene::RefreshState(Component& c) {
-    const bool active = c.m_enabled && c.m_awoken && !c.m_destroyed && c.m_gameObject->m_activeInHierarchy;
-    if (active != c.m_activeAndEnabled) m_activeVersion = NextLiveVersion();
-    c.m_activeAndEnabled = active;
+    c.m_activeAndEnabled = c.m_enabled && c.m_awoken && !c.m_destroyed && c.m_gameObject->m_activeInHierarchy;
     // Waiting for its start, or in the lists of the hooks it has.
     unsigned want = 0;
     if (c.m_activeAndEnabled) want = c.m_started ? c.m_hooks << 1 : kStartListed;
@@ -179,6 +172,13 @@ void Scene::RefreshActivation(GameObject& object, bool parentActive) {
     for (std::size_t i = 0; i < object.m_transform.m_children.size(); ++i)
         RefreshActivation(*object.m_transform.m_children[i], object.m_activeInHierarchy);
 }
+
+namespace {
+std::uint64_t NextLiveVersion() {
+    static std::uint64_t s_version = 0;
+    return ++s_version;
+}
+}  // namespace
 
 void Scene::Register(Component& component) {
     m_live.push_back(&component);

@@ -72,9 +72,6 @@ public:
     // Changes whenever a component joins or leaves the live list; never the
     // same for two different sets, across scenes too.
     std::uint64_t liveVersion() const { return m_liveVersion; }
-    // Changes whenever a component turns active and enabled or stops being
-    // so; never the same twice, across scenes too.
-    std::uint64_t activeVersion() const { return m_activeVersion; }
     void RunStartHooks(std::int64_t frame);
     void RunFixedUpdate();
     void RunUpdate();
@@ -130,7 +127,6 @@ private:
     std::vector<Component*> m_live;
     std::size_t m_liveHoles = 0;
     std::uint64_t m_liveVersion = 0;
-    std::uint64_t m_activeVersion = 0;
     std::uint64_t m_nextOrder = 1;
     // What each frame pass visits; a component's m_listed says where it is.
     static constexpr unsigned kStartListed = 1;
