@@ -27,12 +27,6 @@
 namespace pimo {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounted = false;  // the counter stands aside under the address sanitizer
-#else
-constexpr bool kCounted = true;
-#endif
-
 constexpr double kFrame = 1.0 / 60.0;
 
 struct DrawnRun {
@@ -105,7 +99,7 @@ TEST_P(DrawnRunTest, ADrawnRunAllocatesNothing) {
     ASSERT_TRUE(run->isRunning) << "the run went on";
     EXPECT_EQ(presenter->framesDrawn() - drawn, counted) << "every frame drawn";
     EXPECT_GT(run->coin, coins) << "coins were collected";
-    if (kCounted) {
+    if (bench::kHeapCounted) {
         EXPECT_EQ(allocations, 0) << "a drawn run frame allocates nothing, in the whole process";
     }
 }
