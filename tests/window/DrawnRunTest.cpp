@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "BenchGameFolder.hpp"
 #include "HeapCounter.hpp"
@@ -109,7 +110,11 @@ TEST_P(DrawnRunTest, ADrawnRunAllocatesNothing) {
 // glow, a gacha coin's pop-up and the save it makes, the next stage's text
 // read from disk), which still allocates.
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawnRunTest,
-                         ::testing::Values(DrawnRun{0, 300}, DrawnRun{1, 1200}, DrawnRun{5, 1200}));
+                         ::testing::Values(DrawnRun{0, 300}, DrawnRun{1, 1200}, DrawnRun{5, 1200}),
+                         [](const ::testing::TestParamInfo<DrawnRun>& info) {
+                             return "Seed" + std::to_string(info.param.seed) + "For" +
+                                    std::to_string(info.param.frames) + "Frames";
+                         });
 
 }  // namespace
 }  // namespace pimo
