@@ -94,9 +94,41 @@ bool WorldManager::TutorialFinished() const {
     return mgm && mgm->playerSession().TutorialFinished();
 }
 
-std::string WorldManager::StageText(std::string_view stage) const {
+const std::string& WorldManager::StageText(std::string_view stage) {
     IAssetManager* iam = assetManager();
-    return iam ? iam->GetTextAsset(stage, LocalStage) : std::string();
+    if (const platform::AssetBundle* bundle = iam ? iam->GetLoadedAssetBundle("stage") : nullptr;
+        bundle != m_stageTextsBundle) {
+        m_stageTexts.clear();
+        m_stageTextsBundle = bundle;
+    }
+    for (const auto& [name, text] : m_stageTexts)
+        if (name == stage) return text;
+    return m_stageTexts.emplace_back(std::string(stage), iam ? iam->GetTextAsset(stage, LocalStage) : std::string())
+        .second;
+}
+
+void WorldManager::ReadStageTexts(std::string_view start) {
+    m_stageTexts.clear();
+    m_availableStages.clear();
+    IAssetManager* iam = assetManager();
+    std::size_t longest = 0;
+    StageText(start);
+    // Each stage read adds the stages its area changes to, read in turn.
+    for (std::size_t i = 0; i < m_stageTexts.size(); ++i) {
+        const std::string& text = m_stageTexts[i].second;
+        longest = std::max(longest, text.size());
+        const AreaData* area = text.empty() ? nullptr : AreaFromText(text);
+        if (!area) continue;
+        for (const GridCourseScriptable& definition : area->chunk) {
+            if (!definition.m3 || definition.m3->c.empty()) continue;
+            const std::string& next = definition.m3->c;
+            StageText(next);
+            if (iam && std::find(m_availableStages.begin(), m_availableStages.end(), next) == m_availableStages.end() &&
+                iam->IsAssetAvailable(next))
+                m_availableStages.push_back(next);
+        }
+    }
+    m_tempAreaDataString.reserve(longest);
 }
 
 // ---------------------------------------------------------------- areas
@@ -112,6 +144,7 @@ const AreaData* WorldManager::AreaFromText(const std::string& text) {
 
 Routine WorldManager::ChangeStage(std::string stage) {
     if (stage.empty()) stage = StartStage;
+    ReadStageTexts(stage);  // a run starts here
     m_tempAreaDataString = StageText(stage);
     m_tempAreaDataStringHash = platform::StableHash(m_tempAreaDataString);
     co_await platform::NextFrame();
@@ -460,8 +493,14 @@ bool WorldManager::IsMode3Fulfiled(const GridCourseScriptable& course) const {
 
 bool WorldManager::IsMode3AreaAvailable(const GridCourseScriptable& course) {
     IAssetManager* iam = assetManager();
-    if (!iam || !course.m3 || !iam->IsAssetAvailable(course.m3->c)) return false;
-    m_tempAreaDataString = StageText(course.m3->c);
+    if (!iam || !course.m3) return false;
+    // Found available at the run's set-up or earlier in the run, it stays so until the next set-up.
+    const std::string& stage = course.m3->c;
+    if (std::find(m_availableStages.begin(), m_availableStages.end(), stage) == m_availableStages.end()) {
+        if (!iam->IsAssetAvailable(stage)) return false;
+        m_availableStages.push_back(stage);
+    }
+    m_tempAreaDataString = StageText(stage);
     return !m_tempAreaDataString.empty();
 }
 

@@ -9,6 +9,7 @@
 // those the director starts itself (chunk entries, stage loads, fog fades)
 // run on this component, so a restart can stop them all at once.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@
 #include "track/AreaData.hpp"
 #include "track/ForceWorldLevel.hpp"
 #include "track/ITreadmillManager.hpp"
+
+namespace pimo::platform {
+class AssetBundle;
+}
 
 namespace pimo {
 
@@ -126,6 +131,10 @@ public:
     std::size_t pendingEntries() const { return m_pendingEntries.size(); }
     // A chunk entry is being served.
     bool isEnteringChunk() const { return m_entryServer.IsRunning(); }
+    // Reads the texts of `start` and of every stage a run from it can change
+    // to (and their areas), so that a stage change in the run reads nothing;
+    // a run's set-up (InitGame, a restart) calls it.
+    void ReadStageTexts(std::string_view start);
 
     // Counters of the next-chunk modes (coins; seconds of running).
     int mode2Coin = 0;
@@ -158,7 +167,10 @@ private:
     int PlayTimes() const;
     bool TutorialFinished() const;
     IAssetManager* assetManager() const;
-    std::string StageText(std::string_view stage) const;
+    // The text of a stage, as the asset manager gives it: from the texts read
+    // at the run's set-up (read again once the "stage" bundle changes), read
+    // now for a stage not among them.
+    const std::string& StageText(std::string_view stage);
     RuleState SaveRuleState() const;
     void RestoreRuleState(const RuleState& state);
 
@@ -182,6 +194,9 @@ private:
     bool m_isUseNextM1 = false;
     std::unordered_map<std::uint32_t, std::unique_ptr<AreaData>> m_areaDataCache;  // by text hash
     std::string m_tempAreaDataString;
+    std::deque<std::pair<std::string, std::string>> m_stageTexts;  // (stage, text); entries stay put
+    const platform::AssetBundle* m_stageTextsBundle = nullptr;      // the "stage" bundle they were read with
+    std::vector<std::string> m_availableStages;                     // mode-3 stages found available this run
     std::vector<const AreaData*> m_filledAreas;  // areas of the cache whose pools are filled
     std::uint32_t m_tempAreaDataStringHash = 0;
     const NextChunkData* m_forcedM3 = nullptr;

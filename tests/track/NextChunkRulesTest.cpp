@@ -107,7 +107,10 @@ TEST_F(NextChunkRules, TheFirstFulfilledModeWinsInTheOrderBossStageChangeGatedNo
         FillCounters();
         pickups().SetRestrictM4(c.restrictM4);
         pickups().SetRestrictM2AndM3(c.restrictM2AndM3);
-        if (c.caveMissing) track.mgm.assets.texts["Cave"] = "";
+        if (c.caveMissing) {
+            track.mgm.assets.texts["Cave"] = "";
+            director->ReadStageTexts("Rules");  // as a run's set-up reads them
+        }
         EXPECT_EQ(Next("gated"), c.expected);
     }
 }
@@ -125,6 +128,7 @@ TEST_F(NextChunkRules, EachModeResetsItsOwnCountersAndThoseBelowIt) {
 
     FillCounters();
     track.mgm.assets.texts["Cave"] = "";
+    director->ReadStageTexts("Rules");  // as the next run's set-up reads them
     EXPECT_EQ(Next("gated"), "B");
     ExpectCounters(0, 1000, 1000);
 }

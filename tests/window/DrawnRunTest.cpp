@@ -7,6 +7,7 @@
 // helmet that is put back on after each protected hit, so he runs on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -93,10 +94,13 @@ TEST_P(DrawnRunTest, ADrawnRunAllocatesNothing) {
 
     const int drawn = presenter->framesDrawn();
     const int coins = run->coin;
+    // PIMO_HEAP_TRACE=1: each counted allocation calls pimo_heap_traced (break there in gdb).
+    bench::TraceAllocations(std::getenv("PIMO_HEAP_TRACE") != nullptr);
     const long long before = bench::HeapAllocations();
     const int counted = GetParam().frames;
     for (int frame = 0; frame < counted; ++frame) Frame();
     const long long allocations = bench::HeapAllocations() - before;
+    bench::TraceAllocations(false);
     ASSERT_TRUE(run->isRunning) << "the run went on";
     EXPECT_EQ(presenter->framesDrawn() - drawn, counted) << "every frame drawn";
     EXPECT_GT(run->coin, coins) << "coins were collected";
@@ -105,12 +109,14 @@ TEST_P(DrawnRunTest, ADrawnRunAllocatesNothing) {
     }
 }
 
-// Seed 0 is the benchmark's run, for its five seconds. Later in it, and in
-// other seeds, a text or a stage shows for the first time (the multiplier's
-// glow, a gacha coin's pop-up and the save it makes, the next stage's text
-// read from disk), which still allocates.
+// Seed 0 is the benchmark's run. In the others the multiplier's texts show
+// again (fitted to their box without making a glyph atlas for each size
+// tried). Seeds that still allocate in their first 1200 frames: 3 and 8 (the
+// hero keeps the name of what it hit, a longer one than before), 6 (a gacha
+// coin's pop-up painted for the first time, and the save the pickup makes).
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawnRunTest,
-                         ::testing::Values(DrawnRun{0, 300}, DrawnRun{1, 1200}, DrawnRun{5, 1200}),
+                         ::testing::Values(DrawnRun{0, 1200}, DrawnRun{1, 1200}, DrawnRun{2, 1200}, DrawnRun{4, 1200},
+                                           DrawnRun{5, 1200}, DrawnRun{7, 1200}),
                          [](const ::testing::TestParamInfo<DrawnRun>& info) {
                              return "Seed" + std::to_string(info.param.seed) + "For" +
                                     std::to_string(info.param.frames) + "Frames";

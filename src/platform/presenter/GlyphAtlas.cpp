@@ -33,19 +33,17 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
 
 }  // namespace
 
-bool GlyphAtlas::Keeps(std::string_view word) {
+bool GlyphMetrics::Keeps(std::string_view word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
         return kCharacters.find(c) != std::string_view::npos;
     });
 }
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, TTF_Font* font) : m_renderer(renderer) {
+GlyphMetrics::GlyphMetrics(TTF_Font* font) {
     if (!font) return;
     m_ascent = TTF_FontAscent(font);
     m_lineSkip = TTF_FontLineSkip(font);
     m_height = TTF_FontHeight(font);
-    std::array<SDL_Surface*, kCharacters.size()> rendered{};
-    int atlasWidth = 0;
     for (std::size_t i = 0; i < kCharacters.size(); ++i) {
         const std::string one(1, kCharacters[i]);
         Glyph& g = m_glyphs[i];
@@ -56,15 +54,18 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, TTF_Font* font) : m_renderer(rend
         if (one65 < 0 || alone < 0 || TTF_GlyphMetrics32(font, static_cast<Uint32>(kCharacters[i]), &minX, &maxX, &minY,
                                                         &maxY, &advance) != 0)
             continue;
-        rendered[i] = TTF_RenderUTF8_Blended(font, one.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!rendered[i] || rendered[i]->h != m_height || rendered[i]->format->format != SDL_PIXELFORMAT_ARGB8888)
-            continue;
+        // Kept only where SDL_ttf renders the glyph alone as a picture the atlas can copy from.
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, one.c_str(), SDL_Color{255, 255, 255, 255});
+        const bool copyable =
+            rendered && rendered->h == m_height && rendered->format->format == SDL_PIXELFORMAT_ARGB8888;
+        if (rendered) SDL_FreeSurface(rendered);
+        if (!copyable) continue;
         g.advance = one65 - alone;
         g.left = minX;
         g.width = std::max(0, maxX - minX);
-        g.atlasX = atlasWidth;
+        g.atlasX = m_atlasWidth;
         g.kept = true;
-        atlasWidth += g.width + 1;
+        m_atlasWidth += g.width + 1;
     }
     // The layout above must give SDL_ttf's own widths, alone and beside a digit.
     for (std::size_t i = 0; i < kCharacters.size(); ++i) {
@@ -76,27 +77,33 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, TTF_Font* font) : m_renderer(rend
             if (Place(word, start, width) && width != TtfWidth(font, word)) m_glyphs[i].kept = false;
         }
     }
-    const int textureWidth = PowerOfTwo(std::max(1, atlasWidth));
-    const int textureHeight = PowerOfTwo(std::max(1, m_height));
+}
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, TTF_Font* font, const GlyphMetrics& metrics)
+    : m_renderer(renderer), m_metrics(metrics) {
+    if (!font) return;
+    const int textureWidth = PowerOfTwo(std::max(1, m_metrics.m_atlasWidth));
+    const int textureHeight = PowerOfTwo(std::max(1, m_metrics.m_height));
     m_pixels = SDL_CreateRGBSurfaceWithFormat(0, textureWidth, textureHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (m_pixels) {
-        SDL_FillRect(m_pixels, nullptr, 0);
-        for (std::size_t i = 0; i < kCharacters.size(); ++i) {
-            const Glyph& g = m_glyphs[i];
-            if (!g.kept || g.width == 0) continue;
-            // Alone, the glyph's bitmap starts at its left bearing, or at 0 where that is negative.
-            SDL_Rect from{std::max(0, g.left), 0, g.width, m_height};
-            SDL_Rect to{g.atlasX, 0, g.width, m_height};
-            SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(rendered[i], &from, m_pixels, &to);
-        }
-        if (SDL_Texture* texture = Upload(m_renderer, m_pixels))
-            m_textures = std::make_unique<BlitCopies>(texture, [this] { return Upload(m_renderer, m_pixels); });
-        m_textureWidth = textureWidth;
-        m_textureHeight = textureHeight;
+    if (!m_pixels) return;
+    SDL_FillRect(m_pixels, nullptr, 0);
+    for (std::size_t i = 0; i < kCharacters.size(); ++i) {
+        const GlyphMetrics::Glyph& g = m_metrics.m_glyphs[i];
+        if (!g.kept || g.width == 0) continue;
+        const std::string one(1, kCharacters[i]);
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, one.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!rendered) continue;
+        // Alone, the glyph's bitmap starts at its left bearing, or at 0 where that is negative.
+        SDL_Rect from{std::max(0, g.left), 0, g.width, m_metrics.m_height};
+        SDL_Rect to{g.atlasX, 0, g.width, m_metrics.m_height};
+        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(rendered, &from, m_pixels, &to);
+        SDL_FreeSurface(rendered);
     }
-    for (SDL_Surface* surface : rendered)
-        if (surface) SDL_FreeSurface(surface);
+    if (SDL_Texture* texture = Upload(m_renderer, m_pixels))
+        m_textures = std::make_unique<BlitCopies>(texture, [this] { return Upload(m_renderer, m_pixels); });
+    m_textureWidth = textureWidth;
+    m_textureHeight = textureHeight;
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -104,12 +111,12 @@ GlyphAtlas::~GlyphAtlas() {
     if (m_pixels) SDL_FreeSurface(m_pixels);
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::Find(char c) const {
+const GlyphMetrics::Glyph* GlyphMetrics::Find(char c) const {
     const std::size_t i = kCharacters.find(c);
     return i != std::string_view::npos && m_glyphs[i].kept ? &m_glyphs[i] : nullptr;
 }
 
-bool GlyphAtlas::Place(std::string_view word, int& start, int& width) const {
+bool GlyphMetrics::Place(std::string_view word, int& start, int& width) const {
     int pen = 0;
     int minX = 0;
     int maxX = 0;
@@ -134,25 +141,25 @@ bool GlyphAtlas::Place(std::string_view word, int& start, int& width) const {
     return true;
 }
 
-int GlyphAtlas::Width(std::string_view word) const {
+int GlyphMetrics::Width(std::string_view word) const {
     int start = 0;
     int width = 0;
-    return ok() && Place(word, start, width) ? width : -1;
+    return Place(word, start, width) ? width : -1;
 }
 
 void GlyphAtlas::Append(std::string_view word, int x, int y, SDL_Color color, std::vector<SDL_Vertex>& vertices,
                         std::vector<int>& indices) const {
     int start = 0;
     int width = 0;
-    if (!ok() || !Place(word, start, width)) return;
+    if (!ok() || !m_metrics.Place(word, start, width)) return;
     const float texW = static_cast<float>(m_textureWidth);
     const float texH = static_cast<float>(m_textureHeight);
-    const float v1 = static_cast<float>(m_height) / texH;
+    const float v1 = static_cast<float>(m_metrics.m_height) / texH;
     const float y0 = static_cast<float>(y);
-    const float y1 = static_cast<float>(y + m_height);
+    const float y1 = static_cast<float>(y + m_metrics.m_height);
     int pen = 0;
     for (const char c : word) {
-        const Glyph& g = *Find(c);
+        const GlyphMetrics::Glyph& g = *m_metrics.Find(c);
         if (g.width > 0) {
             const float x0 = static_cast<float>(x + start + (pen >> 6) + g.left);
             const float x1 = x0 + static_cast<float>(g.width);

@@ -40,7 +40,7 @@ struct TextPainter::Piece {
     float ascent = 0.0f;
     float lineSkip = 0.0f;
     Entry* entry = nullptr;
-    GlyphAtlas* atlas = nullptr;  // a word of figures drawn from its font's atlas (then no entry)
+    const GlyphMetrics* figures = nullptr;  // a word of figures drawn from its font's atlas (then no entry)
 };
 
 struct TextPainter::Line {
@@ -180,11 +180,21 @@ SDL_Texture* TextPainter::ShadowTexture(Entry& entry) {
     return entry.shadowTexture ? entry.shadowTexture : entry.texture;
 }
 
+const GlyphMetrics& TextPainter::MetricsFor(FontFace face, bool bold, int pixelSize) {
+    const std::uint32_t fontBits = FontBits(face, bold, false, pixelSize);
+    auto it = m_figureMetrics.find(fontBits);
+    if (it == m_figureMetrics.end())
+        it = m_figureMetrics.emplace(fontBits, std::make_unique<GlyphMetrics>(m_fonts.Font(face, bold, pixelSize))).first;
+    return *it->second;
+}
+
 GlyphAtlas* TextPainter::AtlasFor(FontFace face, bool bold, int pixelSize) {
     const std::uint32_t fontBits = FontBits(face, bold, false, pixelSize);
     auto it = m_atlases.find(fontBits);
     if (it == m_atlases.end())
-        it = m_atlases.emplace(fontBits, std::make_unique<GlyphAtlas>(m_renderer, m_fonts.Font(face, bold, pixelSize)))
+        it = m_atlases
+                 .emplace(fontBits, std::make_unique<GlyphAtlas>(m_renderer, m_fonts.Font(face, bold, pixelSize),
+                                                                 MetricsFor(face, bold, pixelSize)))
                  .first;
     it->second->lastUsed = m_frame;
     return it->second->ok() ? it->second.get() : nullptr;
@@ -270,7 +280,6 @@ const TextPainter::Layout& TextPainter::LayoutOf(std::string_view text, float wi
     for (const Line& line : layout->lines)
         for (const Piece& piece : line.pieces)
             if (piece.entry) piece.entry->lastUsed = m_frame;
-            else if (piece.atlas) piece.atlas->lastUsed = m_frame;
     return *layout;
 }
 
@@ -358,13 +367,14 @@ void TextPainter::Build(Layout& layout, const TextStyle& style) {
     }
     for (Piece& p : pieces) {
         if (p.kind == Piece::Kind::Sprite || p.span->gap) continue;
-        // Figures come from their font's atlas, where it draws them as SDL_ttf renders the word.
-        if (m_useAtlases && p.kind == Piece::Kind::Word && !p.italic && GlyphAtlas::Keeps(p.text))
-            if (GlyphAtlas* atlas = AtlasFor(p.face, p.bold, p.size); atlas && atlas->Width(p.text) >= 0) {
-                p.atlas = atlas;
-                p.width = static_cast<float>(atlas->Width(p.text));
-                p.ascent = static_cast<float>(atlas->ascent());
-                p.lineSkip = static_cast<float>(atlas->lineSkip());
+        // Figures come from their font's atlas, where it draws them as SDL_ttf renders the word; laid
+        // out from the glyphs' metrics alone, so a text measured at a size it is not drawn at makes no atlas.
+        if (m_useAtlases && p.kind == Piece::Kind::Word && !p.italic && GlyphMetrics::Keeps(p.text))
+            if (const GlyphMetrics& metrics = MetricsFor(p.face, p.bold, p.size); metrics.Width(p.text) >= 0) {
+                p.figures = &metrics;
+                p.width = static_cast<float>(metrics.Width(p.text));
+                p.ascent = static_cast<float>(metrics.ascent());
+                p.lineSkip = static_cast<float>(metrics.lineSkip());
                 continue;
             }
         p.entry = Lookup(p.face, p.bold, p.italic, p.size, p.text);
@@ -473,15 +483,17 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
         for (const Piece& p : line.pieces) {
             x += p.lead;
             const SDL_Color c = Bytes(p.span->color.value_or(style.color), alpha);
-            if (p.atlas) {
+            // Figures whose atlas cannot be made are rendered as a word.
+            GlyphAtlas* atlas = p.figures && c.a > 0 ? AtlasFor(p.face, p.bold, p.size) : nullptr;
+            Entry* entry = p.figures && c.a > 0 && !atlas ? Lookup(p.face, p.bold, p.italic, p.size, p.text)
+                                                : p.entry;
+            if (atlas) {
                 // The figures of a line, and the spaces between them, gather into one command.
-                if (c.a > 0) {
-                    SDL_Texture* texture = p.atlas->texture(c);
-                    if (texture != m_quadTexture) FlushQuads();
-                    m_quadTexture = texture;
-                    p.atlas->Append(p.text, static_cast<int>(std::round(x)),
-                                    static_cast<int>(std::round(baseline - p.ascent)), c, m_quadVertices, m_quadIndices);
-                }
+                SDL_Texture* texture = atlas->texture(c);
+                if (texture != m_quadTexture) FlushQuads();
+                m_quadTexture = texture;
+                atlas->Append(p.text, static_cast<int>(std::round(x)), static_cast<int>(std::round(baseline - p.ascent)),
+                              c, m_quadVertices, m_quadIndices);
             } else if (p.kind == Piece::Kind::Sprite) {
                 FlushQuads();
                 const PixelRect spriteBox{x, baseline - p.ascent, p.width, p.width};
@@ -490,11 +502,11 @@ void TextPainter::Draw(std::string_view text, const PixelRect& box, const TextSt
                 } else {
                     m_out->Fill(SDL_FRect{spriteBox.x, spriteBox.y, spriteBox.w, spriteBox.h}, c, SDL_BLENDMODE_BLEND);
                 }
-            } else if (p.entry && p.entry->texture && c.a > 0) {
+            } else if (entry && entry->texture && c.a > 0) {
                 FlushQuads();
-                SDL_Texture* texture = style.shadow ? ShadowTexture(*p.entry) : p.entry->texture;
-                const SDL_FRect dst{std::round(x), std::round(baseline - p.ascent), static_cast<float>(p.entry->width),
-                                    static_cast<float>(p.entry->height)};
+                SDL_Texture* texture = style.shadow ? ShadowTexture(*entry) : entry->texture;
+                const SDL_FRect dst{std::round(x), std::round(baseline - p.ascent), static_cast<float>(entry->width),
+                                    static_cast<float>(entry->height)};
                 m_out->Copy(texture, nullptr, dst, c);
             }
             if ((p.underline || p.strike) && p.kind != Piece::Kind::Sprite && c.a > 0) {

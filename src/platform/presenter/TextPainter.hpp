@@ -134,7 +134,9 @@ private:
     // The piece `text` in the font of `fontBits`, rendered white; nullptr when blank or unrenderable.
     SDL_Texture* Render(std::uint32_t fontBits, const std::string& text, int* width = nullptr, int* height = nullptr);
     SDL_Texture* ShadowTexture(Entry& entry);
-    // The atlas of a font, made on first use; nullptr when it cannot be made.
+    // The figures' metrics of a font, measured on first use and kept.
+    const GlyphMetrics& MetricsFor(FontFace face, bool bold, int pixelSize);
+    // The atlas of a font, made on first use (dropped once not drawn for a while); nullptr when it cannot be made.
     GlyphAtlas* AtlasFor(FontFace face, bool bold, int pixelSize);
     // Draws the quads gathered since the last flush as one command.
     void FlushQuads();
@@ -150,7 +152,10 @@ private:
     std::vector<Layouts::node_type> m_spareLayouts;
     std::vector<Piece> m_pieces;        // scratch of Build
     std::vector<std::size_t> m_breaks;  // scratch of Build
-    std::unordered_map<std::uint32_t, std::unique_ptr<GlyphAtlas>> m_atlases;  // by font bits
+    // By font bits: the metrics for the painter's life (a few hundred bytes
+    // each; layouts point to them), the pictures while they are drawn.
+    std::unordered_map<std::uint32_t, std::unique_ptr<GlyphMetrics>> m_figureMetrics;
+    std::unordered_map<std::uint32_t, std::unique_ptr<GlyphAtlas>> m_atlases;
     bool m_useAtlases = true;
     // Quads of figures waiting to be drawn (scratch of Draw), from this atlas picture.
     std::vector<SDL_Vertex> m_quadVertices;

@@ -83,12 +83,13 @@ TEST_F(TextDrawingTest, FiguresFromTheGlyphAtlasDrawTheRenderedWordsPixels) {
         bool bold;
         bool shadow;
         std::size_t pieces;  // words and spaces the atlas painter rendered
+        std::size_t atlases = 1;  // atlases it made: none where no word is drawn from one
     };
     const Case cases[] = {
         {"0", 24, false, false, 0},         {"1234567890", 24, false, false, 0}, {"12 345", 37, true, false, 1},
         {"-42", 64, true, false, 0},        {"x3", 41, false, false, 0},         {"99.5%", 30, false, false, 0},
         {"3:07", 18, true, false, 0},       {"1,000", 53, false, true, 0},       {"+7 / 8", 26, false, false, 1},
-        {"Score 120", 22, false, false, 2}, {"00", 6, false, false, 1},  // at 6 pixels the zeros' boxes meet
+        {"Score 120", 22, false, false, 2}, {"00", 6, false, false, 1, 0},  // at 6 pixels the zeros' boxes meet
         {"4711", 19, true, true, 0},
     };
     TextPainter words(target->renderer(), fonts);
@@ -111,10 +112,30 @@ TEST_F(TextDrawingTest, FiguresFromTheGlyphAtlasDrawTheRenderedWordsPixels) {
         TextPainter atlas(target->renderer(), fonts);
         const PixelImage fromAtlas = draw(atlas);
         EXPECT_EQ(atlas.cachedPieces(), c.pieces);
-        EXPECT_EQ(atlas.cachedAtlases(), 1u);
+        EXPECT_EQ(atlas.cachedAtlases(), c.atlases);
         const PixelImage fromWords = draw(words);
         EXPECT_TRUE(fromAtlas.bytes() == fromWords.bytes());
     }
+}
+
+// A text fitted to its box is measured at several sizes: only the size it is
+// drawn at makes an atlas, and measuring again later (its layouts dropped
+// meanwhile) makes none either.
+TEST_F(TextDrawingTest, MeasuringFiguresMakesNoAtlas) {
+    TextStyle style;
+    for (const float size : {100.0f, 91.0f, 84.0f}) {
+        style.pixelSize = size;
+        EXPECT_GT(painter->Measure("12", 0.0f, style).first, 0.0f);
+    }
+    EXPECT_EQ(painter->cachedAtlases(), 0u);
+    painter->Draw("12", {0.0f, 0.0f, 200.0f, 100.0f}, style);
+    EXPECT_EQ(painter->cachedAtlases(), 1u);
+    for (std::int64_t frame = 0; frame <= 2 * TextPainter::kKeepUnusedFrames; ++frame) painter->EndFrame();
+    EXPECT_EQ(painter->cachedLayouts(), 0u);
+    EXPECT_EQ(painter->cachedAtlases(), 0u);
+    style.pixelSize = 100.0f;
+    EXPECT_GT(painter->Measure("12", 0.0f, style).first, 0.0f);
+    EXPECT_EQ(painter->cachedAtlases(), 0u);
 }
 
 TEST_F(TextDrawingTest, ACounterKeepsItsNumberOfDrawCommandsAsItsDigitsChange) {
