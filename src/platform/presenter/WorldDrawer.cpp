@@ -42,7 +42,10 @@ struct Bending {
 };
 
 SDL_Color ToBytes(const Color& c) {
-    const auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // Rounded half away from zero as std::lround rounds: a float below 256 plus a half is exact as a double.
+    const auto b = [](float v) {
+        return static_cast<Uint8>(static_cast<int>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5));
+    };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
@@ -292,8 +295,7 @@ std::uint64_t WorldDrawer::SortKey(std::size_t triangle) const {
 void WorldDrawer::Order(bool sameView) {
     const std::size_t count = m_vertices.size() / 3;
     if (m_order.capacity() < count) m_order.reserve(count + count / 2);
-    // std::sort needs no heap buffer.
-    std::sort(m_freshOrder.begin(), m_freshOrder.end());
+    SortKeys(m_freshOrder, m_sortScratch);
     if (!sameView) {
         // Every triangle was placed anew.
         m_stats.resorted = true;
@@ -313,9 +315,35 @@ void WorldDrawer::Order(bool sameView) {
     m_order.insert(m_order.end(), fresh, m_freshOrder.end());
 }
 
+void WorldDrawer::SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    // Least significant byte first, each pass stable; a byte all keys share is
+    // skipped. The keys are unique, so this is the one ascending order.
+    if (keys.size() < 2) return;
+    std::uint32_t counts[8][256] = {};
+    for (const std::uint64_t key : keys)
+        for (int b = 0; b < 8; ++b) ++counts[b][(key >> (8 * b)) & 0xFF];
+    scratch.resize(keys.size());
+    std::uint64_t* from = keys.data();
+    std::uint64_t* to = scratch.data();
+    for (int b = 0; b < 8; ++b) {
+        std::uint32_t* count = counts[b];
+        if (count[(from[0] >> (8 * b)) & 0xFF] == keys.size()) continue;
+        std::uint32_t sum = 0;
+        for (int d = 0; d < 256; ++d) {
+            const std::uint32_t c = count[d];
+            count[d] = sum;
+            sum += c;
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) to[count[(from[i] >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys.data()) keys.swap(scratch);
+}
+
 WorldDrawer::WorldDrawer() {
     for (std::vector<SDL_Vertex>* list : {&m_vertices, &m_previousVertices, &m_sorted}) list->reserve(3 * kRoomTriangles);
-    for (std::vector<std::uint64_t>* list : {&m_order, &m_previousOrder, &m_freshOrder}) list->reserve(kRoomTriangles);
+    for (std::vector<std::uint64_t>* list : {&m_order, &m_previousOrder, &m_freshOrder, &m_sortScratch})
+        list->reserve(kRoomTriangles);
     m_remap.reserve(kRoomTriangles);
     m_drawn.reserve(kRoomRenderers);
     m_previousDrawn.reserve(kRoomRenderers);
@@ -433,6 +461,7 @@ bool WorldDrawer::AddRenderer(const View& view, const Renderer& renderer, const 
     const PrimitiveMesh& mesh = *sized.mesh;
     m_world.resize(mesh.positions.size());
     m_viewSpace.resize(mesh.positions.size());
+    m_corners.assign(mesh.positions.size(), Corner{});
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         m_world[i] = Vector3(model * Vector4(mesh.positions[i], 1.0f));
         m_viewSpace[i] = view.ToView(m_world[i]);
@@ -461,10 +490,65 @@ bool WorldDrawer::AddRenderer(const View& view, const Renderer& renderer, const 
         }
         const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, view.sun));
         const Color lit{base.r * light, base.g * light, base.b * light, base.a};
+        const Corner* corners[3] = {&Place(view, i0), &Place(view, i1), &Place(view, i2)};
+        if (corners[0]->inside && corners[1]->inside && corners[2]->inside) {
+            EmitInside(view, corners, lit);
+            continue;
+        }
         Vector3 polygon[3] = {m_viewSpace[i0], m_viewSpace[i1], m_viewSpace[i2]};
         EmitPolygon(view, polygon, 3, lit);
     }
     return true;
+}
+
+const WorldDrawer::Corner& WorldDrawer::Place(const View& view, std::uint16_t vertex) {
+    Corner& corner = m_corners[vertex];
+    if (corner.placed) return corner;
+    corner.placed = true;
+    const Vector3& p = m_viewSpace[vertex];
+    for (int plane = 0; plane < 5; ++plane)
+        if (!(view.Plane(plane, p) >= 0.0f)) return corner;
+    corner.inside = true;
+    corner.depth = p.z;
+    corner.corner = Unclipped(view, p);
+    return corner;
+}
+
+WorldDrawer::Unfogged WorldDrawer::Unclipped(const View& view, const Vector3& p) {
+    Unfogged u;
+    Vector3 bent = p;
+    bent.y += view.bending.Offset(p.z);
+    u.position = view.Project(bent);
+    u.fog = view.fog ? std::exp(-view.fogDensity * glm::length(p)) : 1.0f;
+    return u;
+}
+
+SDL_Color WorldDrawer::Fogged(const View& view, const Color& lit, float fog) {
+    if (!view.fog) return ToBytes(lit);
+    Color c = lit;
+    c.r = view.fogColor.r + (lit.r - view.fogColor.r) * fog;
+    c.g = view.fogColor.g + (lit.g - view.fogColor.g) * fog;
+    c.b = view.fogColor.b + (lit.b - view.fogColor.b) * fog;
+    return ToBytes(c);
+}
+
+void WorldDrawer::EmitInside(const View& view, const Corner* const (&corners)[3], const Color& lit) {
+    // As EmitPolygon does for a triangle no plane cuts, from its corners placed once.
+    float depth = 0.0f;
+    for (const Corner* c : corners) {
+        if (c->depth > view.farPlane) return;
+        depth = std::max(depth, c->depth);
+    }
+    float nearest = depth;
+    for (const Corner* c : corners) nearest = std::min(nearest, c->depth);
+    const float key = 0.5f * (depth + nearest);
+    for (const Corner* c : corners) {
+        SDL_Vertex v;
+        v.position = c->corner.position;
+        v.color = Fogged(view, lit, c->corner.fog);
+        v.tex_coord = {key, 0.0f};
+        m_vertices.push_back(v);
+    }
 }
 
 void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, const Color& lit) {
@@ -504,18 +588,10 @@ void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, cons
 
     SDL_Vertex v[12];
     for (int i = 0; i < n; ++i) {
-        Vector3 p = in[i];
-        p.y += view.bending.Offset(p.z);
-        v[i].position = view.Project(p);
         // Fog by each corner's distance, so the triangles of one face meet without a seam.
-        Color c = lit;
-        if (view.fog) {
-            const float f = std::exp(-view.fogDensity * glm::length(in[i]));
-            c.r = view.fogColor.r + (lit.r - view.fogColor.r) * f;
-            c.g = view.fogColor.g + (lit.g - view.fogColor.g) * f;
-            c.b = view.fogColor.b + (lit.b - view.fogColor.b) * f;
-        }
-        v[i].color = ToBytes(c);
+        const Unfogged u = Unclipped(view, in[i]);
+        v[i].position = u.position;
+        v[i].color = Fogged(view, lit, u.fog);
         v[i].tex_coord = {key, 0.0f};
     }
     for (int i = 1; i + 1 < n; ++i) {

@@ -112,12 +112,30 @@ private:
     };
     // Clips a view-space polygon lit in `lit`, fogs its corners and queues its triangles.
     void EmitPolygon(const View& view, Vector3* points, int count, const Color& lit);
+    // A view-space point bent and projected, and how much of its colour the fog leaves.
+    struct Unfogged {
+        SDL_FPoint position{0.0f, 0.0f};
+        float fog = 1.0f;
+    };
+    static Unfogged Unclipped(const View& view, const Vector3& p);
+    static SDL_Color Fogged(const View& view, const Color& lit, float fog);
+    // A mesh vertex of the renderer being added, placed once for all its faces.
+    struct Corner {
+        bool placed = false;
+        bool inside = false;  // within every clip plane; then:
+        float depth = 0.0f;
+        Unfogged corner;
+    };
+    const Corner& Place(const View& view, std::uint16_t vertex);
+    // Queues a triangle whose corners are all inside the clip planes.
+    void EmitInside(const View& view, const Corner* const (&corners)[3], const Color& lit);
 
     std::vector<SDL_Vertex> m_vertices;   // three per triangle, in scene order
     std::vector<std::uint64_t> m_order;  // depth and triangle, in one sorting key
     std::vector<SDL_Vertex> m_sorted;
     std::vector<Vector3> m_world;  // scratch: a mesh's positions in world space
     std::vector<Vector3> m_viewSpace;
+    std::vector<Corner> m_corners;  // scratch of AddRenderer, by mesh vertex
     LiveList<Renderer> m_renderers;
     std::vector<Drawn> m_drawn;
     std::vector<Drawn> m_previousDrawn;
@@ -148,6 +166,9 @@ private:
     void Order(bool sameView);
     // A triangle's sorting key: far to near, then in scene order.
     std::uint64_t SortKey(std::size_t triangle) const;
+    // Sorts unique keys ascending (a radix sort through `scratch`, kept between frames).
+    static void SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch);
+    std::vector<std::uint64_t> m_sortScratch;
     // While true, this Build's triangles so far are the last one's, not yet copied.
     bool m_stillRun = false;
     std::vector<std::uint32_t> m_remap;  // last Build's triangle -> this Build's, or kGone
