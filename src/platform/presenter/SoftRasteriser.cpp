@@ -101,6 +101,7 @@ public:
             bias[i] = TopLeft(a, b, clockwise) ? 0 : -1;
         }
         this->area = area;
+        row = 0;
         inverseArea = 1.0 / static_cast<double>(area);
         // The pixels of a row where every edge holds, from each edge's
         // crossing: x - x0 >= -floor(m / sx) where sx > 0 and <= floor(m / -sx)
@@ -138,17 +139,18 @@ public:
     void NextRow() {
         for (int i = 0; i < level; ++i) flat[i] += flatStep[i];
         for (int i = 0; i < sloped; ++i) crossing[i].Next();
-        for (int i = 0; i < 3; ++i) w[i] += sy[i];
+        ++row;
     }
 
     // Edge values of pixel (x, current row), unbiased: the corners' weights times `area`.
-    Int Weight(int i, int x) const { return w[i] + sx[i] * (x - x0); }
+    Int Weight(int i, int x) const { return w[i] + sy[i] * row + sx[i] * (x - x0); }
 
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box, ends excluded
     Int area = 0;
     double inverseArea = 0.0;
     // Set by Lay.
-    Int w[3];  // at the centre of (x0, current row)
+    Int w[3];  // at the centre of (x0, y0)
+    Int row = 0;  // the current row, from y0
     Int sx[3];
     Int sy[3];
     int bias[3];
@@ -272,13 +274,19 @@ public:
             const double db = m_b.slope;
             Uint32* out = row + from;
             const int n = to - from + 1;
-            for (int i = 0; i < n; ++i) {
+            const auto at = [&](int i) {
                 const double t = i;
                 const auto r = static_cast<Uint32>(static_cast<int>((r0 + dr * t) * inverse + kNudge));
                 const auto g = static_cast<Uint32>(static_cast<int>((g0 + dg * t) * inverse + kNudge));
                 const auto b = static_cast<Uint32>(static_cast<int>((b0 + db * t) * inverse + kNudge));
-                out[i] = 0xFF000000u | r << 16 | g << 8 | b;
+                return 0xFF000000u | r << 16 | g << 8 | b;
+            };
+            // Each channel is a floor of a line: the same at both ends, the same all along.
+            if (const Uint32 first = at(0); n > 2 && first == at(n - 1)) {
+                std::fill(out, out + n, first);
+                return;
             }
+            for (int i = 0; i < n; ++i) out[i] = at(i);
             return;
         }
         const Int area = m_walk.area;
@@ -357,7 +365,13 @@ void Rasterise(const PixelTarget& target, const SDL_Vertex* v) {
 class NearToFar {
 public:
     void Begin(int rows) {
-        if (m_rows.size() < static_cast<std::size_t>(rows)) m_rows.resize(static_cast<std::size_t>(rows));
+        if (m_rows.size() < static_cast<std::size_t>(rows)) {
+            const std::size_t had = m_rows.size();
+            m_rows.resize(static_cast<std::size_t>(rows));
+            for (std::size_t y = had; y < m_rows.size(); ++y) m_rows[y].reserve(kRoomIntervals);
+            m_pieces.reserve(kRoomPieces);
+            m_clear.reserve(kRoomClear);
+        }
         for (int y = 0; y < rows; ++y) m_rows[static_cast<std::size_t>(y)].clear();
         m_pieces.clear();
         m_clear.clear();
@@ -421,6 +435,10 @@ public:
     }
 
 private:
+    // Room kept from the start, so that a frame's lists need not grow.
+    static constexpr std::size_t kRoomIntervals = 32;
+    static constexpr std::size_t kRoomPieces = 8192;
+    static constexpr std::size_t kRoomClear = 256;
     struct Interval {
         int from, to;  // ends included
     };
