@@ -380,7 +380,7 @@ public:
     // Fills the pixels of the triangle that are not owned yet, and owns them.
     void Fill(const PixelTarget& target, const SDL_Vertex* v) {
         Walk walk;
-        if (!walk.Lay(target, v)) return;
+        if (!walk.Lay(target, v) || Hidden(walk)) return;
         Painter painter(walk, v);
         for (int y = walk.y0; y < walk.y1; ++y, walk.NextRow()) {
             int from = 0;
@@ -394,7 +394,7 @@ public:
     // Keeps the pieces of the triangle that no nearer opaque one covers.
     void Keep(const PixelTarget& target, const SDL_Vertex* v) {
         Walk walk;
-        if (!walk.Lay(target, v)) return;
+        if (!walk.Lay(target, v) || Hidden(walk)) return;
         Clear clear{v, target.clip, m_pieces.size(), 0};
         for (int y = walk.y0; y < walk.y1; ++y, walk.NextRow()) {
             int from = 0;
@@ -450,6 +450,20 @@ private:
         SDL_Rect clip;
         std::size_t first, end;  // its pieces
     };
+
+    // Whether every pixel of the walk's box is owned already: nothing of it shows.
+    bool Hidden(const Walk& walk) const {
+        for (int y = walk.y0; y < walk.y1; ++y) {
+            bool owned = false;
+            for (const Interval& i : m_rows[static_cast<std::size_t>(y)]) {
+                if (i.to < walk.x0) continue;
+                owned = i.from <= walk.x0 && i.to >= walk.x1 - 1;
+                break;
+            }
+            if (!owned) return false;
+        }
+        return true;
+    }
 
     // Calls `gap` for each run of [from, to] that row y does not own yet.
     template <typename Gap>
