@@ -43,6 +43,24 @@ public:
         return version;
     }
 
+    // --- change marks ---
+    // Changes are stamped with the current round. A reader that keeps work
+    // done from the scene (the world drawer) ends the round when it reads,
+    // and the next time finds what changed since by walking down only the
+    // subtrees stamped later than the round it ended.
+    static std::uint64_t EndRound() { return s_round++; }
+    // The round of the last change of the local pose or the parent.
+    std::uint64_t movedRound() const { return m_movedRound; }
+    // The round of the last change of anything else the object is drawn
+    // from (its renderers' state, its layer).
+    std::uint64_t markedRound() const { return m_markedRound; }
+    // The latest of both anywhere in the subtree, this transform included.
+    std::uint64_t belowRound() const { return m_belowRound; }
+    void MarkChanged() {
+        m_markedRound = s_round;
+        MarkBelow();
+    }
+
     // --- world pose, composed through the parents ---
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -116,8 +134,20 @@ private:
         Touch();
     }
     // Later than every version given before, in any scene.
-    void Touch() { m_version = ++s_clock; }
+    void Touch() {
+        m_version = ++s_clock;
+        m_movedRound = s_round;
+        MarkBelow();
+    }
     static inline std::uint64_t s_clock = 0;
+    // Stamps this transform and its parents as having a change below. A
+    // parent is never stamped earlier than a child, so the walk stops at the
+    // first one already stamped this round.
+    void MarkBelow() {
+        m_belowRound = s_round;
+        for (Transform* t = m_parent; t && t->m_belowRound != s_round; t = t->m_parent) t->m_belowRound = s_round;
+    }
+    static inline std::uint64_t s_round = 1;
 
     GameObject* m_owner;
     Transform* m_parent = nullptr;
@@ -126,6 +156,9 @@ private:
     Quaternion m_localRotation = kIdentity;
     Vector3 m_localScale{1.0f};
     std::uint64_t m_version = ++s_clock;
+    std::uint64_t m_movedRound = 0;
+    std::uint64_t m_markedRound = 0;
+    std::uint64_t m_belowRound = 0;
 };
 
 }  // namespace pimo::platform
