@@ -207,9 +207,10 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
     m_materialVersion = Material::latestVersion();
     if (!readAll) {
         m_marked.clear();
-        for (const auto& root : scene.roots())
-            if (root->transform().belowRound() > since) CollectMarked(root->transform(), false, since);
+        readAll = !Transform::VisitChangedSince(
+            since, [&](const Transform& changed) { CollectMarked(changed, changed.movedRound() > since); });
         std::sort(m_marked.begin(), m_marked.end());
+        m_marked.erase(std::unique(m_marked.begin(), m_marked.end()), m_marked.end());
     }
     // Until a renderer differs from the last Build, its triangles are not even copied.
     m_stillRun = keeping;
@@ -322,19 +323,14 @@ void WorldDrawer::KeepDrawn(std::size_t from, std::size_t to) {
     for (std::size_t t = first / 3; t < end / 3; ++t) m_remap[t] = static_cast<std::uint32_t>(t - first / 3 + at / 3);
 }
 
-void WorldDrawer::CollectMarked(const Transform& transform, bool moved, std::uint64_t since) {
-    moved = moved || transform.movedRound() > since;
-    if (moved || transform.markedRound() > since) {
-        for (const auto& component : transform.gameObject().components()) {
-            const auto it = std::lower_bound(m_slots.begin(), m_slots.end(), component.get(),
-                                             [](const auto& slot, const Component* c) { return slot.first < c; });
-            if (it != m_slots.end() && it->first == component.get()) m_marked.push_back(it->second);
-        }
+void WorldDrawer::CollectMarked(const Transform& transform, bool below) {
+    for (const auto& component : transform.gameObject().components()) {
+        const auto it = std::lower_bound(m_slots.begin(), m_slots.end(), component.get(),
+                                         [](const auto& slot, const Component* c) { return slot.first < c; });
+        if (it != m_slots.end() && it->first == component.get()) m_marked.push_back(it->second);
     }
-    for (int i = 0; i < transform.childCount(); ++i) {
-        const Transform& child = *transform.GetChild(i);
-        if (moved || child.belowRound() > since) CollectMarked(child, moved, since);
-    }
+    if (below)
+        for (int i = 0; i < transform.childCount(); ++i) CollectMarked(*transform.GetChild(i), true);
 }
 
 std::uint64_t WorldDrawer::SortKey(std::size_t triangle) const {

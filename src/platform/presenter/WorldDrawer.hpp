@@ -151,9 +151,8 @@ private:
     void EndStillRun(std::size_t vertices, std::size_t drawn);
     // Appends the last Build's drawn renderers [from, to), unchanged, with their triangles.
     void KeepDrawn(std::size_t from, std::size_t to);
-    // Adds to m_marked the places of the renderers at or below `transform`
-    // that the scene marked changed after round `since` (all of them when `moved`).
-    void CollectMarked(const Transform& transform, bool moved, std::uint64_t since);
+    // Adds to m_marked the places of the renderers on `transform`'s object, and with `below` on every one under it.
+    void CollectMarked(const Transform& transform, bool below);
     // Sorts the triangles far to near into m_order: all of them anew, or,
     // under the same view, only the new ones merged into the last order.
     void Order(bool sameView);

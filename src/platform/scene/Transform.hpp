@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the tree.
 // Every object has exactly one; it is not a component.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -44,22 +45,33 @@ public:
     }
 
     // --- change marks ---
-    // Changes are stamped with the current round. A reader that keeps work
-    // done from the scene (the world drawer) ends the round when it reads,
-    // and the next time finds what changed since by walking down only the
-    // subtrees stamped later than the round it ended.
+    // Changes are stamped with the current round, and each transform changed
+    // in a round is noted once in a log. A reader that keeps work done from
+    // the scene (the world drawer) ends the round when it reads, and the next
+    // time visits only the transforms noted after the round it ended.
     static std::uint64_t EndRound() { return s_round++; }
     // The round of the last change of the local pose or the parent.
     std::uint64_t movedRound() const { return m_movedRound; }
     // The round of the last change of anything else the object is drawn
     // from (its renderers' state, its layer).
     std::uint64_t markedRound() const { return m_markedRound; }
-    // The latest of both anywhere in the subtree, this transform included.
-    std::uint64_t belowRound() const { return m_belowRound; }
     void MarkChanged() {
         m_markedRound = s_round;
-        MarkBelow();
+        Note();
     }
+    // Calls `visit` with every transform changed after round `since`, in the
+    // order they were noted (one twice when noted in two rounds; destroyed
+    // ones left out); false, having visited none, when the log let some go
+    // and everything must be looked at. `visit` changes no transform.
+    template <class F>
+    static bool VisitChangedSince(std::uint64_t since, F&& visit) {
+        if (since < s_logDropped) return false;
+        auto it = std::partition_point(s_log.begin(), s_log.end(), [since](const Noted& n) { return n.round <= since; });
+        for (; it != s_log.end(); ++it)
+            if (it->transform) visit(static_cast<const Transform&>(*it->transform));
+        return true;
+    }
+    ~Transform();
 
     // --- world pose, composed through the parents ---
     Vector3 position() const;
@@ -137,16 +149,21 @@ private:
     void Touch() {
         m_version = ++s_clock;
         m_movedRound = s_round;
-        MarkBelow();
+        Note();
     }
     static inline std::uint64_t s_clock = 0;
-    // Stamps this transform and its parents as having a change below. A
-    // parent is never stamped earlier than a child, so the walk stops at the
-    // first one already stamped this round.
-    void MarkBelow() {
-        m_belowRound = s_round;
-        for (Transform* t = m_parent; t && t->m_belowRound != s_round; t = t->m_parent) t->m_belowRound = s_round;
+    void Note() {
+        if (m_notedRound != s_round) NoteInLog();
     }
+    void NoteInLog();
+    struct Noted {
+        Transform* transform;
+        std::uint64_t round;
+    };
+    // Past this many entries the log starts again, and readers of the rounds it let go look at everything.
+    static constexpr std::size_t kLogRoom = 8192;
+    static inline std::vector<Noted> s_log;
+    static inline std::uint64_t s_logDropped = 0;  // the last round the log let entries of go
     static inline std::uint64_t s_round = 1;
 
     GameObject* m_owner;
@@ -158,7 +175,8 @@ private:
     std::uint64_t m_version = ++s_clock;
     std::uint64_t m_movedRound = 0;
     std::uint64_t m_markedRound = 0;
-    std::uint64_t m_belowRound = 0;
+    std::uint64_t m_notedRound = 0;
+    std::size_t m_notedAt = 0;  // its entry in the log, for the round it was last noted in
 };
 
 }  // namespace pimo::platform
