@@ -137,11 +137,13 @@ double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v
 
 void RunFrames(benchmark::State& state, GameRun& run) {
     const long long before = bench::HeapAllocations();
+    bench::TraceAllocations(std::getenv("PIMO_HEAP_TRACE") != nullptr);
     long long frames = 0;
     for (auto _ : state) {
         run.Frame();
         ++frames;
     }
+    bench::TraceAllocations(false);
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(std::max<long long>(frames, 1));
     state.counters["chunk"] = static_cast<double>(run.chunk());

@@ -15,10 +15,18 @@ void __libc_free(void* p);
 
 namespace {
 std::atomic<long long> g_allocations{0};
-void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+std::atomic<bool> g_traced{false};
+void Count() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_traced.load(std::memory_order_relaxed)) pimo_heap_traced();
+}
 }  // namespace
 
+extern "C" __attribute__((noinline)) void pimo_heap_traced() { asm volatile(""); }
+
 long long pimo::bench::HeapAllocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+void pimo::bench::TraceAllocations(bool on) { g_traced.store(on, std::memory_order_relaxed); }
 
 #if !defined(__SANITIZE_ADDRESS__)
 extern "C" {

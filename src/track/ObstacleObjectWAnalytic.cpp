@@ -1,19 +1,15 @@
 #include "track/ObstacleObjectWAnalytic.hpp"
 
-#include "core/OrvelExtensions.hpp"
-#include "core/Paths.hpp"
-#include "platform/services/analytics/Analytics.hpp"
-
 namespace pimo {
+
+ObstacleObjectWAnalytic::ObstacleObjectWAnalytic(const ObstacleObjectWAnalytic& other)
+    : ObstacleAnimatedObject(other), analyticName(other.analyticName) {
+    m_report.Prepare(ANALYTIC_OBSTACLE, analyticName);
+}
 
 void ObstacleObjectWAnalytic::Spawn() {
     ObstacleAnimatedObject::Spawn();
-    if (orvel::commons::Extensions::HasNoValue(analyticName)) return;
-    if (m_reportedName != analyticName) {
-        m_reportedName = analyticName;
-        m_report = {{ANALYTIC_OBSTACLE, analyticName}};
-    }
-    platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, m_report);
+    m_report.Send(ANALYTIC_OBSTACLE, analyticName);
 }
 
 }  // namespace pimo

@@ -3,8 +3,8 @@
 // own name (an empty or blank name reports nothing).
 #include <string>
 
-#include "platform/services/analytics/AnalyticsParams.hpp"
 #include "track/ObstacleAnimatedObject.hpp"
+#include "track/PlacementReport.hpp"
 
 namespace pimo {
 
@@ -16,12 +16,14 @@ public:
 
     std::string analyticName;  // per template
 
+    ObstacleObjectWAnalytic() = default;
+    // A copy (one of a pool) has its event built as it is made.
+    ObstacleObjectWAnalytic(const ObstacleObjectWAnalytic& other);
+
     void Spawn() override;
 
 private:
-    // The event's values, built once for the name, so a placement allocates nothing for them.
-    std::string m_reportedName;
-    platform::AnalyticsParams m_report;
+    PlacementReport m_report;
 };
 
 }  // namespace pimo

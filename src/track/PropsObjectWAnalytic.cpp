@@ -1,19 +1,15 @@
 #include "track/PropsObjectWAnalytic.hpp"
 
-#include "core/OrvelExtensions.hpp"
-#include "core/Paths.hpp"
-#include "platform/services/analytics/Analytics.hpp"
-
 namespace pimo {
+
+PropsObjectWAnalytic::PropsObjectWAnalytic(const PropsObjectWAnalytic& other)
+    : PropsObject(other), analyticName(other.analyticName) {
+    m_report.Prepare(ANALYTIC_PROPS, analyticName);
+}
 
 void PropsObjectWAnalytic::Spawn() {
     PropsObject::Spawn();
-    if (orvel::commons::Extensions::HasNoValue(analyticName)) return;
-    if (m_reportedName != analyticName) {
-        m_reportedName = analyticName;
-        m_report = {{ANALYTIC_PROPS, analyticName}};
-    }
-    platform::Analytics::CustomEvent(Paths::ANALYTIC_ADS, m_report);
+    m_report.Send(ANALYTIC_PROPS, analyticName);
 }
 
 }  // namespace pimo

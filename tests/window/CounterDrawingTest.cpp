@@ -16,12 +16,6 @@
 namespace pimo::platform {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounted = false;  // the counter stands aside under the address sanitizer
-#else
-constexpr bool kCounted = true;
-#endif
-
 TEST(CounterDrawing, ACounterChangingEveryFrameAllocatesNothingAndRedrawsOnlyItsBox) {
     auto target = DrawTarget::CreateOffscreen(360, 200);
     ASSERT_TRUE(target);
@@ -56,7 +50,7 @@ TEST(CounterDrawing, ACounterChangingEveryFrameAllocatesNothingAndRedrawsOnlyIts
         ASSERT_EQ(list.size(), commands) << n * 37;
         ASSERT_LT(changed.area(), 360 * 200) << "only the counters' boxes";
     }
-    if (kCounted) EXPECT_EQ(bench::HeapAllocations() - before, 0);
+    if (bench::kHeapCounted) EXPECT_EQ(bench::HeapAllocations() - before, 0);
     EXPECT_EQ(painter.cachedPieces(), 0u) << "no word rendered";
     painter.DrawInto(nullptr);
 }

@@ -8,6 +8,14 @@
 
 namespace pimo::platform {
 
+Collider::Collider() { PhysicsWorld::Instance().ColliderMade(); }
+
+Collider::Collider(const Collider& other) : Component(other), m_isTrigger(other.m_isTrigger) {
+    PhysicsWorld::Instance().ColliderMade();
+}
+
+Collider::~Collider() { PhysicsWorld::Instance().ColliderGone(); }
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components())

@@ -16,8 +16,10 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
-    Collider() = default;
-    Collider(const Collider& other) : Component(other), m_isTrigger(other.m_isTrigger) {}
+    // The physics world keeps room for every collider made (see PhysicsWorld::ColliderMade).
+    Collider();
+    Collider(const Collider& other);
+    ~Collider() override;
 
     bool isTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }

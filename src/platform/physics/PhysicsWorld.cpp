@@ -58,6 +58,32 @@ void PhysicsWorld::OnEngineShutdown() {
 
 // --- registry ---
 
+void PhysicsWorld::ColliderMade() {
+    if (++m_collidersMade <= m_room) return;
+    m_room = std::max<std::size_t>(64, 2 * m_collidersMade);
+    MakeRoom(m_room);
+}
+
+void PhysicsWorld::ColliderGone() {
+    if (m_collidersMade > 0) --m_collidersMade;
+}
+
+void PhysicsWorld::MakeRoom(std::size_t colliders) {
+    m_colliders.reserve(colliders);
+    m_shapes.reserve(colliders);
+    m_bounds.reserve(colliders);
+    m_layerOf.reserve(colliders);
+    m_bodyOf.reserve(colliders);
+    m_seen.reserve(colliders);
+    m_moving.reserve(colliders);
+    m_pairs.reserve(colliders);
+    m_contacts.reserve(colliders);
+    m_nextContacts.reserve(colliders);
+    m_exits.reserve(colliders);
+    m_enters.reserve(colliders);
+    m_grid.Reserve(colliders);
+}
+
 void PhysicsWorld::Register(Collider& collider) {
     EnsureAttached();
     if (collider.m_slot >= 0) return;

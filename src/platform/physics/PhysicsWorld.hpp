@@ -55,6 +55,11 @@ public:
     // and forgets it when the engine shuts down.
     static PhysicsWorld& Instance();
 
+    // Called as colliders are made (pooled ones included) and destroyed: the
+    // registry and the contact pass's lists keep room for every collider
+    // there is, so enabling one in a frame allocates nothing.
+    void ColliderMade();
+    void ColliderGone();
     // Called by the components as they are enabled and disabled.
     void Register(Collider& collider);
     void Unregister(Collider& collider);
@@ -118,6 +123,7 @@ private:
 
     PhysicsWorld() = default;
     void EnsureAttached();
+    void MakeRoom(std::size_t colliders);
     void MoveBodies();
     void ContactPass();
     void AssignBodies(GameObject& object, Rigidbody* body);
@@ -131,6 +137,8 @@ private:
     Vector3 m_gravity = kDefaultGravity;
     LayerCollisionMatrix m_layers;
     std::uint64_t m_nextSerial = 0;
+    std::size_t m_collidersMade = 0;  // colliders that exist, enabled or not
+    std::size_t m_room = 0;           // colliders the lists have room for
 
     std::vector<Collider*> m_colliders;  // unordered; each knows its slot
     std::vector<Rigidbody*> m_bodies;    // by serial

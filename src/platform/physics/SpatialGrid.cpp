@@ -8,6 +8,12 @@ namespace pimo::platform {
 namespace {
 // Cell coordinates are kept well inside 32 bits so that spans never overflow.
 constexpr float kCoordinateLimit = 1e9f;
+
+std::size_t BucketsFor(std::size_t itemCount) {
+    std::size_t buckets = 64;
+    while (buckets < itemCount * 4) buckets <<= 1;
+    return buckets;
+}
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize, int maxCells)
@@ -15,9 +21,15 @@ SpatialGrid::SpatialGrid(float cellSize, int maxCells)
     Clear(0);
 }
 
+void SpatialGrid::Reserve(std::size_t itemCount) {
+    constexpr std::size_t kCellsEach = 8;
+    m_heads.reserve(BucketsFor(itemCount));
+    m_entries.reserve(itemCount * kCellsEach);
+    m_oversized.reserve(itemCount);
+}
+
 void SpatialGrid::Clear(std::size_t itemCount) {
-    std::size_t buckets = 64;
-    while (buckets < itemCount * 4) buckets <<= 1;
+    const std::size_t buckets = BucketsFor(itemCount);
     m_bucketMask = static_cast<std::uint32_t>(buckets - 1);
     m_heads.assign(buckets, -1);
     m_entries.clear();

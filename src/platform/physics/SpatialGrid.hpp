@@ -18,6 +18,8 @@ public:
 
     // Empties the grid and sizes the table for about `itemCount` items.
     void Clear(std::size_t itemCount);
+    // Room for `itemCount` items of a few cells each, so that Clear and Insert need no more.
+    void Reserve(std::size_t itemCount);
     // False (and nothing stored) for bounds that are not finite or lie
     // beyond a billion cells.
     bool Insert(std::uint32_t item, const Bounds& bounds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/presenter/BlitCopies.hpp"
 #include "platform/render/RenderSettings.hpp"
 
 namespace pimo::platform {
@@ -119,7 +120,11 @@ const DirtyBoxes& KeptWorld::Update(const Scene& scene, const Camera* camera, in
         // Ours to fill when the rasteriser draws, SDL's render target otherwise.
         const int access = m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
         m_picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
-        if (m_picture) SDL_SetTextureBlendMode(m_picture, SDL_BLENDMODE_NONE);
+        if (m_picture) {
+            SDL_SetTextureBlendMode(m_picture, SDL_BLENDMODE_NONE);
+            // Its blitter built now: it may first be shown many frames later (a run's view is drawn straight).
+            BlitCopies::Prime(m_renderer, m_picture, SDL_Color{255, 255, 255, 255}, SDL_BLENDMODE_NONE, false);
+        }
     }
     if (!sameSetup || static_cast<float>(area) > kMostOfTheView * static_cast<float>(view)) return straight();
     if (m_surface) {

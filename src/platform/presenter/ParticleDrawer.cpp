@@ -152,11 +152,15 @@ void ParticleDrawer::PaintAtlas() {
         return copy;
     });
     DrawList::PictureChanged(atlas);
-    for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD})
-        for (const Uint8 tint : {Uint8{255}, Uint8{128}})
-            for (const Uint8 fade : {Uint8{255}, Uint8{128}}) m_atlas->For({tint, tint, tint, fade}, blend);
-    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(m_renderer, previous);
+    // Every way particles are blitted: added or blended, tinted or not, faded
+    // or not, stretched or at the sprite's own size.
+    std::vector<BlitCopies::Way> ways;
+    for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD})
+        for (const bool stretched : {true, false})
+            for (const Uint8 tint : {Uint8{255}, Uint8{128}})
+                for (const Uint8 fade : {Uint8{255}, Uint8{128}}) ways.push_back({{tint, tint, tint, fade}, blend, stretched});
+    m_atlas->Prepare(m_renderer, ways);
 }
 
 void ParticleDrawer::Draw(DrawList& out, const Scene& scene, const Camera& camera, int width, int height,
@@ -207,7 +211,7 @@ void ParticleDrawer::Draw(DrawList& out, const Scene& scene, const Camera& camer
             SDL_Rect from = Cell(look.sprite, particle.rotation);
             if (!ClipToView(to, from, w, h)) continue;
             const SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-            out.Copy(m_atlas->For(tint, blend), &from, to, tint, blend);
+            out.Copy(m_atlas->For(tint, blend, BlitCopies::Stretched(from, to)), &from, to, tint, blend);
             ++m_drawn;
         }
     }
