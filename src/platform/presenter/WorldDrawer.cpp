@@ -187,74 +187,104 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
 
     const std::vector<const Renderer*>& renderers = m_renderers.Of(scene);
     m_stats.listed = static_cast<int>(renderers.size());
-    // What each renderer of the list was drawn from last frame, while the list stands.
+    // What each renderer of the list was placed from, while the list stands.
     const bool sameList =
         &scene == m_seenScene && scene.liveVersion() == m_seenVersion && m_seen.size() == renderers.size();
     if (!sameList) {
         m_seen.assign(renderers.size(), Seen{});
         m_seenScene = &scene;
         m_seenVersion = scene.liveVersion();
+        m_slots.clear();
+        for (std::size_t i = 0; i < renderers.size(); ++i)
+            m_slots.emplace_back(renderers[i], static_cast<std::uint32_t>(i));
+        std::sort(m_slots.begin(), m_slots.end());
+        m_marked.reserve(renderers.size());
+    }
+    // Under the same view, the same list and the same materials, only the
+    // renderers the scene marked changed since the last Build are read; the
+    // others stand as they were.
+    const bool keeping = sameView && sameList;
+    const std::uint64_t since = m_round;
+    m_round = Transform::EndRound();
+    bool readAll = !keeping || since == 0 || Material::latestVersion() != m_materialVersion;
+    m_materialVersion = Material::latestVersion();
+    if (!readAll) {
+        m_marked.clear();
+        readAll = !Transform::VisitChangedSince(
+            since, [&](const Transform& changed) { CollectMarked(changed, changed.movedRound() > since); });
+        std::sort(m_marked.begin(), m_marked.end());
+        m_marked.erase(std::unique(m_marked.begin(), m_marked.end()), m_marked.end());
     }
     // Until a renderer differs from the last Build, its triangles are not even copied.
-    m_stillRun = sameView && sameList;
+    m_stillRun = keeping;
     std::size_t stillVertices = 0;
     std::size_t stillDrawn = 0;
-    for (std::size_t index = 0; index < renderers.size(); ++index) {
+    // The last Build's drawn renderers before `cursor` are kept or gone.
+    std::size_t cursor = 0;
+    const auto keepBefore = [&](std::size_t slot) {
+        const auto stop = std::partition_point(m_previousDrawn.begin() + static_cast<std::ptrdiff_t>(cursor),
+                                               m_previousDrawn.end(), [&](const Drawn& d) { return d.slot < slot; });
+        const auto end = static_cast<std::size_t>(stop - m_previousDrawn.begin());
+        if (end == cursor) return;
+        m_stats.renderers += static_cast<int>(end - cursor);
+        m_stats.kept += static_cast<int>(end - cursor);
+        if (m_stillRun) {
+            stillVertices = m_previousDrawn[end - 1].end;
+            stillDrawn = end;
+        } else {
+            KeepDrawn(cursor, end);
+        }
+        cursor = end;
+    };
+    const std::size_t count = readAll ? renderers.size() : m_marked.size();
+    m_stats.read = static_cast<int>(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t index = readAll ? k : m_marked[k];
         const Renderer* r = renderers[index];
         Seen& seen = m_seen[index];
         const int layer = r->gameObject().layer();
-        if (!r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None ||
-            (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer)))) {
-            if (m_stillRun && seen.drawn >= 0) EndStillRun(stillVertices, stillDrawn);  // its triangles went
-            seen.valid = false;
-            seen.drawn = -1;
-            continue;
-        }
+        const bool hidden = !r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None ||
+                            (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer)));
         Seen now;
-        now.place = r->transform().worldVersion();
         const std::vector<MaterialPtr>& materials = r->sharedMaterials();  // no shared-pointer copy
-        now.color = materials.empty() || !materials.front() ? Color::White : materials.front()->color();
-        now.shape = static_cast<int>(r->shape());
-        now.size = r->size();
-        // Unchanged since the last frame, under the same view: its triangles
-        // stand, or it is still out of view.
-        if (sameView && seen.valid && seen.Same(now)) {
-            if (seen.drawn < 0) continue;
-            ++m_stats.renderers;
-            ++m_stats.kept;
-            const Drawn& before = m_previousDrawn[static_cast<std::size_t>(seen.drawn)];
-            if (m_stillRun) {
-                stillVertices = before.end;
-                stillDrawn = static_cast<std::size_t>(seen.drawn) + 1;
-                continue;
-            }
-            Drawn drawn = before;
-            drawn.first = m_vertices.size();
-            m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.first),
-                              m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.end));
-            drawn.end = m_vertices.size();
-            for (std::size_t k = 0; k < (before.end - before.first) / 3; ++k)
-                m_remap[before.first / 3 + k] = static_cast<std::uint32_t>(drawn.first / 3 + k);
-            seen.drawn = static_cast<int>(m_drawn.size());
-            m_drawn.push_back(drawn);
-            continue;
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        if (!hidden) {
+            now.place = r->transform().worldVersion();
+            now.material = material;
+            now.materialVersion = material ? material->version() : 0;
+            now.shape = static_cast<int>(r->shape());
+            now.size = r->size();
+            now.valid = true;
+            // Unchanged since the last Build, under the same view: its
+            // triangles stand, or it is still out of view.
+            if (keeping && seen.valid && seen.Same(now)) continue;
+        } else if (!seen.valid) {
+            continue;  // hidden then and now
         }
-        if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
-        now.valid = true;
-        now.drawn = -1;
+        // Changed: the ones before it stand, its last triangles go.
+        if (keeping) {
+            keepBefore(index);
+            if (cursor < m_previousDrawn.size() && m_previousDrawn[cursor].slot == index) {
+                if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
+                ++cursor;
+            }
+        }
         seen = now;
+        if (hidden) continue;
+        if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
         const std::size_t first = m_vertices.size();
-        if (AddRenderer(view, *r, r->transform().localToWorldMatrix(), now.color)) {
+        if (AddRenderer(view, *r, r->transform().localToWorldMatrix(), material ? material->color() : Color::White)) {
             Drawn drawn;
             drawn.renderer = r;
+            drawn.slot = index;
             Measure(drawn, first, m_vertices.size());
-            seen.drawn = static_cast<int>(m_drawn.size());
             m_drawn.push_back(drawn);
             for (std::size_t i = first / 3; i < drawn.end / 3; ++i) m_freshOrder.push_back(SortKey(i));
         }
     }
+    if (keeping) keepBefore(renderers.size());
     // The same renderers, drawn the same: last frame's lists and order stand whole.
-    if (m_stillRun && stillDrawn == m_previousDrawn.size()) {
+    if (m_stillRun) {
         std::swap(m_vertices, m_previousVertices);
         std::swap(m_drawn, m_previousDrawn);
         std::swap(m_order, m_previousOrder);
@@ -262,7 +292,6 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
         m_stats.triangles = static_cast<int>(m_vertices.size() / 3);
         return;
     }
-    if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
     Order(sameView);
     m_sorted.resize(m_vertices.size());
     for (std::size_t k = 0; k < m_order.size(); ++k) {
@@ -280,6 +309,31 @@ void WorldDrawer::EndStillRun(std::size_t vertices, std::size_t drawn) {
     m_vertices.assign(m_previousVertices.begin(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(vertices));
     m_drawn.assign(m_previousDrawn.begin(), m_previousDrawn.begin() + static_cast<std::ptrdiff_t>(drawn));
     for (std::size_t i = 0; i < vertices / 3; ++i) m_remap[i] = static_cast<std::uint32_t>(i);
+}
+
+void WorldDrawer::KeepDrawn(std::size_t from, std::size_t to) {
+    const std::size_t first = m_previousDrawn[from].first;
+    const std::size_t end = m_previousDrawn[to - 1].end;
+    const std::size_t at = m_vertices.size();
+    m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_previousVertices.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t i = from; i < to; ++i) {
+        Drawn drawn = m_previousDrawn[i];
+        drawn.first = drawn.first - first + at;
+        drawn.end = drawn.end - first + at;
+        m_drawn.push_back(drawn);
+    }
+    for (std::size_t t = first / 3; t < end / 3; ++t) m_remap[t] = static_cast<std::uint32_t>(t - first / 3 + at / 3);
+}
+
+void WorldDrawer::CollectMarked(const Transform& transform, bool below) {
+    for (const auto& component : transform.gameObject().components()) {
+        const auto it = std::lower_bound(m_slots.begin(), m_slots.end(), component.get(),
+                                         [](const auto& slot, const Component* c) { return slot.first < c; });
+        if (it != m_slots.end() && it->first == component.get()) m_marked.push_back(it->second);
+    }
+    if (below)
+        for (int i = 0; i < transform.childCount(); ++i) CollectMarked(*transform.GetChild(i), true);
 }
 
 std::uint64_t WorldDrawer::SortKey(std::size_t triangle) const {
@@ -348,6 +402,8 @@ WorldDrawer::WorldDrawer() {
     m_drawn.reserve(kRoomRenderers);
     m_previousDrawn.reserve(kRoomRenderers);
     m_seen.reserve(2 * kRoomRenderers);
+    m_slots.reserve(2 * kRoomRenderers);
+    m_marked.reserve(2 * kRoomRenderers);
 }
 
 WorldDrawer::~WorldDrawer() {
