@@ -145,10 +145,11 @@ TEST_F(IdleMenuWindowTest, TheIdleMenuDrawsOnlyTheHerosBoxAndAllocatesNothingPer
         EXPECT_EQ(allocations, 0) << "a frame of the idle menu allocates nothing, in the whole process";
     }
     EXPECT_LT(drawnShare, 0.1) << "only the idling hero's box of the view is drawn again";
-    // The goal is a tenth of a core; laying out the world's triangles and
-    // filling the idling hero's box each frame take most of what is left.
-    // This bound catches a window that draws whole frames again (three
-    // quarters of a core at this size) or spins.
+    // The goal is a tenth of a core. The world drawer reads only the
+    // renderers that changed; placing the triangles of the idling hero and
+    // of the spinning coins anew and filling their boxes each frame take most
+    // of what is left. This bound catches a window that draws whole frames
+    // again (three quarters of a core at this size) or spins.
     if (kMeasured) {
         EXPECT_LT(share, 0.6) << "the idle menu's share of a core";
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace pimo::platform {
 
@@ -100,6 +101,7 @@ public:
             bias[i] = TopLeft(a, b, clockwise) ? 0 : -1;
         }
         this->area = area;
+        row = 0;
         inverseArea = 1.0 / static_cast<double>(area);
         // The pixels of a row where every edge holds, from each edge's
         // crossing: x - x0 >= -floor(m / sx) where sx > 0 and <= floor(m / -sx)
@@ -137,17 +139,18 @@ public:
     void NextRow() {
         for (int i = 0; i < level; ++i) flat[i] += flatStep[i];
         for (int i = 0; i < sloped; ++i) crossing[i].Next();
-        for (int i = 0; i < 3; ++i) w[i] += sy[i];
+        ++row;
     }
 
     // Edge values of pixel (x, current row), unbiased: the corners' weights times `area`.
-    Int Weight(int i, int x) const { return w[i] + sx[i] * (x - x0); }
+    Int Weight(int i, int x) const { return w[i] + sy[i] * row + sx[i] * (x - x0); }
 
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box, ends excluded
     Int area = 0;
     double inverseArea = 0.0;
     // Set by Lay.
-    Int w[3];  // at the centre of (x0, current row)
+    Int w[3];  // at the centre of (x0, y0)
+    Int row = 0;  // the current row, from y0
     Int sx[3];
     Int sy[3];
     int bias[3];
@@ -271,13 +274,19 @@ public:
             const double db = m_b.slope;
             Uint32* out = row + from;
             const int n = to - from + 1;
-            for (int i = 0; i < n; ++i) {
+            const auto at = [&](int i) {
                 const double t = i;
                 const auto r = static_cast<Uint32>(static_cast<int>((r0 + dr * t) * inverse + kNudge));
                 const auto g = static_cast<Uint32>(static_cast<int>((g0 + dg * t) * inverse + kNudge));
                 const auto b = static_cast<Uint32>(static_cast<int>((b0 + db * t) * inverse + kNudge));
-                out[i] = 0xFF000000u | r << 16 | g << 8 | b;
+                return 0xFF000000u | r << 16 | g << 8 | b;
+            };
+            // Each channel is a floor of a line: the same at both ends, the same all along.
+            if (const Uint32 first = at(0); n > 2 && first == at(n - 1)) {
+                std::fill(out, out + n, first);
+                return;
             }
+            for (int i = 0; i < n; ++i) out[i] = at(i);
             return;
         }
         const Int area = m_walk.area;
@@ -347,6 +356,161 @@ void Rasterise(const PixelTarget& target, const SDL_Vertex* v) {
     if (!Bounds(v).Beside(target.clip)) RasteriseWithin(target, v);
 }
 
+// A view filled near to far: each row keeps the pixels that nearer opaque
+// triangles already own, as sorted, disjoint intervals, so that a pixel is
+// filled once rather than by every triangle over it. A see-through triangle
+// keeps the pieces of its rows that no nearer opaque one covers and blends
+// them, far to near, once the opaque ones and the background are in: the
+// same pixels as filling every triangle back to front.
+class NearToFar {
+public:
+    void Begin(int rows) {
+        if (m_rows.size() < static_cast<std::size_t>(rows)) {
+            const std::size_t had = m_rows.size();
+            m_rows.resize(static_cast<std::size_t>(rows));
+            for (std::size_t y = had; y < m_rows.size(); ++y) m_rows[y].reserve(kRoomIntervals);
+            m_pieces.reserve(kRoomPieces);
+            m_clear.reserve(kRoomClear);
+        }
+        for (int y = 0; y < rows; ++y) m_rows[static_cast<std::size_t>(y)].clear();
+        m_pieces.clear();
+        m_clear.clear();
+    }
+
+    // Fills the pixels of the triangle that are not owned yet, and owns them.
+    void Fill(const PixelTarget& target, const SDL_Vertex* v) {
+        Walk walk;
+        if (!walk.Lay(target, v) || Hidden(walk)) return;
+        Painter painter(walk, v);
+        for (int y = walk.y0; y < walk.y1; ++y, walk.NextRow()) {
+            int from = 0;
+            int to = 0;
+            if (!walk.Span(from, to)) continue;
+            Uint32* row = target.Row(y);
+            Take(y, from, to, [&](int a, int b) { painter.Paint(row, a, b); });
+        }
+    }
+
+    // Keeps the pieces of the triangle that no nearer opaque one covers.
+    void Keep(const PixelTarget& target, const SDL_Vertex* v) {
+        Walk walk;
+        if (!walk.Lay(target, v) || Hidden(walk)) return;
+        Clear clear{v, target.clip, m_pieces.size(), 0};
+        for (int y = walk.y0; y < walk.y1; ++y, walk.NextRow()) {
+            int from = 0;
+            int to = 0;
+            if (!walk.Span(from, to)) continue;
+            Gaps(y, from, to, [&](int a, int b) { m_pieces.push_back({y, a, b}); });
+        }
+        clear.end = m_pieces.size();
+        if (clear.end > clear.first) m_clear.push_back(clear);
+    }
+
+    // Fills what no triangle owns with the background bands.
+    void Background(const PixelTarget& target, const SDL_Rect& clip, const SoftRasteriser::Band* background,
+                    int bands) {
+        for (int i = 0; i < bands; ++i) {
+            const Uint32 colour = Opaque(background[i].color.r, background[i].color.g, background[i].color.b);
+            for (int y = std::max(background[i].y0, clip.y); y < std::min(background[i].y1, clip.y + clip.h); ++y) {
+                Uint32* row = target.Row(y);
+                Gaps(y, clip.x, clip.x + clip.w - 1, [&](int a, int b) { std::fill(row + a, row + b + 1, colour); });
+            }
+        }
+    }
+
+    // Blends the kept pieces of the see-through triangles, far to near.
+    void BlendSeeThrough(const PixelTarget& target) {
+        PixelTarget within = target;
+        for (std::size_t k = m_clear.size(); k-- > 0;) {
+            const Clear& clear = m_clear[k];
+            within.clip = clear.clip;
+            Walk walk;
+            if (!walk.Lay(within, clear.corners)) continue;
+            Painter painter(walk, clear.corners);
+            std::size_t piece = clear.first;
+            for (int y = walk.y0; y < walk.y1 && piece < clear.end; ++y, walk.NextRow())
+                for (; piece < clear.end && m_pieces[piece].y == y; ++piece)
+                    painter.Paint(target.Row(y), m_pieces[piece].from, m_pieces[piece].to);
+        }
+    }
+
+private:
+    // Room kept from the start, so that a frame's lists need not grow.
+    static constexpr std::size_t kRoomIntervals = 32;
+    static constexpr std::size_t kRoomPieces = 8192;
+    static constexpr std::size_t kRoomClear = 256;
+    struct Interval {
+        int from, to;  // ends included
+    };
+    struct Piece {
+        int y, from, to;
+    };
+    struct Clear {
+        const SDL_Vertex* corners;
+        SDL_Rect clip;
+        std::size_t first, end;  // its pieces
+    };
+
+    // Whether every pixel of the walk's box is owned already: nothing of it shows.
+    bool Hidden(const Walk& walk) const {
+        for (int y = walk.y0; y < walk.y1; ++y) {
+            bool owned = false;
+            for (const Interval& i : m_rows[static_cast<std::size_t>(y)]) {
+                if (i.to < walk.x0) continue;
+                owned = i.from <= walk.x0 && i.to >= walk.x1 - 1;
+                break;
+            }
+            if (!owned) return false;
+        }
+        return true;
+    }
+
+    // Calls `gap` for each run of [from, to] that row y does not own yet.
+    template <typename Gap>
+    void Gaps(int y, int from, int to, Gap&& gap) const {
+        const std::vector<Interval>& owned = m_rows[static_cast<std::size_t>(y)];
+        int x = from;
+        for (const Interval& i : owned) {
+            if (i.to < x) continue;
+            if (i.from > to) break;
+            if (i.from > x) gap(x, i.from - 1);
+            x = i.to + 1;
+            if (x > to) return;
+        }
+        if (x <= to) gap(x, to);
+    }
+
+    // Calls `gap` for each run of [from, to] that row y does not own yet, then owns all of it.
+    template <typename Gap>
+    void Take(int y, int from, int to, Gap&& gap) {
+        std::vector<Interval>& owned = m_rows[static_cast<std::size_t>(y)];
+        std::size_t first = 0;
+        while (first < owned.size() && owned[first].to + 1 < from) ++first;
+        std::size_t end = first;
+        int x = from;
+        Interval merged{from, to};
+        for (; end < owned.size() && owned[end].from <= to + 1; ++end) {
+            const Interval& i = owned[end];
+            if (i.from > x) gap(x, std::min(to, i.from - 1));
+            x = std::max(x, i.to + 1);
+            merged.from = std::min(merged.from, i.from);
+            merged.to = std::max(merged.to, i.to);
+        }
+        if (x <= to) gap(x, to);
+        if (end == first) {
+            owned.insert(owned.begin() + static_cast<std::ptrdiff_t>(first), merged);
+        } else {
+            owned[first] = merged;
+            owned.erase(owned.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                        owned.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+    }
+
+    std::vector<std::vector<Interval>> m_rows;
+    std::vector<Piece> m_pieces;
+    std::vector<Clear> m_clear;
+};
+
 }  // namespace
 
 PixelTarget PixelTarget::Of(SDL_Surface& surface, const SDL_Rect& view, const SDL_Rect* clip) {
@@ -370,29 +534,26 @@ void SoftRasteriser::Draw(const PixelTarget& target, const Band* background, int
 
 void SoftRasteriser::Draw(const PixelTarget& target, const SDL_Rect* clips, std::size_t clipCount,
                           const Band* background, int bands, const SDL_Vertex* vertices, std::size_t count) {
+    // Kept from view to view, so that a frame needs no heap.
+    thread_local NearToFar view;
+    view.Begin(target.height);
     PixelTarget within = target;
-    std::size_t used = 0;
-    for (std::size_t k = 0; k < clipCount; ++k) {
-        const SDL_Rect& c = clips[k];
-        if (c.w <= 0 || c.h <= 0) continue;
-        ++used;
-        for (int i = 0; i < bands; ++i) {
-            const Uint32 colour = Opaque(background[i].color.r, background[i].color.g, background[i].color.b);
-            for (int y = std::max(background[i].y0, c.y); y < std::min(background[i].y1, c.y + c.h); ++y)
-                std::fill(target.Row(y) + c.x, target.Row(y) + c.x + c.w, colour);
-        }
-    }
-    if (used == 0) return;
-    // Each triangle into every box it reaches: the boxes do not overlap, so
-    // each pixel still sees the triangles back to front.
-    for (std::size_t i = 0; i + 2 < count; i += 3) {
-        const Bounds bounds(vertices + i);
+    // Each triangle into every box it reaches, nearest first: the boxes do
+    // not overlap, so the rows' owned pixels serve them all.
+    for (std::size_t i = count - count % 3; i >= 3; i -= 3) {
+        const SDL_Vertex* corners = vertices + i - 3;
+        const Bounds bounds(corners);
+        const bool opaque = corners[0].color.a == 255;
         for (std::size_t k = 0; k < clipCount; ++k) {
             if (clips[k].w <= 0 || clips[k].h <= 0 || bounds.Beside(clips[k])) continue;
             within.clip = clips[k];
-            RasteriseWithin(within, vertices + i);
+            if (opaque) view.Fill(within, corners);
+            else view.Keep(within, corners);
         }
     }
+    for (std::size_t k = 0; k < clipCount; ++k)
+        if (clips[k].w > 0 && clips[k].h > 0) view.Background(target, clips[k], background, bands);
+    view.BlendSeeThrough(target);
 }
 
 }  // namespace pimo::platform

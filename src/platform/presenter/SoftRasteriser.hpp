@@ -6,6 +6,9 @@
 // written as SDL fills untextured ones; see-through ones are blended as SDL
 // blends a white picture tinted by the corners' colours. It walks spans
 // rather than testing every pixel of a triangle's box, and queues nothing.
+// A whole view is filled near to far, each pixel once: what a nearer opaque
+// triangle covers is skipped, see-through ones are blended last, far to near,
+// where nothing opaque lies over them.
 #include <cstddef>
 
 #include <SDL.h>

@@ -42,7 +42,10 @@ struct Bending {
 };
 
 SDL_Color ToBytes(const Color& c) {
-    const auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // Rounded half away from zero as std::lround rounds: a float below 256 plus a half is exact as a double.
+    const auto b = [](float v) {
+        return static_cast<Uint8>(static_cast<int>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5));
+    };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
@@ -184,74 +187,104 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
 
     const std::vector<const Renderer*>& renderers = m_renderers.Of(scene);
     m_stats.listed = static_cast<int>(renderers.size());
-    // What each renderer of the list was drawn from last frame, while the list stands.
+    // What each renderer of the list was placed from, while the list stands.
     const bool sameList =
         &scene == m_seenScene && scene.liveVersion() == m_seenVersion && m_seen.size() == renderers.size();
     if (!sameList) {
         m_seen.assign(renderers.size(), Seen{});
         m_seenScene = &scene;
         m_seenVersion = scene.liveVersion();
+        m_slots.clear();
+        for (std::size_t i = 0; i < renderers.size(); ++i)
+            m_slots.emplace_back(renderers[i], static_cast<std::uint32_t>(i));
+        std::sort(m_slots.begin(), m_slots.end());
+        m_marked.reserve(renderers.size());
+    }
+    // Under the same view, the same list and the same materials, only the
+    // renderers the scene marked changed since the last Build are read; the
+    // others stand as they were.
+    const bool keeping = sameView && sameList;
+    const std::uint64_t since = m_round;
+    m_round = Transform::EndRound();
+    bool readAll = !keeping || since == 0 || Material::latestVersion() != m_materialVersion;
+    m_materialVersion = Material::latestVersion();
+    if (!readAll) {
+        m_marked.clear();
+        readAll = !Transform::VisitChangedSince(
+            since, [&](const Transform& changed) { CollectMarked(changed, changed.movedRound() > since); });
+        std::sort(m_marked.begin(), m_marked.end());
+        m_marked.erase(std::unique(m_marked.begin(), m_marked.end()), m_marked.end());
     }
     // Until a renderer differs from the last Build, its triangles are not even copied.
-    m_stillRun = sameView && sameList;
+    m_stillRun = keeping;
     std::size_t stillVertices = 0;
     std::size_t stillDrawn = 0;
-    for (std::size_t index = 0; index < renderers.size(); ++index) {
+    // The last Build's drawn renderers before `cursor` are kept or gone.
+    std::size_t cursor = 0;
+    const auto keepBefore = [&](std::size_t slot) {
+        const auto stop = std::partition_point(m_previousDrawn.begin() + static_cast<std::ptrdiff_t>(cursor),
+                                               m_previousDrawn.end(), [&](const Drawn& d) { return d.slot < slot; });
+        const auto end = static_cast<std::size_t>(stop - m_previousDrawn.begin());
+        if (end == cursor) return;
+        m_stats.renderers += static_cast<int>(end - cursor);
+        m_stats.kept += static_cast<int>(end - cursor);
+        if (m_stillRun) {
+            stillVertices = m_previousDrawn[end - 1].end;
+            stillDrawn = end;
+        } else {
+            KeepDrawn(cursor, end);
+        }
+        cursor = end;
+    };
+    const std::size_t count = readAll ? renderers.size() : m_marked.size();
+    m_stats.read = static_cast<int>(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t index = readAll ? k : m_marked[k];
         const Renderer* r = renderers[index];
         Seen& seen = m_seen[index];
         const int layer = r->gameObject().layer();
-        if (!r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None ||
-            (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer)))) {
-            if (m_stillRun && seen.drawn >= 0) EndStillRun(stillVertices, stillDrawn);  // its triangles went
-            seen.valid = false;
-            seen.drawn = -1;
-            continue;
-        }
+        const bool hidden = !r->isActiveAndEnabled() || r->shape() == PrimitiveShape::None ||
+                            (layer >= 0 && layer < 32 && !(view.cullingMask & (1u << layer)));
         Seen now;
-        now.place = r->transform().worldVersion();
         const std::vector<MaterialPtr>& materials = r->sharedMaterials();  // no shared-pointer copy
-        now.color = materials.empty() || !materials.front() ? Color::White : materials.front()->color();
-        now.shape = static_cast<int>(r->shape());
-        now.size = r->size();
-        // Unchanged since the last frame, under the same view: its triangles
-        // stand, or it is still out of view.
-        if (sameView && seen.valid && seen.Same(now)) {
-            if (seen.drawn < 0) continue;
-            ++m_stats.renderers;
-            ++m_stats.kept;
-            const Drawn& before = m_previousDrawn[static_cast<std::size_t>(seen.drawn)];
-            if (m_stillRun) {
-                stillVertices = before.end;
-                stillDrawn = static_cast<std::size_t>(seen.drawn) + 1;
-                continue;
-            }
-            Drawn drawn = before;
-            drawn.first = m_vertices.size();
-            m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.first),
-                              m_previousVertices.begin() + static_cast<std::ptrdiff_t>(before.end));
-            drawn.end = m_vertices.size();
-            for (std::size_t k = 0; k < (before.end - before.first) / 3; ++k)
-                m_remap[before.first / 3 + k] = static_cast<std::uint32_t>(drawn.first / 3 + k);
-            seen.drawn = static_cast<int>(m_drawn.size());
-            m_drawn.push_back(drawn);
-            continue;
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        if (!hidden) {
+            now.place = r->transform().worldVersion();
+            now.material = material;
+            now.materialVersion = material ? material->version() : 0;
+            now.shape = static_cast<int>(r->shape());
+            now.size = r->size();
+            now.valid = true;
+            // Unchanged since the last Build, under the same view: its
+            // triangles stand, or it is still out of view.
+            if (keeping && seen.valid && seen.Same(now)) continue;
+        } else if (!seen.valid) {
+            continue;  // hidden then and now
         }
-        if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
-        now.valid = true;
-        now.drawn = -1;
+        // Changed: the ones before it stand, its last triangles go.
+        if (keeping) {
+            keepBefore(index);
+            if (cursor < m_previousDrawn.size() && m_previousDrawn[cursor].slot == index) {
+                if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
+                ++cursor;
+            }
+        }
         seen = now;
+        if (hidden) continue;
+        if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
         const std::size_t first = m_vertices.size();
-        if (AddRenderer(view, *r, r->transform().localToWorldMatrix(), now.color)) {
+        if (AddRenderer(view, *r, r->transform().localToWorldMatrix(), material ? material->color() : Color::White)) {
             Drawn drawn;
             drawn.renderer = r;
+            drawn.slot = index;
             Measure(drawn, first, m_vertices.size());
-            seen.drawn = static_cast<int>(m_drawn.size());
             m_drawn.push_back(drawn);
             for (std::size_t i = first / 3; i < drawn.end / 3; ++i) m_freshOrder.push_back(SortKey(i));
         }
     }
+    if (keeping) keepBefore(renderers.size());
     // The same renderers, drawn the same: last frame's lists and order stand whole.
-    if (m_stillRun && stillDrawn == m_previousDrawn.size()) {
+    if (m_stillRun) {
         std::swap(m_vertices, m_previousVertices);
         std::swap(m_drawn, m_previousDrawn);
         std::swap(m_order, m_previousOrder);
@@ -259,7 +292,6 @@ void WorldDrawer::Build(const Scene& scene, const Camera& camera, int width, int
         m_stats.triangles = static_cast<int>(m_vertices.size() / 3);
         return;
     }
-    if (m_stillRun) EndStillRun(stillVertices, stillDrawn);
     Order(sameView);
     m_sorted.resize(m_vertices.size());
     for (std::size_t k = 0; k < m_order.size(); ++k) {
@@ -279,6 +311,31 @@ void WorldDrawer::EndStillRun(std::size_t vertices, std::size_t drawn) {
     for (std::size_t i = 0; i < vertices / 3; ++i) m_remap[i] = static_cast<std::uint32_t>(i);
 }
 
+void WorldDrawer::KeepDrawn(std::size_t from, std::size_t to) {
+    const std::size_t first = m_previousDrawn[from].first;
+    const std::size_t end = m_previousDrawn[to - 1].end;
+    const std::size_t at = m_vertices.size();
+    m_vertices.insert(m_vertices.end(), m_previousVertices.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_previousVertices.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t i = from; i < to; ++i) {
+        Drawn drawn = m_previousDrawn[i];
+        drawn.first = drawn.first - first + at;
+        drawn.end = drawn.end - first + at;
+        m_drawn.push_back(drawn);
+    }
+    for (std::size_t t = first / 3; t < end / 3; ++t) m_remap[t] = static_cast<std::uint32_t>(t - first / 3 + at / 3);
+}
+
+void WorldDrawer::CollectMarked(const Transform& transform, bool below) {
+    for (const auto& component : transform.gameObject().components()) {
+        const auto it = std::lower_bound(m_slots.begin(), m_slots.end(), component.get(),
+                                         [](const auto& slot, const Component* c) { return slot.first < c; });
+        if (it != m_slots.end() && it->first == component.get()) m_marked.push_back(it->second);
+    }
+    if (below)
+        for (int i = 0; i < transform.childCount(); ++i) CollectMarked(*transform.GetChild(i), true);
+}
+
 std::uint64_t WorldDrawer::SortKey(std::size_t triangle) const {
     // Depth of a triangle: its farthest corner, kept in the vertex's unused texture coordinate.
     // One integer sorts far to near, then in scene order: the depth's bits made to order as
@@ -292,8 +349,7 @@ std::uint64_t WorldDrawer::SortKey(std::size_t triangle) const {
 void WorldDrawer::Order(bool sameView) {
     const std::size_t count = m_vertices.size() / 3;
     if (m_order.capacity() < count) m_order.reserve(count + count / 2);
-    // std::sort needs no heap buffer.
-    std::sort(m_freshOrder.begin(), m_freshOrder.end());
+    SortKeys(m_freshOrder, m_sortScratch);
     if (!sameView) {
         // Every triangle was placed anew.
         m_stats.resorted = true;
@@ -313,13 +369,41 @@ void WorldDrawer::Order(bool sameView) {
     m_order.insert(m_order.end(), fresh, m_freshOrder.end());
 }
 
+void WorldDrawer::SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    // Least significant byte first, each pass stable; a byte all keys share is
+    // skipped. The keys are unique, so this is the one ascending order.
+    if (keys.size() < 2) return;
+    std::uint32_t counts[8][256] = {};
+    for (const std::uint64_t key : keys)
+        for (int b = 0; b < 8; ++b) ++counts[b][(key >> (8 * b)) & 0xFF];
+    scratch.resize(keys.size());
+    std::uint64_t* from = keys.data();
+    std::uint64_t* to = scratch.data();
+    for (int b = 0; b < 8; ++b) {
+        std::uint32_t* count = counts[b];
+        if (count[(from[0] >> (8 * b)) & 0xFF] == keys.size()) continue;
+        std::uint32_t sum = 0;
+        for (int d = 0; d < 256; ++d) {
+            const std::uint32_t c = count[d];
+            count[d] = sum;
+            sum += c;
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) to[count[(from[i] >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys.data()) keys.swap(scratch);
+}
+
 WorldDrawer::WorldDrawer() {
     for (std::vector<SDL_Vertex>* list : {&m_vertices, &m_previousVertices, &m_sorted}) list->reserve(3 * kRoomTriangles);
-    for (std::vector<std::uint64_t>* list : {&m_order, &m_previousOrder, &m_freshOrder}) list->reserve(kRoomTriangles);
+    for (std::vector<std::uint64_t>* list : {&m_order, &m_previousOrder, &m_freshOrder, &m_sortScratch})
+        list->reserve(kRoomTriangles);
     m_remap.reserve(kRoomTriangles);
     m_drawn.reserve(kRoomRenderers);
     m_previousDrawn.reserve(kRoomRenderers);
     m_seen.reserve(2 * kRoomRenderers);
+    m_slots.reserve(2 * kRoomRenderers);
+    m_marked.reserve(2 * kRoomRenderers);
 }
 
 WorldDrawer::~WorldDrawer() {
@@ -433,6 +517,7 @@ bool WorldDrawer::AddRenderer(const View& view, const Renderer& renderer, const 
     const PrimitiveMesh& mesh = *sized.mesh;
     m_world.resize(mesh.positions.size());
     m_viewSpace.resize(mesh.positions.size());
+    m_corners.assign(mesh.positions.size(), Corner{});
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         m_world[i] = Vector3(model * Vector4(mesh.positions[i], 1.0f));
         m_viewSpace[i] = view.ToView(m_world[i]);
@@ -461,10 +546,65 @@ bool WorldDrawer::AddRenderer(const View& view, const Renderer& renderer, const 
         }
         const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, view.sun));
         const Color lit{base.r * light, base.g * light, base.b * light, base.a};
+        const Corner* corners[3] = {&Place(view, i0), &Place(view, i1), &Place(view, i2)};
+        if (corners[0]->inside && corners[1]->inside && corners[2]->inside) {
+            EmitInside(view, corners, lit);
+            continue;
+        }
         Vector3 polygon[3] = {m_viewSpace[i0], m_viewSpace[i1], m_viewSpace[i2]};
         EmitPolygon(view, polygon, 3, lit);
     }
     return true;
+}
+
+const WorldDrawer::Corner& WorldDrawer::Place(const View& view, std::uint16_t vertex) {
+    Corner& corner = m_corners[vertex];
+    if (corner.placed) return corner;
+    corner.placed = true;
+    const Vector3& p = m_viewSpace[vertex];
+    for (int plane = 0; plane < 5; ++plane)
+        if (!(view.Plane(plane, p) >= 0.0f)) return corner;
+    corner.inside = true;
+    corner.depth = p.z;
+    corner.corner = Unclipped(view, p);
+    return corner;
+}
+
+WorldDrawer::Unfogged WorldDrawer::Unclipped(const View& view, const Vector3& p) {
+    Unfogged u;
+    Vector3 bent = p;
+    bent.y += view.bending.Offset(p.z);
+    u.position = view.Project(bent);
+    u.fog = view.fog ? std::exp(-view.fogDensity * glm::length(p)) : 1.0f;
+    return u;
+}
+
+SDL_Color WorldDrawer::Fogged(const View& view, const Color& lit, float fog) {
+    if (!view.fog) return ToBytes(lit);
+    Color c = lit;
+    c.r = view.fogColor.r + (lit.r - view.fogColor.r) * fog;
+    c.g = view.fogColor.g + (lit.g - view.fogColor.g) * fog;
+    c.b = view.fogColor.b + (lit.b - view.fogColor.b) * fog;
+    return ToBytes(c);
+}
+
+void WorldDrawer::EmitInside(const View& view, const Corner* const (&corners)[3], const Color& lit) {
+    // As EmitPolygon does for a triangle no plane cuts, from its corners placed once.
+    float depth = 0.0f;
+    for (const Corner* c : corners) {
+        if (c->depth > view.farPlane) return;
+        depth = std::max(depth, c->depth);
+    }
+    float nearest = depth;
+    for (const Corner* c : corners) nearest = std::min(nearest, c->depth);
+    const float key = 0.5f * (depth + nearest);
+    for (const Corner* c : corners) {
+        SDL_Vertex v;
+        v.position = c->corner.position;
+        v.color = Fogged(view, lit, c->corner.fog);
+        v.tex_coord = {key, 0.0f};
+        m_vertices.push_back(v);
+    }
 }
 
 void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, const Color& lit) {
@@ -504,18 +644,10 @@ void WorldDrawer::EmitPolygon(const View& view, Vector3* points, int count, cons
 
     SDL_Vertex v[12];
     for (int i = 0; i < n; ++i) {
-        Vector3 p = in[i];
-        p.y += view.bending.Offset(p.z);
-        v[i].position = view.Project(p);
         // Fog by each corner's distance, so the triangles of one face meet without a seam.
-        Color c = lit;
-        if (view.fog) {
-            const float f = std::exp(-view.fogDensity * glm::length(in[i]));
-            c.r = view.fogColor.r + (lit.r - view.fogColor.r) * f;
-            c.g = view.fogColor.g + (lit.g - view.fogColor.g) * f;
-            c.b = view.fogColor.b + (lit.b - view.fogColor.b) * f;
-        }
-        v[i].color = ToBytes(c);
+        const Unfogged u = Unclipped(view, in[i]);
+        v[i].position = u.position;
+        v[i].color = Fogged(view, lit, u.fog);
         v[i].tex_coord = {key, 0.0f};
     }
     for (int i = 1; i + 1 < n; ++i) {

@@ -18,8 +18,11 @@
 namespace pimo::platform {
 
 class Camera;
+class Component;
+class Material;
 class Renderer;
 class Scene;
+class Transform;
 
 class WorldDrawer {
 public:
@@ -36,6 +39,7 @@ public:
         int listed = 0;     // renderers in the scene, drawn or not
         bool still = false;  // the whole picture stood: nothing placed, nothing sorted
         bool resorted = false;  // every triangle sorted anew, not only the moved ones
+        int read = 0;  // renderers whose state was read: all of them, or only those the scene marked changed
     };
 
     // Fills the target with the clear colour: the fog colour while fog is
@@ -80,6 +84,7 @@ public:
         Box box;
         std::size_t first = 0;  // its vertices in the Build's list
         std::size_t end = 0;
+        std::size_t slot = 0;  // its place in the scene's list of renderers
     };
     // In drawing order of the scene (creation order).
     const std::vector<Drawn>& drawn() const { return m_drawn; }
@@ -112,12 +117,30 @@ private:
     };
     // Clips a view-space polygon lit in `lit`, fogs its corners and queues its triangles.
     void EmitPolygon(const View& view, Vector3* points, int count, const Color& lit);
+    // A view-space point bent and projected, and how much of its colour the fog leaves.
+    struct Unfogged {
+        SDL_FPoint position{0.0f, 0.0f};
+        float fog = 1.0f;
+    };
+    static Unfogged Unclipped(const View& view, const Vector3& p);
+    static SDL_Color Fogged(const View& view, const Color& lit, float fog);
+    // A mesh vertex of the renderer being added, placed once for all its faces.
+    struct Corner {
+        bool placed = false;
+        bool inside = false;  // within every clip plane; then:
+        float depth = 0.0f;
+        Unfogged corner;
+    };
+    const Corner& Place(const View& view, std::uint16_t vertex);
+    // Queues a triangle whose corners are all inside the clip planes.
+    void EmitInside(const View& view, const Corner* const (&corners)[3], const Color& lit);
 
     std::vector<SDL_Vertex> m_vertices;   // three per triangle, in scene order
     std::vector<std::uint64_t> m_order;  // depth and triangle, in one sorting key
     std::vector<SDL_Vertex> m_sorted;
     std::vector<Vector3> m_world;  // scratch: a mesh's positions in world space
     std::vector<Vector3> m_viewSpace;
+    std::vector<Corner> m_corners;  // scratch of AddRenderer, by mesh vertex
     LiveList<Renderer> m_renderers;
     std::vector<Drawn> m_drawn;
     std::vector<Drawn> m_previousDrawn;
@@ -127,27 +150,35 @@ private:
     SDL_Texture* White(SDL_Renderer* renderer);
     SDL_Texture* m_white = nullptr;
     SDL_Renderer* m_whiteRenderer = nullptr;
-    // By place in the live list of renderers: what each was last drawn from,
-    // and where it stands in m_previousDrawn (-1: out of view), while the list stands.
+    // By place in the live list of renderers: what each was last placed
+    // from, while the list stands (invalid: hidden, or not placed yet).
     struct Seen {
         std::uint64_t place = 0;  // the transform's worldVersion
-        Color color;
+        const Material* material = nullptr;
+        std::uint64_t materialVersion = 0;
         int shape = 0;
         Vector3 size{0.0f};
-        int drawn = -1;
         bool valid = false;
         bool Same(const Seen& o) const {
-            return place == o.place && color == o.color && shape == o.shape && size == o.size;
+            return place == o.place && material == o.material && materialVersion == o.materialVersion &&
+                   shape == o.shape && size == o.size;
         }
     };
     // Starts this Build's lists from the first `vertices` and `drawn` of the
     // last one, which stood so far, and leaves the frame's standing run.
     void EndStillRun(std::size_t vertices, std::size_t drawn);
+    // Appends the last Build's drawn renderers [from, to), unchanged, with their triangles.
+    void KeepDrawn(std::size_t from, std::size_t to);
+    // Adds to m_marked the places of the renderers on `transform`'s object, and with `below` on every one under it.
+    void CollectMarked(const Transform& transform, bool below);
     // Sorts the triangles far to near into m_order: all of them anew, or,
     // under the same view, only the new ones merged into the last order.
     void Order(bool sameView);
     // A triangle's sorting key: far to near, then in scene order.
     std::uint64_t SortKey(std::size_t triangle) const;
+    // Sorts unique keys ascending (a radix sort through `scratch`, kept between frames).
+    static void SortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch);
+    std::vector<std::uint64_t> m_sortScratch;
     // While true, this Build's triangles so far are the last one's, not yet copied.
     bool m_stillRun = false;
     std::vector<std::uint32_t> m_remap;  // last Build's triangle -> this Build's, or kGone
@@ -157,6 +188,11 @@ private:
     std::vector<Seen> m_seen;
     const Scene* m_seenScene = nullptr;
     std::uint64_t m_seenVersion = 0;
+    // The list's renderers by address, with their places, to find a marked one's place.
+    std::vector<std::pair<const Component*, std::uint32_t>> m_slots;
+    std::vector<std::uint32_t> m_marked;  // places of the renderers to read this Build, in order
+    std::uint64_t m_round = 0;            // the scene's change round this drawer last ended
+    std::uint64_t m_materialVersion = 0;  // the latest material version at the last Build
     ViewKey m_previousView;
     Stats m_stats;
 };

@@ -79,7 +79,10 @@ Color Material::color() const {
     return it == m_colors.end() ? Color::White : it->second;
 }
 
-void Material::SetFloat(std::string_view property, float value) { m_floats.insert_or_assign(std::string(property), value); }
+void Material::SetFloat(std::string_view property, float value) {
+    m_floats.insert_or_assign(std::string(property), value);
+    m_version.Next();
+}
 
 float Material::GetFloat(std::string_view property) const {
     auto it = m_floats.find(property);
@@ -92,6 +95,7 @@ int Material::GetInt(std::string_view property) const { return static_cast<int>(
 
 void Material::SetColor(std::string_view property, const Color& rgba) {
     m_colors.insert_or_assign(std::string(property), rgba);
+    m_version.Next();
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -101,6 +105,7 @@ Color Material::GetColor(std::string_view property) const {
 
 void Material::SetTexture(std::string_view property, TexturePtr texture) {
     m_textures.insert_or_assign(std::string(property), std::move(texture));
+    m_version.Next();
 }
 
 TexturePtr Material::GetTexture(std::string_view property) const {

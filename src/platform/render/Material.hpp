@@ -3,13 +3,14 @@
 // named float, int, colour and texture properties. Colours are RGBA in 0..1
 // (x, y, z, w). Loaded materials are shared resources; copy one to change it
 // alone (renderers do that for their own instance).
+#include <cstdint>
 #include <map>
-#include "platform/math/Color.hpp"
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/math/Color.hpp"
 #include "platform/math/MathTypes.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -23,9 +24,21 @@ public:
     explicit Material(std::string name = {}, std::string shaderName = "Standard");
 
     const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    void SetName(std::string name) {
+        m_name = std::move(name);
+        m_version.Next();
+    }
     const std::string& shaderName() const { return m_shader; }
-    void SetShaderName(std::string shader) { m_shader = std::move(shader); }
+    void SetShaderName(std::string shader) {
+        m_shader = std::move(shader);
+        m_version.Next();
+    }
+
+    // A number that grows with every change, new for a new material or a
+    // copy: the same material with the same version is unchanged in between.
+    std::uint64_t version() const { return m_version.value; }
+    // The latest version of any material; unchanged while no material changes.
+    static std::uint64_t latestVersion() { return Version::s_clock; }
 
     // "_Color"; white until set.
     Color color() const;
@@ -56,6 +69,20 @@ public:
     static void ClearCache();
 
 private:
+    // Given anew on every change, and to a copy.
+    struct Version {
+        static inline std::uint64_t s_clock = 0;
+        std::uint64_t value = ++s_clock;
+        Version() = default;
+        Version(const Version&) : Version() {}
+        Version& operator=(const Version&) {
+            Next();
+            return *this;
+        }
+        void Next() { value = ++s_clock; }
+    };
+
+    Version m_version;
     std::string m_name;
     std::string m_shader;
     std::map<std::string, float, std::less<>> m_floats;  // ints are kept as floats

@@ -18,6 +18,7 @@ Renderer::Renderer(const Renderer& other)
 void Renderer::SetShape(PrimitiveShape shape, const Vector3& size) {
     m_shape = shape;
     m_size = glm::abs(size);
+    MarkChanged();
 }
 
 void Renderer::SetSharedMaterial(MaterialPtr material) {
@@ -26,6 +27,7 @@ void Renderer::SetSharedMaterial(MaterialPtr material) {
     else
         m_materials.front() = std::move(material);
     m_ownsFirst = false;
+    MarkChanged();
 }
 
 Material& Renderer::material() {
@@ -38,6 +40,7 @@ Material& Renderer::material() {
         else
             m_materials.front() = std::move(own);
         m_ownsFirst = true;
+        MarkChanged();
     }
     return *m_materials.front();
 }
@@ -45,6 +48,7 @@ Material& Renderer::material() {
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     m_materials = std::move(materials);
     m_ownsFirst = false;
+    MarkChanged();
 }
 
 Vector3 Renderer::worldSize() const { return glm::abs(m_size * transform().lossyScale()); }

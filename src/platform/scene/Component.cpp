@@ -16,6 +16,10 @@ void Component::Bind(GameObject& object) {
     m_transform = &object.transform();
 }
 
+void Component::MarkChanged() {
+    if (m_transform) m_transform->MarkChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

@@ -108,6 +108,10 @@ public:
     // After a clone, points references into the source tree at the copy.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
+protected:
+    // Marks the object as changed in what it is drawn from (see Transform::markedRound).
+    void MarkChanged();
+
 private:
     friend class GameObject;
     friend class Scene;

@@ -33,7 +33,11 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == m_layer) return;
+        m_layer = layer;
+        m_transform.MarkChanged();
+    }
     std::int64_t GetInstanceID() const { return m_instanceId; }
 
     bool activeSelf() const { return m_activeSelf; }

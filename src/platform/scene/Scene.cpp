@@ -86,7 +86,9 @@ void Scene::SetActiveInHierarchy(GameObject& object, bool active) {
 }
 
 void Scene::RefreshState(Component& c) {
+    const bool was = c.m_activeAndEnabled;
     c.m_activeAndEnabled = c.m_enabled && c.m_awoken && !c.m_destroyed && c.m_gameObject->m_activeInHierarchy;
+    if (c.m_activeAndEnabled != was) c.m_gameObject->m_transform.MarkChanged();
     // Waiting for its start, or in the lists of the hooks it has.
     unsigned want = 0;
     if (c.m_activeAndEnabled) want = c.m_started ? c.m_hooks << 1 : kStartListed;

@@ -33,6 +33,22 @@ inline Quaternion Renormalized(Quaternion q) {
 }
 }  // namespace
 
+Transform::~Transform() {
+    if (m_notedRound != 0 && m_notedAt < s_log.size() && s_log[m_notedAt].transform == this)
+        s_log[m_notedAt].transform = nullptr;
+}
+
+void Transform::NoteInLog() {
+    if (s_log.size() >= kLogRoom) {
+        s_log.clear();
+        s_logDropped = s_round;
+    }
+    if (s_log.capacity() < kLogRoom) s_log.reserve(kLogRoom);
+    m_notedRound = s_round;
+    m_notedAt = s_log.size();
+    s_log.push_back({this, s_round});
+}
+
 Vector3 Transform::position() const {
     return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
 }

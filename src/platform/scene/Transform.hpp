@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the tree.
 // Every object has exactly one; it is not a component.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,6 +43,35 @@ public:
             if (t->m_version > version) version = t->m_version;
         return version;
     }
+
+    // --- change marks ---
+    // Changes are stamped with the current round, and each transform changed
+    // in a round is noted once in a log. A reader that keeps work done from
+    // the scene (the world drawer) ends the round when it reads, and the next
+    // time visits only the transforms noted after the round it ended.
+    static std::uint64_t EndRound() { return s_round++; }
+    // The round of the last change of the local pose or the parent.
+    std::uint64_t movedRound() const { return m_movedRound; }
+    // The round of the last change of anything else the object is drawn
+    // from (its renderers' state, its layer).
+    std::uint64_t markedRound() const { return m_markedRound; }
+    void MarkChanged() {
+        m_markedRound = s_round;
+        Note();
+    }
+    // Calls `visit` with every transform changed after round `since`, in the
+    // order they were noted (one twice when noted in two rounds; destroyed
+    // ones left out); false, having visited none, when the log let some go
+    // and everything must be looked at. `visit` changes no transform.
+    template <class F>
+    static bool VisitChangedSince(std::uint64_t since, F&& visit) {
+        if (since < s_logDropped) return false;
+        auto it = std::partition_point(s_log.begin(), s_log.end(), [since](const Noted& n) { return n.round <= since; });
+        for (; it != s_log.end(); ++it)
+            if (it->transform) visit(static_cast<const Transform&>(*it->transform));
+        return true;
+    }
+    ~Transform();
 
     // --- world pose, composed through the parents ---
     Vector3 position() const;
@@ -116,8 +146,25 @@ private:
         Touch();
     }
     // Later than every version given before, in any scene.
-    void Touch() { m_version = ++s_clock; }
+    void Touch() {
+        m_version = ++s_clock;
+        m_movedRound = s_round;
+        Note();
+    }
     static inline std::uint64_t s_clock = 0;
+    void Note() {
+        if (m_notedRound != s_round) NoteInLog();
+    }
+    void NoteInLog();
+    struct Noted {
+        Transform* transform;
+        std::uint64_t round;
+    };
+    // Past this many entries the log starts again, and readers of the rounds it let go look at everything.
+    static constexpr std::size_t kLogRoom = 8192;
+    static inline std::vector<Noted> s_log;
+    static inline std::uint64_t s_logDropped = 0;  // the last round the log let entries of go
+    static inline std::uint64_t s_round = 1;
 
     GameObject* m_owner;
     Transform* m_parent = nullptr;
@@ -126,6 +173,10 @@ private:
     Quaternion m_localRotation = kIdentity;
     Vector3 m_localScale{1.0f};
     std::uint64_t m_version = ++s_clock;
+    std::uint64_t m_movedRound = 0;
+    std::uint64_t m_markedRound = 0;
+    std::uint64_t m_notedRound = 0;
+    std::size_t m_notedAt = 0;  // its entry in the log, for the round it was last noted in
 };
 
 }  // namespace pimo::platform

@@ -172,6 +172,15 @@ TEST(SoftRasteriserTest, FillsRandomTrianglesAsSdlDoes) {
     }
 }
 
+void FillSky(SdlCanvas& canvas, const SoftRasteriser::Band (&sky)[3]) {
+    SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_NONE);
+    for (const auto& band : sky) {
+        SDL_SetRenderDrawColor(canvas.renderer, band.color.r, band.color.g, band.color.b, 255);
+        const SDL_Rect r{0, band.y0, kWidth, band.y1 - band.y0};
+        SDL_RenderFillRect(canvas.renderer, &r);
+    }
+}
+
 // A whole view: sky bands, then triangles back to front.
 TEST(SoftRasteriserTest, DrawsAViewAsSdlDoes) {
     std::mt19937 random(7);
@@ -182,14 +191,42 @@ TEST(SoftRasteriserTest, DrawsAViewAsSdlDoes) {
             {0, 20, {90, 140, 220, 255}}, {20, 45, {120, 170, 230, 255}}, {45, kHeight, {160, 200, 240, 255}}};
         const SDL_Rect clip = round % 2 ? SDL_Rect{9, 4, 61, 50} : SDL_Rect{0, 0, kWidth, kHeight};
         SDL_RenderSetClipRect(canvas.renderer, &clip);
-        SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_NONE);
-        for (const auto& band : sky) {
-            SDL_SetRenderDrawColor(canvas.renderer, band.color.r, band.color.g, band.color.b, 255);
-            const SDL_Rect r{0, band.y0, kWidth, band.y1 - band.y0};
-            SDL_RenderFillRect(canvas.renderer, &r);
-        }
+        FillSky(canvas, sky);
         canvas.Triangles(v);
         SoftRasteriser::Draw(canvas.Ours(&clip), sky, 3, v.data(), v.size());
+        ASSERT_EQ(canvas.Differences(), "") << "round " << round;
+    }
+}
+
+// Boxes of a view, as the kept world draws what changed: a mesh of quads
+// sharing edges amid random triangles, glass among them, into three boxes.
+TEST(SoftRasteriserTest, DrawsBoxesOfAViewAsSdlDoes) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const SDL_Rect boxes[3] = {{2, 3, 30, 20}, {40, 10, 50, 30}, {5, 41, 80, 30}};
+    const SoftRasteriser::Band sky[3] = {
+        {0, 25, {90, 140, 220, 255}}, {25, 50, {120, 170, 230, 255}}, {50, kHeight, {160, 200, 240, 255}}};
+    for (int round = 0; round < 6; ++round) {
+        std::vector<SDL_Vertex> v = RandomTriangles(random, 30, 0);
+        for (int gy = 0; gy < 6; ++gy)
+            for (int gx = 0; gx < 8; ++gx) {
+                const float x = 3.5f + 11.3f * gx;
+                const float y = 2.2f + 11.7f * gy + 0.4f * gx;
+                const SDL_Color c{static_cast<Uint8>(byte(random)), static_cast<Uint8>(byte(random)), 90, 255};
+                const SDL_Color d{c.r, 40, static_cast<Uint8>(byte(random)), 255};
+                for (const SDL_Vertex& corner : {V(x, y, c), V(x + 11.3f, y + 0.4f, d), V(x + 11.3f, y + 12.1f, c),
+                                                 V(x, y, c), V(x + 11.3f, y + 12.1f, c), V(x, y + 11.7f, d)})
+                    v.push_back(corner);
+            }
+        const std::vector<SDL_Vertex> more = RandomTriangles(random, 20, round % 2 ? 3 : 5);
+        v.insert(round % 3 ? v.end() : v.begin() + 30, more.begin(), more.end());
+        SdlCanvas canvas;
+        for (const SDL_Rect& box : boxes) {
+            SDL_RenderSetClipRect(canvas.renderer, &box);
+            FillSky(canvas, sky);
+            canvas.Triangles(v);
+        }
+        SoftRasteriser::Draw(canvas.Ours(), boxes, 3, sky, 3, v.data(), v.size());
         ASSERT_EQ(canvas.Differences(), "") << "round " << round;
     }
 }

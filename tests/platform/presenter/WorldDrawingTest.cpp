@@ -237,6 +237,8 @@ TEST_F(WorldDrawingTest, KeptTrianglesAreTheOnesAFreshBuildMakesWhateverChanged)
     std::vector<MeshRenderer*> row;
     for (int i = 0; i < 6; ++i)
         row.push_back(&MakeBox({-2.5f + i, -1.0f, 7.0f + 0.3f * (i % 3)}, Color::FromBytes(40 * i, 200, 90)));
+    const MaterialPtr shared = std::make_shared<Material>("Shared");
+    shared->SetColor(Color::FromBytes(200, 120, 40));
     world.Step(1);
 
     WorldDrawer kept;
@@ -244,38 +246,51 @@ TEST_F(WorldDrawingTest, KeptTrianglesAreTheOnesAFreshBuildMakesWhateverChanged)
     const std::uint64_t tipBefore = DrawnOf(kept, tip)->hash;
     const float carriedLeft = DrawnOf(kept, carried)->box.x0;
 
+    constexpr int kAll = -1;
     struct Step {
         const char* what;
         std::function<void()> change;
         bool still;     // nothing placed anew
-        bool resorted;  // every triangle sorted anew
+        bool resorted;  // every triangle sorted anew, not only the moved ones
+        int read;       // renderers whose state was read: only those the change reached, or all of them
     };
     const Step steps[] = {
-        {"nothing", [] {}, true, false},
-        {"the same position again", [&] { rig.transform().SetPosition(rig.transform().position()); }, true, false},
-        {"the grandparent moves", [&] { rig.transform().SetPosition({-0.5f, 0, 6}); }, false, false},
-        {"moved under another parent", [&] { tip.transform().SetParent(&other.transform(), false); }, false, false},
-        {"the new parent turns", [&] { other.transform().Rotate(Axis::Up, 30.0f); }, false, false},
-        {"deactivated", [&] { row[2]->gameObject().SetActive(false); }, false, false},
-        {"still while inactive", [] {}, true, false},
+        {"nothing", [] {}, true, false, 0},
+        {"the same position again", [&] { rig.transform().SetPosition(rig.transform().position()); }, true, false, 0},
+        {"the grandparent moves", [&] { rig.transform().SetPosition({-0.5f, 0, 6}); }, false, false, 2},
+        {"moved under another parent", [&] { tip.transform().SetParent(&other.transform(), false); }, false, false, 1},
+        {"the new parent turns", [&] { other.transform().Rotate(Axis::Up, 30.0f); }, false, false, 1},
+        {"deactivated", [&] { row[2]->gameObject().SetActive(false); }, false, false, 1},
+        {"still while inactive", [] {}, true, false, 0},
         {"moved while inactive, then active", [&] {
              row[2]->transform().SetPosition({0.2f, -1.0f, 6.8f});
              row[2]->gameObject().SetActive(true);
-         }, false, false},
-        {"a new colour", [&] { row[4]->material().SetColor(Color::Blue); }, false, false},
-        {"disabled", [&] { row[1]->SetEnabled(false); }, false, false},
-        {"enabled", [&] { row[1]->SetEnabled(true); }, false, false},
-        {"scaled", [&] { row[0]->transform().SetLocalScale({1.0f, 2.0f, 1.0f}); }, false, false},
+         }, false, false, 1},
+        {"a new colour", [&] { row[4]->material().SetColor(Color::Blue); }, false, false, kAll},
+        {"two share a material", [&] {
+             row[0]->SetSharedMaterial(shared);
+             row[5]->SetSharedMaterial(shared);
+         }, false, false, 2},
+        {"the shared material's colour", [&] { shared->SetColor(Color::FromBytes(60, 60, 220)); }, false, false, kAll},
+        {"a new shape", [&] { row[3]->SetShape(PrimitiveShape::Sphere, Vector3(0.8f)); }, false, false, 1},
+        {"the parent deactivated", [&] { rig.SetActive(false); }, false, false, 1},
+        {"the parent moved while inactive, then reactivated", [&] {
+             rig.transform().SetPosition({-0.3f, 0.2f, 6});
+             rig.SetActive(true);
+         }, false, false, 1},
+        {"disabled", [&] { row[1]->SetEnabled(false); }, false, false, 1},
+        {"enabled", [&] { row[1]->SetEnabled(true); }, false, false, 1},
+        {"scaled", [&] { row[0]->transform().SetLocalScale({1.0f, 2.0f, 1.0f}); }, false, false, 1},
         {"a layer the camera skips", [&] {
              row[5]->gameObject().SetLayer(5);
              camera.SetCullingMask(~(1u << 5));
-         }, false, true},
-        {"back to a drawn layer", [&] { row[5]->gameObject().SetLayer(0); }, false, false},
+         }, false, true, kAll},
+        {"back to a drawn layer", [&] { row[5]->gameObject().SetLayer(0); }, false, false, 1},
         {"moved from the front to behind the others", [&] { row[3]->transform().SetPosition({0.5f, -1.0f, 12.0f}); },
-         false, false},
-        {"the camera moves", [&] { camera.transform().SetPosition({0.3f, 1, -2}); }, false, true},
-        {"still again", [] {}, true, false},
-        {"destroyed", [&] { world.scene().DestroyImmediate(row[4]->gameObject()); }, false, false},
+         false, false, 1},
+        {"the camera moves", [&] { camera.transform().SetPosition({0.3f, 1, -2}); }, false, true, kAll},
+        {"still again", [] {}, true, false, 0},
+        {"destroyed", [&] { world.scene().DestroyImmediate(row[4]->gameObject()); }, false, false, kAll},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -293,6 +308,7 @@ TEST_F(WorldDrawingTest, KeptTrianglesAreTheOnesAFreshBuildMakesWhateverChanged)
         EXPECT_EQ(kept.lastStats().resorted, step.resorted);
         EXPECT_EQ(kept.lastStats().renderers, fresh.lastStats().renderers);
         EXPECT_EQ(kept.lastStats().triangles, fresh.lastStats().triangles);
+        EXPECT_EQ(kept.lastStats().read, step.read == kAll ? fresh.lastStats().listed : step.read);
         if (step.still) {
             EXPECT_EQ(kept.lastStats().kept, kept.lastStats().renderers);
         }

@@ -441,4 +441,51 @@ TEST(Transform, TheWorldVersionGrowsWithEveryChangeAtOrAboveAndOnlyThen) {
     }
 }
 
+// What a reader that ended a round is shown the next time: each transform
+// changed since, once, and none that went; a log grown full says so.
+TEST(Transform, TheChangeLogShowsWhatChangedSinceARoundOnceAndNotWhatWasDestroyed) {
+    HeadlessScene world;
+    auto& moved = world.Create("moved");
+    auto& marked = world.Create("marked");
+    auto& gone = world.Create("gone");
+    auto& still = world.Create("still");
+    const auto changedSince = [](std::uint64_t since, bool& whole) {
+        std::vector<std::string> names;
+        whole = Transform::VisitChangedSince(since, [&](const Transform& t) { names.push_back(t.gameObject().name()); });
+        return names;
+    };
+    bool whole = false;
+    // More changes since a round than the log holds: the reader is told to look at everything.
+    const std::uint64_t longAgo = Transform::EndRound();
+    std::vector<GameObject*> many;
+    for (int i = 0; i < 300; ++i) many.push_back(&world.Create("many"));
+    for (int round = 0; round < 40; ++round) {
+        for (GameObject* object : many) object->transform().Translate({0, 0, 1});
+        Transform::EndRound();
+    }
+    EXPECT_TRUE(changedSince(longAgo, whole).empty());
+    EXPECT_FALSE(whole);
+
+    const std::uint64_t since = Transform::EndRound();
+    EXPECT_TRUE(changedSince(since, whole).empty());
+    EXPECT_TRUE(whole);
+
+    moved.transform().SetPosition({1, 0, 0});
+    moved.transform().Rotate(Axis::Up, 20.0f);
+    marked.SetLayer(3);
+    gone.transform().SetPosition({0, 2, 0});
+    still.transform().SetPosition(still.transform().position());
+    world.scene().DestroyImmediate(gone);
+    EXPECT_EQ(changedSince(since, whole), (std::vector<std::string>{"moved", "marked"}));
+    EXPECT_TRUE(whole);
+    EXPECT_GT(moved.transform().movedRound(), since);
+    EXPECT_LE(marked.transform().movedRound(), since);
+    EXPECT_GT(marked.transform().markedRound(), since);
+
+    const std::uint64_t next = Transform::EndRound();
+    EXPECT_TRUE(changedSince(next, whole).empty());
+    EXPECT_EQ(changedSince(since, whole).size(), 2u) << "an earlier reader still sees its changes";
+
+}
+
 }  // namespace
