@@ -48,6 +48,8 @@ const char* DeathAnimName(DeathAnim death) {
 // ---------------------------------------------------------------- lifecycle
 
 void MainCharacter::Awake() {
+    // Room for any obstacle's name, so that a crash allocates nothing.
+    m_obstacleName.reserve(64);
     if (_shadow) _shadow->SetParent(transform().parent(), true);
     // The body's animator calls this at the end of "JumpToBoss"; the driver does the mounting.
     RegisterMethod("OnStickingToBoss", [this] {

@@ -39,6 +39,7 @@ struct DrawnRun {
 class DrawnRunTest : public ::testing::TestWithParam<DrawnRun> {
 protected:
     void SetUp() override {
+        if (!bench::kHeapCounted && GetParam().seed != 0) GTEST_SKIP() << "allocations are not counted here";
         platform::Random::Seed(GetParam().seed);
         presenter = platform::Presenter::CreateOffscreen();
         if (!presenter) GTEST_SKIP() << "no software renderer";
@@ -97,7 +98,8 @@ TEST_P(DrawnRunTest, ADrawnRunAllocatesNothing) {
     // PIMO_HEAP_TRACE=1: each counted allocation calls pimo_heap_traced (break there in gdb).
     bench::TraceAllocations(std::getenv("PIMO_HEAP_TRACE") != nullptr);
     const long long before = bench::HeapAllocations();
-    const int counted = GetParam().frames;
+    // Under the address sanitizer nothing is counted: seed 0's first 300 frames check the drawing's memory.
+    const int counted = bench::kHeapCounted ? GetParam().frames : 300;
     for (int frame = 0; frame < counted; ++frame) Frame();
     const long long allocations = bench::HeapAllocations() - before;
     bench::TraceAllocations(false);
@@ -111,12 +113,12 @@ TEST_P(DrawnRunTest, ADrawnRunAllocatesNothing) {
 
 // Seed 0 is the benchmark's run. In the others the multiplier's texts show
 // again (fitted to their box without making a glyph atlas for each size
-// tried). Seeds that still allocate in their first 1200 frames: 3 and 8 (the
-// hero keeps the name of what it hit, a longer one than before), 6 (a gacha
-// coin's pop-up painted for the first time, and the save the pickup makes).
+// tried). Seeds that still allocate in their first 1200 frames: 3 (a stage
+// change makes its start list anew), 6 (a gacha coin's pop-up painted for the
+// first time, and the save the pickup makes).
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawnRunTest,
                          ::testing::Values(DrawnRun{0, 1200}, DrawnRun{1, 1200}, DrawnRun{2, 1200}, DrawnRun{4, 1200},
-                                           DrawnRun{5, 1200}, DrawnRun{7, 1200}),
+                                           DrawnRun{5, 1200}, DrawnRun{7, 1200}, DrawnRun{8, 1200}),
                          [](const ::testing::TestParamInfo<DrawnRun>& info) {
                              return "Seed" + std::to_string(info.param.seed) + "For" +
                                     std::to_string(info.param.frames) + "Frames";
